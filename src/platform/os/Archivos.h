@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+// Every path that these functions take may use "\" and any letter case: "temp" and "Temp" are one folder.
+namespace ostrane {
+
+/// The absolute path as the file system spells it. A relative one is taken from `base`, or else from the
+/// current folder. Names that do not exist are kept as written; a blank path gives a blank.
+QString ResolverRuta(const QString& ruta, const QString& base = {});
+
+/// The folder that holds `ruta`, resolved.
+QString CarpetaDe(const QString& ruta);
+
+/// True for an ordinary file: not a folder, not hidden. The name may hold the wildcards "*" and "?".
+bool ExisteArchivo(const QString& ruta);
+
+/// The full paths of the ordinary files of `carpeta` whose names fit a pattern with wildcards.
+QStringList ListarArchivos(const QString& carpeta, const QString& patron);
+
+/// Throws when the file cannot be read.
+QByteArray LeerArchivo(const QString& ruta);
+
+/// Writes the file whole under another name, then renames it. Throws, leaving what was there, when it cannot.
+void EscribirArchivo(const QString& ruta, const QByteArray& contenido);
+
+/// Deletes the file when it exists. Throws when it is still there afterwards.
+void BorrarArchivo(const QString& ruta);
+
+/// Creates the folder unless something of that name exists. Throws when it cannot.
+void CrearCarpeta(const QString& ruta);
+
+/// Text files come in UTF-8 or, from older installations, in the Western 8-bit code page.
+bool EsUtf8(const QByteArray& contenido);
+QString DecodificarTexto(const QByteArray& contenido);
+
+} // namespace ostrane

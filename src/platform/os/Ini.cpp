@@ -1,0 +1,93 @@
+#include "platform/os/Ini.h"
+
+#include "platform/os/Archivos.h"
+#include "platform/os/Error.h"
+
+#include <QFileInfo>
+
+namespace ostrane {
+namespace {
+
+constexpr int LongitudMaxima = 254;
+
+bool Iguales(QStringView a, QStringView b) {
+    return a.trimmed().compare(b, Qt::CaseInsensitive) == 0;
+}
+
+struct Lugar {
+    qsizetype Linea = -1;        ///< the line that holds the key
+    qsizetype FinDeSeccion = -1; ///< the line after the section's last entry
+};
+
+Lugar Buscar(const QStringList& lineas, const QString& seccion, const QString& clave) {
+    Lugar lugar;
+    bool dentro = false;
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        const QString linea = lineas[i].trimmed();
+        if (linea.startsWith('['))
+            dentro = Iguales(linea.mid(1).section(']', 0, 0), seccion);
+        else if (linea.startsWith(';') || !linea.contains('='))
+            continue;
+        else if (dentro && Iguales(linea.section('=', 0, 0), clave))
+            return {.Linea = i};
+        if (dentro)
+            lugar.FinDeSeccion = i + 1;
+    }
+    return lugar;
+}
+
+QString ValorDe(const QString& linea) {
+    const QString valor = linea.section('=', 1).trimmed();
+    const bool entreComillas =
+        valor.size() >= 2 && valor.front() == valor.back() && QString("\"'").contains(valor[0]);
+    return entreComillas ? valor.mid(1, valor.size() - 2) : valor;
+}
+
+QStringList Lineas(const QByteArray& contenido) {
+    QStringList lineas = DecodificarTexto(contenido).replace("\r\n", "\n").split('\n');
+    if (lineas.last().isEmpty())
+        lineas.removeLast();
+    return lineas;
+}
+
+/// Keeps the line ends and, as long as the text fits it, the encoding of the file as it was.
+QByteArray Componer(const QStringList& lineas, const QByteArray& anterior) {
+    const QString salto = anterior.contains("\r\n") ? "\r\n" : "\n";
+    const QString texto = lineas.join(salto) + salto;
+    const QByteArray latino = texto.toLatin1();
+    return !EsUtf8(anterior) && QString::fromLatin1(latino) == texto ? latino : texto.toUtf8();
+}
+
+} // namespace
+
+QString LeerIni(const QString& archivo, const QString& seccion, const QString& clave,
+                const QString& defecto) {
+    QStringList lineas;
+    Intentar([&] { lineas = Lineas(LeerArchivo(archivo)); });
+    const QString valor = ValorDe(lineas.value(Buscar(lineas, seccion, clave).Linea));
+    return valor.isEmpty() ? defecto : valor.left(LongitudMaxima);
+}
+
+bool EscribirIni(const QString& archivo, const QString& seccion, const QString& clave, const QString& valor) {
+    return Intentar([&] {
+        const QByteArray anterior =
+            QFileInfo::exists(ResolverRuta(archivo)) ? LeerArchivo(archivo) : QByteArray();
+        if (anterior.contains('\0') || valor.contains('\n') || valor.contains('\r'))
+            throw Error(Error::DatoNoValido, "No se puede guardar " + clave + " en " + archivo);
+
+        QStringList lineas = Lineas(anterior);
+        const Lugar lugar = Buscar(lineas, seccion, clave);
+        if (lugar.Linea >= 0 && ValorDe(lineas[lugar.Linea]) == valor)
+            return;
+        const QString entrada = clave + '=' + valor;
+        if (lugar.Linea >= 0)
+            lineas[lugar.Linea] = entrada;
+        else if (lugar.FinDeSeccion >= 0)
+            lineas.insert(lugar.FinDeSeccion, entrada);
+        else
+            lineas << '[' + seccion + ']' << entrada;
+        EscribirArchivo(archivo, Componer(lineas, anterior));
+    });
+}
+
+} // namespace ostrane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Settings files in the Windows profile format. Sections and keys are matched without regard to case.
+namespace ostrane {
+
+/// The first 254 characters of the value, or `defecto` when it is empty or there is none to be read.
+QString LeerIni(const QString& archivo, const QString& seccion, const QString& clave,
+                const QString& defecto = {});
+
+/// Sets one key, creating the file, the section or the key as needed; every other line stays as it is.
+/// False when the file is read-only, damaged or out of reach, and then it is untouched.
+bool EscribirIni(const QString& archivo, const QString& seccion, const QString& clave, const QString& valor);
+
+} // namespace ostrane

@@ -1,0 +1,261 @@
+#include "platform/sql/BaseDatos.h"
+
+#include "platform/os/Archivos.h"
+#include "platform/os/Error.h"
+
+#include <QCollator>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <sqlite3.h>
+
+namespace ostrane {
+namespace {
+
+constexpr int EsperaSiEstaOcupadaMs = 2000;
+
+void Comprobar(sqlite3* conexion, int codigo) {
+    if (codigo != SQLITE_OK && codigo != SQLITE_ROW && codigo != SQLITE_DONE)
+        throw Error(Error::BaseDeDatos + codigo,
+                    QString("Error en la base de datos: ") + sqlite3_errmsg(conexion));
+}
+
+QStringView Vista(const void* utf16, int bytes) {
+    return {static_cast<const char16_t*>(utf16), bytes / 2};
+}
+
+int CompararEnEspanol(void*, int bytesA, const void* a, int bytesB, const void* b) {
+    static const QCollator alfabeto = [] {
+        QCollator orden(QLocale(QLocale::Spanish, QLocale::Spain));
+        orden.setCaseSensitivity(Qt::CaseInsensitive);
+        return orden;
+    }();
+    return alfabeto.compare(Vista(a, bytesA), Vista(b, bytesB));
+}
+
+void Contiene(sqlite3_context* contexto, int, sqlite3_value** argumentos) {
+    const auto texto = [&](int i) {
+        const void* datos = sqlite3_value_text16(argumentos[i]);
+        return Vista(datos, sqlite3_value_bytes16(argumentos[i]));
+    };
+    sqlite3_result_int(contexto, texto(1).isEmpty() || texto(0).contains(texto(1), Qt::CaseInsensitive));
+}
+
+int EnlazarValor(sqlite3_stmt* sentencia, int posicion, const Valor& valor) {
+    switch (valor.typeId()) {
+    case QMetaType::UnknownType:
+        return sqlite3_bind_null(sentencia, posicion);
+    case QMetaType::Double:
+        return sqlite3_bind_double(sentencia, posicion, valor.toDouble());
+    case QMetaType::QString: {
+        const QByteArray texto = valor.toString().toUtf8();
+        return sqlite3_bind_text64(sentencia, posicion, texto.constData(), texto.size(), SQLITE_TRANSIENT,
+                                   SQLITE_UTF8);
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray datos = valor.toByteArray();
+        return sqlite3_bind_blob64(sentencia, posicion, datos.constData(), datos.size(), SQLITE_TRANSIENT);
+    }
+    default:
+        return sqlite3_bind_int64(sentencia, posicion, valor.toLongLong());
+    }
+}
+
+Valor LeerValor(sqlite3_stmt* sentencia, int columna) {
+    const int tipo = sqlite3_column_type(sentencia, columna);
+    if (tipo == SQLITE_NULL)
+        return {};
+    if (tipo == SQLITE_INTEGER)
+        return sqlite3_column_int64(sentencia, columna);
+    if (tipo == SQLITE_FLOAT)
+        return sqlite3_column_double(sentencia, columna);
+    const auto* datos = static_cast<const char*>(sqlite3_column_blob(sentencia, columna));
+    const int bytes = sqlite3_column_bytes(sentencia, columna);
+    return tipo == SQLITE_TEXT ? Valor(QString::fromUtf8(datos, bytes)) : Valor(QByteArray(datos, bytes));
+}
+
+/// Joins `forma`, filled with each column's name, and adds the values to `parametros`.
+QString Enumerar(const Registro& registro, const QString& forma, const QString& separador,
+                 Valores& parametros) {
+    QStringList partes;
+    for (const auto& [columna, valor] : registro) {
+        partes << forma.arg(Identificador(columna));
+        parametros << valor;
+    }
+    return partes.join(separador);
+}
+
+} // namespace
+
+Sentencia::Sentencia(sqlite3_stmt* sentencia) : sentencia_(sentencia, sqlite3_finalize) {}
+
+void Sentencia::Enlazar(const Valores& parametros) {
+    if (parametros.size() != sqlite3_bind_parameter_count(sentencia_.get()))
+        throw Error(Error::BaseDeDatos, "La consulta no ha recibido los parámetros que pide");
+    int posicion = 0;
+    for (const Valor& valor : parametros)
+        Comprobar(sqlite3_db_handle(sentencia_.get()), EnlazarValor(sentencia_.get(), ++posicion, valor));
+}
+
+bool Sentencia::Avanzar() {
+    const int codigo = sqlite3_step(sentencia_.get());
+    if (codigo == SQLITE_ROW)
+        return true;
+    const QScopeGuard reinicio([this] { sqlite3_reset(sentencia_.get()); });
+    Comprobar(sqlite3_db_handle(sentencia_.get()), codigo);
+    return false;
+}
+
+int Sentencia::Ejecutar(const Valores& parametros) {
+    Enlazar(parametros);
+    while (Avanzar()) {
+    }
+    return sqlite3_changes(sqlite3_db_handle(sentencia_.get()));
+}
+
+Filas Sentencia::Consultar(const Valores& parametros) {
+    sqlite3_stmt* sentencia = sentencia_.get();
+    Enlazar(parametros);
+    bool hayFila =
+        Avanzar(); // first, because a step prepares the statement again when the schema has changed
+
+    const int numeroColumnas = sqlite3_column_count(sentencia);
+    Columnas columnas;
+    for (int i = 0; i < numeroColumnas; ++i)
+        columnas.Anadir(sqlite3_column_table_name(sentencia, i), sqlite3_column_name(sentencia, i));
+
+    Filas filas(std::move(columnas));
+    for (; hayFila; hayFila = Avanzar()) {
+        Valores valores;
+        valores.reserve(numeroColumnas);
+        for (int i = 0; i < numeroColumnas; ++i)
+            valores.append(LeerValor(sentencia, i));
+        filas.Anadir(std::move(valores));
+    }
+    return filas;
+}
+
+BaseDatos::BaseDatos() : conexion_(nullptr, sqlite3_close_v2) {}
+
+void BaseDatos::Abrir(const QString& ruta) {
+    Cerrar();
+    QFile archivo(ResolverRuta(ruta));
+    if (!QFileInfo(archivo).isFile())
+        throw Error(Error::ArchivoNoEncontrado, "No se ha encontrado la base de datos " + ruta);
+    // SQLite would take an empty file for a new database and write to it.
+    if (!archivo.open(QIODevice::ReadOnly) || archivo.read(15) != "SQLite format 3")
+        throw Error(Error::BaseDeDatos + SQLITE_NOTADB, "No se puede leer la base de datos " + ruta);
+    archivo.close();
+    Conectar(archivo.fileName(),
+             archivo.permissions() & QFile::WriteOwner ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
+}
+
+void BaseDatos::Crear(const QString& ruta) {
+    Cerrar();
+    const QString real = ResolverRuta(ruta);
+    if (QFileInfo::exists(real))
+        throw Error(Error::ArchivoInaccesible, "Ya existe el archivo " + ruta);
+    Conectar(real, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void BaseDatos::Conectar(const QString& ruta, int modo) {
+    sqlite3* conexion = nullptr;
+    const int codigo =
+        sqlite3_open_v2(QFile::encodeName(ruta), &conexion, modo | SQLITE_OPEN_NOMUTEX, nullptr);
+    conexion_.reset(conexion);
+    QScopeGuard cierre([this] { Cerrar(); });
+    Comprobar(conexion, codigo);
+    sqlite3_busy_timeout(conexion, EsperaSiEstaOcupadaMs);
+    // Otherwise the quoted name of a column that is missing would be read as a text.
+    sqlite3_db_config(conexion, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    Comprobar(conexion,
+              sqlite3_create_collation(conexion, "ES", SQLITE_UTF16_ALIGNED, nullptr, CompararEnEspanol));
+    Comprobar(conexion, sqlite3_create_function(conexion, "Contiene", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC,
+                                                nullptr, Contiene, nullptr, nullptr));
+    Ejecutar("SELECT COUNT(*) FROM sqlite_schema"); // finds a damaged file now
+    cierre.dismiss();
+}
+
+sqlite3* BaseDatos::Conexion() const {
+    if (!conexion_)
+        throw Error(Error::BaseDeDatos + SQLITE_CANTOPEN,
+                    "La base de datos no está abierta: falta o está dañada");
+    return conexion_.get();
+}
+
+bool BaseDatos::EnTransaccion() const {
+    return conexion_ && !sqlite3_get_autocommit(conexion_.get());
+}
+
+Sentencia BaseDatos::Preparar(const QString& sql) {
+    sqlite3_stmt* sentencia = nullptr;
+    Comprobar(Conexion(), sqlite3_prepare_v2(Conexion(), sql.toUtf8(), -1, &sentencia, nullptr));
+    return Sentencia(sentencia);
+}
+
+void BaseDatos::EjecutarGuion(const QString& sql) {
+    Comprobar(Conexion(), sqlite3_exec(Conexion(), sql.toUtf8(), nullptr, nullptr, nullptr));
+}
+
+std::optional<Fila> BaseDatos::Primera(const QString& sql, const Valores& parametros) {
+    const Filas filas = Consultar(sql, parametros);
+    return filas.empty() ? std::nullopt : std::optional(filas[0]);
+}
+
+bool BaseDatos::HayFilas(const QString& sql, const Valores& parametros) {
+    return Escalar("SELECT EXISTS (" + sql + ")", parametros).toBool();
+}
+
+Valor BaseDatos::Escalar(const QString& sql, const Valores& parametros) {
+    const auto fila = Primera(sql, parametros);
+    return fila ? (*fila)[0] : Valor();
+}
+
+void BaseDatos::Insertar(const QString& tabla, const Registro& registro) {
+    Valores parametros;
+    const QString columnas = Enumerar(registro, "%1", ", ", parametros);
+    const QString huecos = QStringList(parametros.size(), "?").join(", ");
+    Ejecutar("INSERT INTO " + Identificador(tabla) + " (" + columnas + ") VALUES (" + huecos + ")",
+             parametros);
+}
+
+int BaseDatos::Actualizar(const QString& tabla, const Registro& cambios, const Registro& clave) {
+    Valores parametros;
+    const QString asignaciones = Enumerar(cambios, "%1 = ?", ", ", parametros);
+    const QString condicion = Enumerar(clave, "%1 = ?", " AND ", parametros);
+    return Ejecutar("UPDATE " + Identificador(tabla) + " SET " + asignaciones + " WHERE " + condicion,
+                    parametros);
+}
+
+Transaccion::Transaccion(BaseDatos& base) : base_(base), anidada_(base.EnTransaccion()) {
+    base_.EjecutarGuion(anidada_ ? "SAVEPOINT anidada" : "BEGIN IMMEDIATE");
+}
+
+Transaccion::~Transaccion() {
+    // After some failures the engine has already rolled back, and refuses to do it again.
+    if (!confirmada_)
+        Intentar(
+            [this] { base_.EjecutarGuion(anidada_ ? "ROLLBACK TO anidada; RELEASE anidada" : "ROLLBACK"); });
+}
+
+void Transaccion::Confirmar() {
+    base_.EjecutarGuion(anidada_ ? "RELEASE anidada" : "COMMIT");
+    confirmada_ = true;
+}
+
+QString Identificador(const QString& nombre) {
+    return '"' + QString(nombre).replace('"', "\"\"") + '"';
+}
+
+bool ExisteCampo(BaseDatos& base, const QString& tabla, const QString& campo) {
+    bool existe = false;
+    Intentar([&] {
+        existe =
+            base.Consultar("SELECT * FROM " + Identificador(tabla) + " LIMIT 0").Cabecera().Buscar(campo) >=
+            0;
+    });
+    return existe;
+}
+
+} // namespace ostrane

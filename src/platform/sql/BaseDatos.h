@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/sql/Filas.h"
+
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ostrane {
+
+/// Named values for one row.
+using Registro = std::vector<std::pair<QString, Valor>>;
+
+/// A statement prepared once and run many times. Its parameters are written "?".
+class Sentencia {
+public:
+    /// Gives the number of rows changed.
+    int Ejecutar(const Valores& parametros = {});
+    Filas Consultar(const Valores& parametros = {});
+
+private:
+    friend class BaseDatos;
+    explicit Sentencia(sqlite3_stmt* sentencia);
+    void Enlazar(const Valores& parametros);
+    bool Avanzar();
+
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> sentencia_;
+};
+
+/// A connection to one database file. Every failure throws, and so does every use while it is not open.
+///
+/// Queries have two additions to SQLite's own SQL, which must stay out of the schema:
+/// - `COLLATE ES` orders and compares texts as Spanish does, without regard to case;
+/// - `Contiene(texto, buscado)` finds a text inside another as it stands, without regard to case.
+class BaseDatos {
+public:
+    BaseDatos();
+
+    /// Opens a database that exists. A file that is missing or is no database is left as it is.
+    void Abrir(const QString& ruta);
+    /// Makes a new, empty database and opens it.
+    void Crear(const QString& ruta);
+    void Cerrar() { conexion_.reset(); }
+    bool EstaAbierta() const { return conexion_ != nullptr; }
+    bool EnTransaccion() const;
+
+    Sentencia Preparar(const QString& sql);
+    /// Gives the number of rows changed.
+    int Ejecutar(const QString& sql, const Valores& parametros = {}) {
+        return Preparar(sql).Ejecutar(parametros);
+    }
+    /// Runs any number of statements without parameters.
+    void EjecutarGuion(const QString& sql);
+
+    Filas Consultar(const QString& sql, const Valores& parametros = {}) {
+        return Preparar(sql).Consultar(parametros);
+    }
+    std::optional<Fila> Primera(const QString& sql, const Valores& parametros = {});
+    bool HayFilas(const QString& sql, const Valores& parametros = {});
+    /// The first column of the first row; Null when there is no row.
+    Valor Escalar(const QString& sql, const Valores& parametros = {});
+
+    void Insertar(const QString& tabla, const Registro& registro);
+    /// Sets `cambios` in the rows that match every value of `clave`, and gives their number.
+    int Actualizar(const QString& tabla, const Registro& cambios, const Registro& clave);
+
+private:
+    void Conectar(const QString& ruta, int modo);
+    sqlite3* Conexion() const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> conexion_;
+};
+
+/// Rolls back on leaving its scope unless it was confirmed. One may stand inside another.
+class Transaccion {
+public:
+    explicit Transaccion(BaseDatos& base);
+    ~Transaccion();
+    Transaccion(const Transaccion&) = delete;
+    Transaccion& operator=(const Transaccion&) = delete;
+
+    void Confirmar();
+
+private:
+    BaseDatos& base_;
+    bool anidada_;
+    bool confirmada_ = false;
+};
+
+/// A table or column name, quoted for use in SQL text.
+QString Identificador(const QString& nombre);
+
+/// True when the table can be read and has that column. Never throws.
+bool ExisteCampo(BaseDatos& base, const QString& tabla, const QString& campo);
+
+} // namespace ostrane
