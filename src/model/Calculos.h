@@ -1,0 +1,56 @@
+#pragma once
+
+#include "services/Mensajes.h"
+
+#include <QString>
+
+#include <optional>
+
+// The electrical calculations. Powers are in kW, drops in percent, sections in mm².
+namespace ostrane {
+
+inline constexpr double ConductividadCobre = 56;
+inline constexpr double ConductividadAluminio = 35;
+/// Single-phase lines are taken at 1.
+inline constexpr double FactorPotenciaTrifasico = 0.85;
+
+/// The voltage that a supply works at, 400 or 230, from its text: "230/400" and "3x230/400" are 400.
+qint16 ClasificarTension(const QString& tensionPrincipal);
+
+/// The power that a supply can deliver, rounded to 2 decimals.
+double CalculoPotencia(int tension, double intensidad, int conductores);
+
+/// How a line is wired under its differential.
+struct ConexionLinea {
+    int Sistema = 0; ///< a SistemaTension; 0 for none chosen
+    bool MonoA400 = false;
+    bool D133a230Tri = false;
+    bool D230a230Tri = false;
+};
+
+struct Alimentacion {
+    int Tension;
+    bool Trifasica;
+};
+
+/// What a line so wired receives; nothing while no voltage system is chosen.
+std::optional<Alimentacion> AlimentacionDe(const ConexionLinea& conexion);
+
+/// The power of a line behind a breaker, not rounded.
+double CalculoKwEnLinea(int intensidad, Alimentacion alimentacion);
+/// The same, but with no voltage system chosen it tells the user so and gives 0.
+double CalculoKwEnLinea(Mensajes& mensajes, int intensidad, const ConexionLinea& conexion);
+
+/// The power of a sub-panel's feeder, not rounded; nothing for a voltage other than 230 or 400.
+std::optional<double> CalculoKwEnLineaSub(int disjuntor, int tension);
+
+/// Rounded to 4 decimals; 0 when the length, the section or the voltage is 0.
+double CalculoCaidaParcial(double potencia, int longitud, double seccion, int tension, double conductividad,
+                           bool trifasica);
+
+// The sections in a cable designation such as "4x2,5+2,5TT"; 0 when it names none. They throw when what
+// stands in the section's place is no number.
+double ObtenerSeccion(const QString& designacion);
+double ObtenerProteccion(const QString& designacion);
+
+} // namespace ostrane

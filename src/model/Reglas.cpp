@@ -1,0 +1,75 @@
+#include "model/Reglas.h"
+
+#include "platform/os/Regional.h"
+
+#include <span>
+
+namespace ostrane {
+namespace {
+
+constexpr int AmperiosConInterruptor = 40;
+
+int EnteroOCero(const QString& texto) {
+    return EnBlanco(texto) ? 0 : AEntero16(texto);
+}
+
+bool PideInterruptor(const DiferencialCuadro& diferencial) {
+    int suma = 0;
+    for (const CircuitoPia& circuito : diferencial.Circuitos)
+        suma += EnteroOCero(circuito.ValorPia);
+    return suma >= AmperiosConInterruptor;
+}
+
+int ContarEnUso(std::span<const DatosSubcuadro> subcuadros) {
+    int enUso = 0;
+    for (const DatosSubcuadro& subcuadro : subcuadros)
+        enUso += static_cast<int>(std::ranges::count_if(subcuadro.DiferencialesSub, &DiferencialSub::EnUso));
+    return enUso;
+}
+
+} // namespace
+
+int ContarDiferenciales(const DatosCabecera& cabecera) {
+    return EnteroOCero(cabecera.Numero1) + EnteroOCero(cabecera.Numero2) + EnteroOCero(cabecera.Numero3);
+}
+
+void MostrarInterruptores(Edicion& edicion) {
+    ModeloProyecto& modelo = edicion.Modelo;
+    const int contados = std::clamp(ContarDiferenciales(modelo.Cabecera), 0, MaxDiferenciales);
+    edicion.Estado.PiasSuperan40 =
+        std::ranges::any_of(std::span(modelo.Diferenciales).first(contados), PideInterruptor);
+    const bool ofrecidos = modelo.Cabecera.InterruptorGeneralAutomatico >= AmperiosConInterruptor ||
+                           edicion.Estado.PiasSuperan40;
+
+    for (int d = 0; d < MaxDiferenciales; ++d) {
+        BotonSeccion& boton = edicion.Hub.cmdInterruptor[d];
+        qint16& interruptor = modelo.Diferenciales[d].InterruptorDif;
+        boton.Visible = ofrecidos;
+        boton.Habilitado = ofrecidos && d < contados;
+        if (!ofrecidos)
+            interruptor = 0;
+        else if (d < contados)
+            boton.Estado = CorrectoSi(interruptor != 0);
+    }
+}
+
+bool ComprobarCompletado(const ModeloProyecto& modelo, const EstadoEdicion& estado) {
+    return std::ranges::count_if(modelo.Diferenciales, &DiferencialCuadro::EnUso) <=
+               estado.DiferencialesPrevistos &&
+           ContarEnUso(modelo.SubcuadrosIga) + ContarEnUso(modelo.SubcuadrosPia) <=
+               estado.DiferencialesSubPrevistos;
+}
+
+void SumarPotenciaPias(DatosCabecera& cabecera) {
+    cabecera.PotenciaInstalar = cabecera.PotenciaMaxima;
+}
+
+double SumarPotenciasSubcuadro(const DatosSubcuadro& subcuadro) {
+    double suma = 0;
+    for (const DiferencialSub& diferencial : subcuadro.DiferencialesSub)
+        for (const CircuitoSub& circuito : diferencial.CircuitosSub)
+            suma += circuito.KwLineaSub;
+    return suma;
+}
+
+} // namespace ostrane

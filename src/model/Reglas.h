@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/Edicion.h"
+
+// The rules across the model that no single dialog owns.
+namespace ostrane {
+
+/// The main differentials that the installation data count: Numero1 + Numero2 + Numero3, which may pass
+/// MaxDiferenciales. Throws when one of them is neither blank nor a number.
+int ContarDiferenciales(const DatosCabecera& cabecera);
+
+/// Lays out the hub's switch buttons. They are offered from 40 A, of the main switch or of the breakers of
+/// one differential together; below that every switch chosen is dropped.
+void MostrarInterruptores(Edicion& edicion);
+
+/// True when the differentials in use do not outnumber those foreseen.
+bool ComprobarCompletado(const ModeloProyecto& modelo, const EstadoEdicion& estado);
+
+/// Once a line's power has been typed by hand, the power to install is the maximum admissible one.
+void SumarPotenciaPias(DatosCabecera& cabecera);
+
+/// The power of all the lines of a sub-panel, which becomes that of the line that feeds it.
+double SumarPotenciasSubcuadro(const DatosSubcuadro& subcuadro);
+
+} // namespace ostrane
