@@ -1,0 +1,215 @@
+#include "shell/MDIfrmMain.h"
+
+#include "platform/os/Ini.h"
+#include "platform/os/Procesos.h"
+#include "registers/EditorCatalogo.h"
+#include "shell/VentanasInformativas.h"
+#include "widgets/Aspecto.h"
+#include "widgets/Disposicion.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace ostrane {
+namespace {
+
+QWidget* CrearFondo() {
+    auto* dibujo = new QLabel;
+    dibujo->setPixmap(IconoPropio("ostrane").pixmap(128));
+    dibujo->setAlignment(Qt::AlignCenter);
+    auto* fondo = new QFrame;
+    fondo->setStyleSheet("QFrame { background: #dde4ec; color: " + ColorMarca.name() + " }");
+    fondo->setLayout(EnColumna({Hueco, dibujo, Etiqueta(TituloAplicacion, QFont::Bold, 32, Qt::AlignCenter),
+                                Etiqueta("Documentación de instalaciones eléctricas de baja tensión",
+                                         QFont::Normal, 12, Qt::AlignCenter),
+                                Hueco}));
+    return fondo;
+}
+
+/// Toolbar buttons that start another tool say nothing when it is missing.
+std::function<void()> EnSilencio(std::function<void()> orden) {
+    return [orden] { Intentar(orden); };
+}
+
+} // namespace
+
+MDIfrmMain::MDIfrmMain(Entorno& entorno, Edicion& edicion)
+    : entorno_(entorno), edicion_(edicion), Toolbar1_(ConNombre(addToolBar("Herramientas"), "Toolbar1")) {
+    setObjectName("MDIfrmMain");
+    setWindowTitle(TituloAplicacion);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setCentralWidget(CrearFondo());
+    resize(1100, 680);
+    CrearMenus();
+    CrearBarra();
+}
+
+// The windows go first: they may still reach this one's members.
+MDIfrmMain::~MDIfrmMain() {
+    qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
+}
+
+void MDIfrmMain::CrearMenus() {
+    QMenu* menu = nullptr;
+    const auto grupo = [&](const char* nombre, const char* texto) {
+        menu = ConNombre(menuBar()->addMenu(texto), nombre);
+    };
+    const auto opcion = [&](const char* nombre, const char* texto, Orden orden) {
+        CrearAccion(menu, nombre, texto, std::move(orden));
+    };
+    const auto editar = [this](const Catalogo& catalogo) {
+        return [this, &catalogo] {
+            Abrir(new EditorCatalogo(catalogo, entorno_.Conexiones.ConexionBD, entorno_.Mensajes));
+        };
+    };
+
+    grupo("gestion", "Gestión");
+    opcion("empresa", "Empresa", {});
+    opcion("clientes", "Clientes", {});
+
+    grupo("proyectos", "Proyectos");
+    opcion("crear", "Crear Boletín Sencillo", [this] { NuevoBoletin("Sencillo"); });
+    opcion("crear2", "Crear Boletín Reforma Finca", [this] { NuevoBoletin("Completo"); });
+    opcion("crearEsquema", "Crear Esquema", {});
+    opcion("modificar", "Modificar", {});
+    opcion("eliminar", "Eliminar", {});
+    opcion("visualizar", "Visualizar", {});
+    opcion("imprimir", "Imprimir", {});
+    ConNombre(menu->addSeparator(), "separador");
+    opcion("copiar", "Copiar Proyecto", {});
+    ConNombre(menu->addSeparator(), "separador2");
+    opcion("Croquis", "Diseño Croquis", [this] { IniciarCroquis(); });
+
+    grupo("Tablas", "Tablas");
+    opcion("UsoDestino", "Usos de Destino", editar(frmDestinos));
+    opcion("Iga", "Iga", editar(frmIgas));
+    opcion("LineasInteriores", "Lineas Interiores", editar(frmLineasInteriores));
+    opcion("Receptores", "Receptores", editar(frmReceptores));
+
+    CrearAccion(menuBar(), "version", "Versión", [this] { Informar<frmVersion>(); });
+    CrearAccion(menuBar(), "info", "Info", [this] { Informar<frmInformacion>(); });
+    CrearAccion(menuBar(), "Salir", "Salir", [this] { Descargar(); });
+}
+
+void MDIfrmMain::CrearBarra() {
+    Toolbar1_->setMovable(false);
+    Toolbar1_->setIconSize({32, 32});
+    Toolbar1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const auto boton = [this](const char* clave, const char* texto, const char* ayuda, const char* icono,
+                              Orden orden) {
+        QAction* accion = CrearAccion(Toolbar1_, clave, texto, std::move(orden));
+        accion->setIcon(IconoPropio(icono));
+        accion->setToolTip(ayuda);
+        ConNombre(Toolbar1_->widgetForAction(accion), clave)->setMinimumWidth(76);
+    };
+
+    boton("GestioClients", "Clientes", "Clientes", "system-users", {});
+    Toolbar1_->addSeparator();
+    boton("CrearProjecte", "Sencillo", "Crear Boletín Sencillo", "document-new",
+          [this] { NuevoBoletin("Sencillo"); });
+    boton("CrearProjecte2", "Reforma Finca", "Crear Boletín Reforma Finca", "user-home",
+          [this] { NuevoBoletin("Completo"); });
+    Toolbar1_->addSeparator();
+    boton("AsignaDAZ", "Asignaciones", "Asignaciones DEZ", "network-workgroup", {});
+    Toolbar1_->addSeparator();
+    boton("VisualitzarProjecte", "Visualizar", "Visualizar Proyecto", "document-print-preview", {});
+    boton("ImprimirProjecte", "Imprimir", "Imprimir Proyecto", "document-print", {});
+    Toolbar1_->addSeparator();
+    boton("Croquis", "Croquis", "Diseño Croquis", "applications-graphics",
+          EnSilencio([this] { IniciarCroquis(); }));
+    Toolbar1_->addSeparator();
+    boton("Remoto", "Remota", "Asistencia Remota", "preferences-desktop-remote-desktop",
+          EnSilencio([this] { IniciarAsistenciaRemota(); }));
+    boton("Actualitzar", "Actualizar", "Comprobar Actualizaciones", "system-software-update", {});
+    Toolbar1_->addSeparator();
+    boton("Consejos", "Consejos", "", "help-browser", {});
+    Toolbar1_->addSeparator();
+    boton("Salir", "Salir", "Salir", "system-log-out", [this] { Descargar(); });
+}
+
+QAction* MDIfrmMain::CrearAccion(QWidget* lugar, const QString& nombre, const QString& texto, Orden orden) {
+    QAction* accion = ConNombre(lugar->addAction(texto), nombre);
+    accion->setEnabled(orden != nullptr);
+    connect(accion, &QAction::triggered, this,
+            [this, orden] { entorno_.Mensajes.Proteger(windowTitle(), orden); });
+    return accion;
+}
+
+void MDIfrmMain::AnadirBotonAsistencia() {
+    constexpr int TrasImprimir = 9;
+    EstadoAplicacion& aplicacion = entorno_.Aplicacion;
+    aplicacion.AsistenciaTecnica = LeerIni(aplicacion.Ruta("config.ini"), "ATECNICA", "Assist");
+    if (aplicacion.AsistenciaTecnica != "1")
+        return;
+    auto* accion =
+        ConNombre(new QAction(IconoPropio("preferences-system"), "A.Técnica", Toolbar1_), "ATecnica");
+    accion->setToolTip("Asistencia Técnica");
+    Toolbar1_->insertAction(Toolbar1_->actions().at(TrasImprimir), accion);
+    ConNombre(Toolbar1_->widgetForAction(accion), "ATecnica");
+}
+
+void MDIfrmMain::Abrir(Ventana* ventana) {
+    ventana->setParent(this, ventana->windowFlags());
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    connect(ventana, &QDialog::finished, this, [this] {
+        --ventanasAbiertas_;
+        AjustarHabilitacion();
+    });
+    ++ventanasAbiertas_;
+    AjustarHabilitacion();
+    ventana->show();
+}
+
+template <typename Informativa>
+void MDIfrmMain::Informar() {
+    Informativa* ventana = nullptr;
+    for (QObject* hijo : children())
+        if (auto* abierta = dynamic_cast<Informativa*>(hijo))
+            ventana = abierta;
+    if (!ventana)
+        ventana = new Informativa(entorno_, this);
+    ventana->show();
+    ventana->activateWindow();
+}
+
+void MDIfrmMain::AjustarHabilitacion() {
+    setEnabled(ventanasAbiertas_ == 0);
+    // Disabling a window disables the windows that it owns.
+    for (QDialog* ventana : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        ventana->setEnabled(true);
+    if (isEnabled())
+        activateWindow();
+}
+
+void MDIfrmMain::Descargar() {
+    for (QDialog* ventana : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        if (ventana->isVisible())
+            ventana->done(QDialog::Rejected);
+    hide();
+    Q_EMIT Descargada();
+}
+
+void MDIfrmMain::closeEvent(QCloseEvent* evento) {
+    evento->ignore();
+}
+
+/// Bulletins are made in the sibling program, which starts this one again when it is done.
+void MDIfrmMain::NuevoBoletin(const QString& clase) {
+    IniciarPrograma(entorno_.Conexiones.RutaExeDaz, {"Nuevo,0,0," + clase},
+                    entorno_.Aplicacion.CarpetaPrograma);
+    Descargar();
+}
+
+void MDIfrmMain::IniciarCroquis() {
+    IniciarPrograma("Pindrel.exe", {"Quelix"}, entorno_.Aplicacion.CarpetaPrograma);
+}
+
+void MDIfrmMain::IniciarAsistenciaRemota() {
+    const QString& carpeta = entorno_.Aplicacion.CarpetaPrograma;
+    IniciarPrograma(BuscarPrograma("Dunvaro.exe", carpeta), {}, carpeta);
+}
+
+} // namespace ostrane

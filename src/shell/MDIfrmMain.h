@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/Edicion.h"
+#include "services/Entorno.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+namespace ostrane {
+
+class Ventana;
+
+/// The main window. It holds no document: each command hands over to the window or program that serves it.
+class MDIfrmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    MDIfrmMain(Entorno& entorno, Edicion& edicion);
+    ~MDIfrmMain() override;
+
+    /// Adds the button "A.Técnica" when config.ini asks for it.
+    void AnadirBotonAsistencia();
+
+    /// Closes every window, this one too. The only way for the program to end.
+    void Descargar();
+
+Q_SIGNALS:
+    void Descargada();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    using Orden = std::function<void()>;
+
+    void CrearMenus();
+    void CrearBarra();
+    QAction* CrearAccion(QWidget* lugar, const QString& nombre, const QString& texto, Orden orden);
+
+    /// Takes over a window to work in and shows it. The main window is disabled while any such is open.
+    void Abrir(Ventana* ventana);
+    /// Shows a window that leaves the main one usable, or brings it to the front when it is already open.
+    template <typename Informativa>
+    void Informar();
+    void AjustarHabilitacion();
+
+    void NuevoBoletin(const QString& clase);
+    void IniciarCroquis();
+    void IniciarAsistenciaRemota();
+
+    Entorno& entorno_;
+    Edicion& edicion_;
+    QToolBar* Toolbar1_;
+    int ventanasAbiertas_ = 0;
+};
+
+} // namespace ostrane

@@ -1,0 +1,73 @@
+#include "shell/Programa.h"
+
+#include "platform/os/Ini.h"
+#include "platform/os/Regional.h"
+#include "services/ActualizacionBD.h"
+#include "services/Configuracion.h"
+#include "shell/frmConfigura.h"
+
+#include <QDir>
+
+namespace ostrane {
+
+Programa::Programa(Mensajes& mensajes, const QString& carpeta)
+    : entorno_{.Mensajes = mensajes, .Aplicacion = {.CarpetaPrograma = carpeta}},
+      principal_(entorno_, edicion_) {}
+
+bool Programa::Arrancar(const QString& lineaComando) {
+    const EstadoAplicacion& aplicacion = entorno_.Aplicacion;
+    Intentar([&] { BorrarArchivo(aplicacion.Ruta("Backup.exe")); }); // the executable before the last update
+
+    entorno_.Conexiones.RutaIni = aplicacion.Ruta("quelix.ini");
+    AbrirBaseDeProyectos();
+
+    if (!CargarPrincipal(lineaComando))
+        return false;
+    principal_.showMaximized();
+
+    BorrarCopiaDelHermano();
+    return true;
+}
+
+/// A database that does not open is not reported here: each operation on it reports its own failure.
+void Programa::AbrirBaseDeProyectos() {
+    ConexionesDatos& conexiones = entorno_.Conexiones;
+    EscribirIni(conexiones.RutaIni, SeccionBaseDatos, "Ruta", "\\quelix.mdb");
+    conexiones.RutaBD = entorno_.Aplicacion.Ruta("quelix.mdb");
+    Intentar([&] { conexiones.ConexionBD.Abrir(conexiones.RutaBD); });
+}
+
+/// False on a first run, which ends with the first-run window.
+bool Programa::CargarPrincipal(const QString& lineaComando) {
+    EstadoAplicacion& aplicacion = entorno_.Aplicacion;
+    ConexionesDatos& conexiones = entorno_.Conexiones;
+    EscribirLogosDefecto(aplicacion);
+    Llegir_Configuracio_Logos(aplicacion);
+    principal_.AnadirBotonAsistencia();
+    ActualizarBaseDatos(conexiones.ConexionBD, aplicacion.Ruta("TipoVia.txt"));
+    QDir::setCurrent(aplicacion.CarpetaPrograma);
+
+    bool primeraVez = false;
+    entorno_.Mensajes.Proteger(principal_.windowTitle(), [&] {
+        CrearCarpeta(aplicacion.Ruta("Emplazamientos"));
+        LeerRutasDaz(conexiones);
+        primeraVez = EnBlanco(conexiones.RutaBDDaz);
+        if (primeraVez) {
+            frmConfigura(entorno_).exec();
+            return;
+        }
+        conexiones.ConexionDaz.Abrir(aplicacion.Ruta(conexiones.RutaBDDaz));
+        principal_.setWindowTitle(principal_.windowTitle() + "   v " + aplicacion.NumeroVersion);
+        aplicacion.LineaComando = lineaComando;
+    });
+    return !primeraVez;
+}
+
+void Programa::BorrarCopiaDelHermano() {
+    const QString hermano = entorno_.Aplicacion.Ruta(entorno_.Conexiones.RutaExeDaz);
+    if (!hermano.isEmpty())
+        entorno_.Mensajes.Proteger(TituloAplicacion,
+                                   [&] { BorrarArchivo(CarpetaDe(hermano) + "/QuelixM_Backup.dat"); });
+}
+
+} // namespace ostrane

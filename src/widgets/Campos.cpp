@@ -1,0 +1,156 @@
+#include "widgets/Campos.h"
+
+#include "platform/os/Regional.h"
+#include "widgets/Aspecto.h"
+#include "widgets/Disposicion.h"
+
+#include <QKeyEvent>
+
+namespace ostrane {
+namespace {
+
+constexpr int Retroceso = 8;
+
+class Portero : public QObject {
+public:
+    Portero(QWidget* control, FiltroTeclas filtro) : QObject(control), filtro_(std::move(filtro)) {
+        control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Backspace)
+            return !filtro_(Retroceso);
+        const QString texto = tecla->text();
+        const bool esAtajo = tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        return !esAtajo && !texto.isEmpty() && texto[0].isPrint() && !filtro_(texto[0].unicode());
+    }
+
+private:
+    FiltroTeclas filtro_;
+};
+
+class Campo : public QLineEdit {
+public:
+    explicit Campo(int caracteres) : caracteres_(caracteres) {}
+
+    QSize sizeHint() const override {
+        return {fontMetrics().horizontalAdvance('0') * (caracteres_ + 2), QLineEdit::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    int caracteres_;
+};
+
+bool EsDigito(int codigo) {
+    return codigo >= '0' && codigo <= '9';
+}
+
+QString NombreVisible(const QWidget* control) {
+    return control->accessibleName().isEmpty() ? control->objectName() : control->accessibleName();
+}
+
+} // namespace
+
+bool SoloNumeros(int codigo) {
+    return EsDigito(codigo) || codigo == Retroceso;
+}
+
+bool SoloDecimales(int codigo) {
+    return SoloNumeros(codigo) || codigo == ',';
+}
+
+bool NoEsDigito(int codigo) {
+    return !EsDigito(codigo);
+}
+
+void FiltrarTeclas(QWidget* control, FiltroTeclas filtro) {
+    if (filtro)
+        new Portero(control, std::move(filtro));
+}
+
+QLineEdit* CrearCampo(const QString& nombre, int caracteres, FiltroTeclas filtro) {
+    auto* campo = ConNombre(new Campo(caracteres), nombre);
+    FiltrarTeclas(campo, std::move(filtro));
+    return campo;
+}
+
+QComboBox* CrearLista(const QString& nombre, const QStringList& opciones) {
+    auto* lista = ConNombre(new QComboBox, nombre);
+    lista->setMaxVisibleItems(20);
+    lista->addItems(opciones);
+    lista->setCurrentIndex(-1);
+    return lista;
+}
+
+QComboBox* CrearListaEditable(const QString& nombre, int caracteres, const QStringList& opciones,
+                              FiltroTeclas filtro) {
+    QComboBox* lista = CrearLista(nombre, opciones);
+    lista->setEditable(true);
+    lista->setInsertPolicy(QComboBox::NoInsert);
+    lista->setCompleter(nullptr);
+    lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    lista->setIconSize({0, 0});
+    lista->setMinimumContentsLength(caracteres);
+    FiltrarTeclas(lista, std::move(filtro));
+    return lista;
+}
+
+void MarcarModificable(QWidget* control) {
+    QPalette paleta = control->palette();
+    for (const auto grupo : {QPalette::Active, QPalette::Inactive})
+        paleta.setColor(grupo, QPalette::Base, ColorModificable);
+    control->setPalette(paleta);
+}
+
+QString TextoDe(const QWidget* control) {
+    if (const auto* lista = qobject_cast<const QComboBox*>(control))
+        return lista->currentText();
+    return control->property("text").toString();
+}
+
+void PonerTexto(QWidget* control, const QString& texto) {
+    auto* lista = qobject_cast<QComboBox*>(control);
+    if (lista && !lista->isEditable()) {
+        lista->setCurrentIndex(lista->findText(texto));
+    } else if (auto* campo = lista ? lista->lineEdit() : qobject_cast<QLineEdit*>(control)) {
+        campo->setText(texto);
+        campo->setCursorPosition(0); // a long text shows its beginning
+    }
+}
+
+void Enfocar(QWidget* control) {
+    control->setFocus(Qt::TabFocusReason);
+}
+
+CampoNoValido::CampoNoValido(QWidget* campo, const QString& motivo)
+    : Error(DatoNoValido, "El campo «" + NombreVisible(campo) + "» " + motivo), campo_(campo) {}
+
+double NumeroDe(QWidget* control) {
+    const QString texto = TextoDe(control);
+    if (EnBlanco(texto))
+        return 0;
+    if (const auto numero = LeerNumero(texto))
+        return *numero;
+    throw CampoNoValido(control, "no contiene un número válido.");
+}
+
+qint16 EnteroDe(QWidget* control) {
+    const double numero = NumeroDe(control);
+    qint16 entero = 0;
+    if (!Intentar([&] { entero = AEntero16(numero); }))
+        throw CampoNoValido(control, "contiene un número demasiado grande: el máximo es 32767.");
+    return entero;
+}
+
+QString TextoObligatorio(QWidget* control) {
+    const QString texto = TextoDe(control).trimmed();
+    if (texto.isEmpty())
+        throw CampoNoValido(control, "no puede quedar en blanco.");
+    return texto;
+}
+
+} // namespace ostrane

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/os/Error.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <functional>
+
+// Text boxes and lists, their key filters, and the reading of what they hold.
+namespace ostrane {
+
+/// Decides whether a typed character, or backspace (8), may reach a box.
+using FiltroTeclas = std::function<bool(int codigo)>;
+bool SoloNumeros(int codigo);
+bool SoloDecimales(int codigo);
+bool NoEsDigito(int codigo);
+
+/// Drops the keys that `filtro` refuses. Tab, Enter, the arrows and shortcuts never reach it.
+void FiltrarTeclas(QWidget* control, FiltroTeclas filtro);
+
+// `caracteres` is the least room that the control asks for; it grows with its layout.
+QLineEdit* CrearCampo(const QString& nombre, int caracteres, FiltroTeclas filtro = {});
+/// A list to choose from, with nothing chosen at first.
+QComboBox* CrearLista(const QString& nombre, const QStringList& opciones = {});
+/// A list that also takes a typed text, blank at first.
+QComboBox* CrearListaEditable(const QString& nombre, int caracteres, const QStringList& opciones = {},
+                              FiltroTeclas filtro = {});
+
+/// Paints a box as one that the program fills and the user may change.
+void MarcarModificable(QWidget* control);
+
+// These take a text box or a list.
+QString TextoDe(const QWidget* control);
+/// A list that is not editable shows the entry of that text, or none.
+void PonerTexto(QWidget* control, const QString& texto);
+/// Gives the focus and selects the text.
+void Enfocar(QWidget* control);
+
+/// What a box holds cannot be used. A window's guard shows the text and gives the box the focus.
+class CampoNoValido : public Error {
+public:
+    /// The text reads "El campo «<caption>» <motivo>".
+    CampoNoValido(QWidget* campo, const QString& motivo);
+    QWidget* Campo() const { return campo_; }
+
+private:
+    QWidget* campo_;
+};
+
+// These throw CampoNoValido. A blank box counts as 0.
+double NumeroDe(QWidget* control);
+qint16 EnteroDe(QWidget* control);
+/// The text without the blanks around it; throws when nothing is left.
+QString TextoObligatorio(QWidget* control);
+
+} // namespace ostrane
