@@ -1,0 +1,67 @@
+#include "platform/os/Archivos.h"
+
+#include "platform/os/Ini.h"
+#include "platform/os/Procesos.h"
+#include "support/Prueba.h"
+
+#include <QFile>
+
+namespace ostrane {
+namespace {
+
+using Archivos = PruebaConCarpeta;
+
+TEST_F(Archivos, LasRutasAdmitenBarraInvertidaYCualquierCaja) {
+    EXPECT_EQ(Ruta("tarvelc\\DAZ.MDB"), carpeta + "/TarvelC/Daz.mdb");
+    EXPECT_EQ(ResolverRuta(carpeta.toUpper() + "\\temp\\Nuevo.pdf"), carpeta + "/Temp/Nuevo.pdf");
+
+    EscribirArchivo(Ruta("temp\\.oculto"), "x");
+    EXPECT_TRUE(ExisteArchivo(carpeta + "\\QUELIX.*"));
+    for (const char* nombre : {"Temp", "Temp\\.oculto", "Temp\\*", "no\\hay.txt", ""})
+        EXPECT_FALSE(ExisteArchivo(Ruta(nombre))) << nombre;
+}
+
+TEST_F(Archivos, UnIniConservaComentariosOrdenCodificacionYClavesAjenas) {
+    const QString ini = Ruta("prueba.ini");
+    EscribirArchivo(ini, "; a\xF1o\r\n[Uno]\r\n;b=no\r\nA = \"uno\"\r\nVacia=\r\n\r\n[DOS]\r\nB=x=y\r\n");
+    EXPECT_EQ(LeerIni(ini, "UNO", "a"), "uno");
+    EXPECT_EQ(LeerIni(ini, "Dos", "B"), "x=y");
+    for (const char* clave : {"B", "Vacia"})
+        EXPECT_EQ(LeerIni(ini, "Uno", clave, "defecto"), "defecto");
+
+    EXPECT_TRUE(EscribirIni(ini, "uno", "B", "ñ") && EscribirIni(ini, "DOS", "B", "2") &&
+                EscribirIni(ini, "Tres", "C", "3"));
+    EXPECT_EQ(LeerArchivo(ini).toStdString(),
+              "; a\xF1o\r\n[Uno]\r\n;b=no\r\nA = "
+              "\"uno\"\r\nVacia=\r\nB=\xF1\r\n\r\n[DOS]\r\nB=2\r\n[Tres]\r\nC=3\r\n");
+
+    EXPECT_TRUE(EscribirIni(Ruta("nuevo.ini"), "S", "Larga", QString(300, 'x')));
+    EXPECT_EQ(LeerIni(Ruta("nuevo.ini"), "S", "Larga").size(), 254);
+    EscribirArchivo(ini, "\xEF\xBB\xBF[S]\nA=con marca\n");
+    EXPECT_EQ(LeerIni(ini, "S", "A"), "con marca");
+}
+
+TEST_F(Archivos, UnIniDanadoOProtegidoNoSeEscribe) {
+    const QByteArray binario("\0\1\2", 3);
+    EscribirArchivo(Ruta("danado.ini"), binario);
+    EXPECT_FALSE(EscribirIni(Ruta("danado.ini"), "S", "A", "1"));
+    EXPECT_EQ(LeerArchivo(Ruta("danado.ini")), binario);
+
+    EXPECT_FALSE(EscribirIni(Ruta("config.ini"), "S", "A", "1\n[Otra]"));
+    QFile::setPermissions(Ruta("config.ini"), QFile::ReadOwner);
+    EXPECT_FALSE(EscribirIni(Ruta("config.ini"), "S", "A", "1"));
+    EXPECT_EQ(LeerIni(Ruta("config.ini"), "S", "A"), "");
+}
+
+TEST_F(Archivos, LosArgumentosLleganEnterosAlPrograma) {
+    const QStringList argumentos = {"con blanco", "\"comillas\" $HOME; ls"};
+    SimularPrograma("Temp/otro programa.exe");
+    EXPECT_EQ(EjecutarYEsperar("temp\\Otro Programa.exe", argumentos, carpeta), 0);
+    EXPECT_EQ(ArgumentosDe("Temp/otro programa.exe"), argumentos);
+    EXPECT_EQ(EjecutarYEsperar("/bin/false", {}, carpeta), 1);
+    EXPECT_FALSE(EjecutarYEsperar("falta.exe", {}, carpeta));
+    EXPECT_THROW(IniciarPrograma("config.ini", {}, carpeta), Error);
+}
+
+} // namespace
+} // namespace ostrane

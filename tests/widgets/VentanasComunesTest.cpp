@@ -1,0 +1,86 @@
+#include "support/Mando.h"
+#include "support/Prueba.h"
+#include "widgets/Logo.h"
+#include "widgets/MensajesEnPantalla.h"
+#include "widgets/Porcentaje.h"
+#include "widgets/VisorPaginas.h"
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QSet>
+#include <QUrl>
+#include <QtTest/qtestmouse.h>
+
+namespace ostrane {
+namespace {
+
+TEST(Porcentaje, CuentaLosPasosAlEmpezarlos) {
+    const std::pair<int, QString> casos[] = {
+        {4, "0 %|25%|50%|75%|100%"}, {3, "0 %|33%|67%|100%|100%"}, {8, "0 %|13%|25%|38%|50%"}};
+    Porcentaje porcentaje;
+    for (const auto& [pasos, esperado] : casos) {
+        porcentaje.AbrirPorcentaje(pasos, "Guardando");
+        const Mando ventana = Mando::De("frmPorcent");
+        QStringList vistos = {ventana.Texto("Porcent")};
+        for (const char* paso : {"a", "b", "c", "Subcuadros"}) {
+            porcentaje.AvanzarPorcentaje(paso);
+            vistos << ventana.Texto("Porcent");
+        }
+        EXPECT_EQ(vistos.join('|'), esperado);
+        EXPECT_EQ(ventana.Texto("lbComentario"), "Subcuadros");
+        ventana.Revisar("frmPorcent");
+        porcentaje.CerrarPorcentaje();
+        EXPECT_FALSE(ventana.Abierta());
+    }
+}
+
+TEST(VisorPaginas, SoloPintaLasPaginasQueSeVen) {
+    QSet<int> pintadas;
+    double ultimaEscala = 0;
+    VisorPaginas visor({QList<QSizeF>(500, {595, 842}), [&](int pagina, double escala) {
+                            pintadas << pagina;
+                            ultimaEscala = escala;
+                            return QImage();
+                        }});
+    const Mando mando(visor);
+    mando.Escribir("txtPagina", "300\n");
+    mando.Pulsar("cmdAmpliar");
+    mando.Revisar("VisorPaginas");
+    EXPECT_EQ(pintadas, QSet<int>({0, 299}));
+    EXPECT_EQ(mando.Texto("txtPagina") + ' ' + mando.Texto("lbZoom"), "300 125 %");
+    EXPECT_DOUBLE_EQ(ultimaEscala, 1.25 * 96 / 72);
+}
+
+TEST(MensajesEnPantalla, PreguntaEnEspanolYNoInterpretaElTexto) {
+    EsperarDialogo("", [](Mando mando) {
+        auto& caja = dynamic_cast<QMessageBox&>(*mando.operator->());
+        EXPECT_EQ(caja.textFormat(), Qt::PlainText);
+        EXPECT_EQ(caja.button(QMessageBox::Yes)->text().remove('&'), "Sí");
+        caja.button(QMessageBox::Yes)->click();
+    });
+    EXPECT_TRUE(MensajesEnPantalla().Preguntar(Icono::Pregunta, "Título", "<b>¿Seguro?</b>"));
+}
+
+using Logos = Prueba;
+
+TEST_F(Logos, SoloEsUnEnlaceElQueTieneDireccion) {
+    // A handler that leads nowhere keeps the address from reaching a browser.
+    QObject navegador;
+    QDesktopServices::setUrlHandler("http", &navegador, "ninguno");
+    EstadoAplicacion& aplicacion = entorno.Aplicacion;
+
+    Logo sinEnlace("logo", aplicacion, aplicacion.Logo1, aplicacion.Link2);
+    QTest::mouseClick(&sinEnlace, Qt::LeftButton);
+    EXPECT_EQ(sinEnlace.toolTip() + aplicacion.RutaUltimoDocumento, "");
+
+    Logo conEnlace("logo", aplicacion, aplicacion.Logo1, aplicacion.Link1);
+    QTest::mouseClick(&conEnlace, Qt::LeftButton);
+    EXPECT_EQ(aplicacion.RutaUltimoDocumento, "http://mirtolen.example.org");
+    EXPECT_EQ(conEnlace.cursor().shape(), Qt::BitmapCursor);
+    EXPECT_FALSE(conEnlace.pixmap().isNull());
+    QDesktopServices::unsetUrlHandler("http");
+}
+
+} // namespace
+} // namespace ostrane
