@@ -9,6 +9,7 @@
 namespace ostrane {
 
 enum class Icono { Ninguno, Informacion, Exclamacion, Critico, Pregunta };
+enum class Respuesta { Si, No };
 
 /// Everything the program says to the user, or asks, outside its own windows. Texts are plain text.
 class Mensajes {
@@ -16,8 +17,9 @@ public:
     virtual ~Mensajes() = default;
 
     virtual void Avisar(Icono icono, const QString& titulo, const QString& texto) = 0;
-    /// True for "Sí".
-    virtual bool Preguntar(Icono icono, const QString& titulo, const QString& texto) = 0;
+    /// True for "Sí". Enter gives `preseleccionada`.
+    virtual bool Preguntar(Icono icono, const QString& titulo, const QString& texto,
+                           Respuesta preseleccionada = Respuesta::Si) = 0;
     /// Nothing when the user cancels.
     virtual std::optional<QString> PedirClave(const QString& titulo, const QString& texto) = 0;
     /// The chosen file, or "" when the user cancels. `filtro` is written "Adobe PDF (*.pdf)".

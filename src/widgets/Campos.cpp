@@ -32,6 +32,39 @@ private:
     FiltroTeclas filtro_;
 };
 
+class Vaciador : public QObject {
+public:
+    Vaciador(QComboBox* lista, std::function<void()> alVaciar)
+        : QObject(lista), lista_(lista), alVaciar_(std::move(alVaciar)) {
+        lista->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::InputMethod) // an accented letter in the making
+            return true;
+        if (evento->type() != QEvent::KeyPress || EsDeManejo(*static_cast<QKeyEvent*>(evento)))
+            return false;
+        lista_->setCurrentIndex(-1);
+        lista_->clearEditText();
+        if (alVaciar_)
+            alVaciar_();
+        return true;
+    }
+
+private:
+    /// The keys that work the window or drop the list.
+    static bool EsDeManejo(const QKeyEvent& tecla) {
+        static const QList<int> teclas = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Return,  Qt::Key_Enter,
+                                          Qt::Key_Escape, Qt::Key_Shift,   Qt::Key_Control, Qt::Key_Alt,
+                                          Qt::Key_AltGr,  Qt::Key_Meta,    Qt::Key_F4};
+        return teclas.contains(tecla.key()) ||
+               tecla.keyCombination() == QKeyCombination(Qt::AltModifier, Qt::Key_Down);
+    }
+
+    QComboBox* lista_;
+    std::function<void()> alVaciar_;
+};
+
 class Campo : public QLineEdit {
 public:
     explicit Campo(int caracteres) : caracteres_(caracteres) {}
@@ -92,11 +125,18 @@ QComboBox* CrearListaEditable(const QString& nombre, int caracteres, const QStri
     lista->setEditable(true);
     lista->setInsertPolicy(QComboBox::NoInsert);
     lista->setCompleter(nullptr);
+    // Left to itself, a list takes Enter or Tab on a text that is one of its entries for a choice.
+    QObject::disconnect(lista->lineEdit(), &QLineEdit::editingFinished, lista, nullptr);
     lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     lista->setIconSize({0, 0});
     lista->setMinimumContentsLength(caracteres);
     FiltrarTeclas(lista, std::move(filtro));
     return lista;
+}
+
+void VaciarConCadaTecla(QComboBox* lista, std::function<void()> alVaciar) {
+    lista->setContextMenuPolicy(Qt::NoContextMenu); // it would offer to paste
+    new Vaciador(lista, std::move(alVaciar));
 }
 
 void MarcarModificable(QWidget* control) {

@@ -23,9 +23,14 @@ void FiltrarTeclas(QWidget* control, FiltroTeclas filtro);
 QLineEdit* CrearCampo(const QString& nombre, int caracteres, FiltroTeclas filtro = {});
 /// A list to choose from, with nothing chosen at first.
 QComboBox* CrearLista(const QString& nombre, const QStringList& opciones = {});
-/// A list that also takes a typed text, blank at first.
+/// A list that also takes a typed text, blank at first. Any change of its text gives editTextChanged; only a
+/// choice from the list gives activated.
 QComboBox* CrearListaEditable(const QString& nombre, int caracteres, const QStringList& opciones = {},
                               FiltroTeclas filtro = {});
+
+/// Has every key empty the text of an editable list, and then call `alVaciar`, so that its value can only be
+/// chosen. Tab, Enter, Escape and the modifiers are no keys, and the dropped list takes the keyboard as ever.
+void VaciarConCadaTecla(QComboBox* lista, std::function<void()> alVaciar = {});
 
 /// Paints a box as one that the program fills and the user may change.
 void MarcarModificable(QWidget* control);

@@ -38,9 +38,11 @@ struct PunteroNormal {
     ~PunteroNormal() { QApplication::restoreOverrideCursor(); }
 };
 
-int MostrarCaja(Icono icono, const QString& titulo, QString texto, QMessageBox::StandardButtons botones) {
+int MostrarCaja(Icono icono, const QString& titulo, QString texto, QMessageBox::StandardButtons botones,
+                QMessageBox::StandardButton conIntro) {
     const PunteroNormal puntero;
     QMessageBox caja(IconoDeCaja(icono), titulo, {}, botones, VentanaDelante());
+    caja.setDefaultButton(conIntro);
     caja.setTextFormat(Qt::PlainText);
     caja.setText(texto.remove('\r'));
     return caja.exec();
@@ -49,11 +51,14 @@ int MostrarCaja(Icono icono, const QString& titulo, QString texto, QMessageBox::
 } // namespace
 
 void MensajesEnPantalla::Avisar(Icono icono, const QString& titulo, const QString& texto) {
-    MostrarCaja(icono, titulo, texto, QMessageBox::Ok);
+    MostrarCaja(icono, titulo, texto, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-bool MensajesEnPantalla::Preguntar(Icono icono, const QString& titulo, const QString& texto) {
-    return MostrarCaja(icono, titulo, texto, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+bool MensajesEnPantalla::Preguntar(Icono icono, const QString& titulo, const QString& texto,
+                                   Respuesta preseleccionada) {
+    const auto conIntro = preseleccionada == Respuesta::Si ? QMessageBox::Yes : QMessageBox::No;
+    return MostrarCaja(icono, titulo, texto, QMessageBox::Yes | QMessageBox::No, conIntro) ==
+           QMessageBox::Yes;
 }
 
 std::optional<QString> MensajesEnPantalla::PedirClave(const QString& titulo, const QString& texto) {

@@ -28,7 +28,8 @@ void Guion::Avisar(Icono icono, const QString& titulo, const QString& texto) {
     avisos_ << Aviso{icono, titulo, texto};
 }
 
-bool Guion::Preguntar(Icono icono, const QString& titulo, const QString& texto) {
+bool Guion::Preguntar(Icono icono, const QString& titulo, const QString& texto, Respuesta preseleccionada) {
+    preseleccionada_ = preseleccionada;
     return Contestar({icono, titulo, texto}).toBool();
 }
 

@@ -46,9 +46,12 @@ public:
     QString TomarError();
     /// Every question and chooser so far.
     const QList<Aviso>& Preguntas() const { return preguntas_; }
+    /// What Enter would have answered to the last question.
+    Respuesta Preseleccionada() const { return preseleccionada_; }
 
     void Avisar(Icono icono, const QString& titulo, const QString& texto) override;
-    bool Preguntar(Icono icono, const QString& titulo, const QString& texto) override;
+    bool Preguntar(Icono icono, const QString& titulo, const QString& texto,
+                   Respuesta preseleccionada = Respuesta::Si) override;
     std::optional<QString> PedirClave(const QString& titulo, const QString& texto) override;
     QString AbrirArchivo(const QString& titulo, const QString& filtro, const QString& inicial) override;
     QString SeleccionarCarpeta(const QString& titulo) override;
@@ -59,6 +62,7 @@ private:
     QList<Aviso> avisos_;
     QList<Aviso> preguntas_;
     QVariantList respuestas_;
+    Respuesta preseleccionada_ = Respuesta::Si;
 };
 
 } // namespace ostrane

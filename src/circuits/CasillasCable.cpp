@@ -1,0 +1,91 @@
+#include "circuits/CasillasCable.h"
+
+#include "circuits/Celdas.h"
+#include "widgets/Combos.h"
+
+namespace ostrane {
+
+CasillasCable::CasillasCable(std::optional<int> fila) {
+    const auto nombrar = [fila](auto* control, const QString& rotulo) {
+        if (fila)
+            control->setObjectName(Elemento(control->objectName(), *fila));
+        control->setAccessibleName(fila ? rotulo + ", línea " + QString::number(*fila + 1) : rotulo);
+        return control;
+    };
+    cboTipo = nombrar(CrearListaEditable("cboTipo", 20), "Tipo");
+    cboTensioNominal =
+        nombrar(CrearListaEditable("cboTensioNominal", 4, {}, SoloNumeros), "Tensión nominal aislam.");
+    cboAillament = nombrar(CrearListaEditable("cboAillament", 4, {}, SoloNumeros), "Aislam. Instal.");
+    txtLong = nombrar(CrearCampo("txtLong", 3, SoloNumeros), "Long m.");
+    cboTuboProtector = nombrar(CrearListaEditable("cboTuboProtector", 6, {}, NoEsDigito), "Tubo protector");
+    txtEncastado = nombrar(CrearCampo("txtEncastado", 4, SoloDecimales), "Ø empotrado");
+    txtSinEncastar = nombrar(CrearCampo("txtSinEncastar", 4, SoloDecimales), "Ø sin empotrar");
+    txtConductoEnterrado = nombrar(CrearCampo("txtConductoEnterrado", 4, SoloNumeros), "Conducto enterrado");
+    lbCparcial = ConNombre(Etiqueta(TextosCable().Caida, QFont::Bold, 0, Qt::AlignCenter), "lbCparcial");
+    nombrar(lbCparcial, "Caída Parcial");
+
+    txtLong->setMaxLength(3);
+    for (QLineEdit* campo : {txtLong, txtEncastado, txtSinEncastar, txtConductoEnterrado})
+        campo->setAlignment(Qt::AlignCenter);
+    lbCparcial->setMinimumWidth(lbCparcial->fontMetrics().horizontalAdvance("100,0000"));
+}
+
+void CasillasCable::PrepararParaCircuito() const {
+    CargarComboCables(cboTipo);
+    CargarComboTensionNominal(cboTensioNominal);
+    CargarComboAislamiento(cboAillament);
+    CargarComboTuboProtector(cboTuboProtector);
+    MarcarModificable(cboTensioNominal);
+    MarcarModificable(cboAillament);
+}
+
+TextosCable CasillasCable::Leer() const {
+    return {TextoDe(cboTipo),        TextoDe(cboTensioNominal),     TextoDe(cboAillament),
+            TextoDe(txtLong),        TextoDe(cboTuboProtector),     TextoDe(txtEncastado),
+            TextoDe(txtSinEncastar), TextoDe(txtConductoEnterrado), TextoDe(lbCparcial)};
+}
+
+void CasillasCable::MostrarCaida(const QString& caida, bool excesiva) const {
+    QPalette paleta;
+    if (excesiva)
+        paleta.setColor(QPalette::WindowText, Qt::red);
+    lbCparcial->setPalette(paleta);
+    lbCparcial->setText(caida);
+}
+
+std::vector<QWidget*> CasillasCable::Todas() const {
+    return {cboTipo,      cboTensioNominal, cboAillament,         txtLong,   cboTuboProtector,
+            txtEncastado, txtSinEncastar,   txtConductoEnterrado, lbCparcial};
+}
+
+void EncabezarCable(QGridLayout& tabla, int columna, const RotulosCable& rotulos) {
+    const auto encabezar = [&](const QStringList& textos) {
+        for (const QString& texto : textos)
+            tabla.addWidget(Encabezado(texto), 0, columna++, FilasDeEncabezado, 1);
+    };
+    encabezar({"Tipo", "Tensión\nnominal\naislam. (V)", rotulos.Aislamiento + "\n(kΩ)", "Long\nm.",
+               "Sin tubo\nprotector\n(sistema)"});
+    tabla.addWidget(Encabezado("bajo tubo: Ø en mm"), 0, columna, 1, 2);
+    for (const char* texto : {"empotrado", "sin\nempotrar"})
+        tabla.addWidget(Encabezado(texto), 1, columna++);
+    encabezar({rotulos.Enterrado, "Caída\nParcial\n(%)"});
+}
+
+QGridLayout* EnTablaDeCable(const CasillasCable& casillas,
+                            const std::vector<std::pair<QString, QWidget*>>& delante,
+                            const RotulosCable& rotulos) {
+    auto* tabla = new QGridLayout;
+    tabla->setSpacing(2);
+    int columna = 0;
+    for (const auto& [rotulo, control] : delante) {
+        tabla->addWidget(Encabezado(rotulo), 0, columna, FilasDeEncabezado, 1);
+        tabla->addWidget(control, FilasDeEncabezado, columna++);
+    }
+    EncabezarCable(*tabla, columna, rotulos);
+    tabla->setColumnStretch(columna, 1);
+    for (QWidget* casilla : casillas.Todas())
+        tabla->addWidget(casilla, FilasDeEncabezado, columna++);
+    return tabla;
+}
+
+} // namespace ostrane
