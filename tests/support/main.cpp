@@ -6,9 +6,10 @@
 
 #include <gmock/gmock.h>
 
-/// Fontconfig keeps its configuration for the life of the process.
+/// Fontconfig keeps its configuration for the life of the process, and Poppler never releases the NSS
+/// objects that it signs with.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libnssutil3\nleak:libnss3\nleak:libnspr4\nleak:libplds4\n";
 }
 
 extern "C" const char* __lsan_default_options() {

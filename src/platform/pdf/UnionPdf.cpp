@@ -8,6 +8,31 @@
 #include <qpdf/QPDFWriter.hh>
 
 namespace ostrane {
+namespace {
+
+/// Turns qpdf's exceptions into ours.
+template <typename Paso>
+void ConQpdf(const QString& fallo, Paso paso) {
+    try {
+        paso();
+    } catch (const std::exception& causa) {
+        throw Error(Error::Documento, fallo + ": " + causa.what());
+    }
+}
+
+/// `contenido` must outlive `pdf`; what is copied out of it need not.
+std::vector<QPDFPageObjectHelper> LeerPaginas(QPDF& pdf, const QByteArray& contenido) {
+    pdf.setSuppressWarnings(true);
+    pdf.setAttemptRecovery(false); // a repaired file may silently lack pages
+    pdf.setImmediateCopyFrom(true);
+    pdf.processMemoryFile("PDF", contenido.constData(), contenido.size());
+    const auto paginas = QPDFPageDocumentHelper(pdf).getAllPages();
+    if (paginas.empty())
+        throw std::runtime_error("no tiene páginas");
+    return paginas;
+}
+
+} // namespace
 
 struct UnionPdf::Estado {
     QPDF Salida;
@@ -21,32 +46,47 @@ UnionPdf::~UnionPdf() = default;
 
 void UnionPdf::Anadir(const QString& ruta) {
     const QByteArray contenido = LeerArchivo(ruta);
-    try {
+    ConQpdf("No se puede leer el PDF " + ruta, [&] {
         QPDF entrada;
-        entrada.setSuppressWarnings(true);
-        entrada.setAttemptRecovery(false); // a repaired file may silently lack pages
-        entrada.setImmediateCopyFrom(true);
-        entrada.processMemoryFile("PDF", contenido.constData(), contenido.size());
-        const auto paginas = QPDFPageDocumentHelper(entrada).getAllPages();
-        if (paginas.empty())
-            throw std::runtime_error("no tiene páginas");
-        for (const QPDFPageObjectHelper& pagina : paginas)
+        auto paginas = LeerPaginas(entrada, contenido);
+        QPDFPageDocumentHelper(entrada).flattenAnnotations();
+        for (QPDFPageObjectHelper& pagina : paginas) {
+            pagina.getObjectHandle().removeKey("/Annots");
             QPDFPageDocumentHelper(estado_->Salida).addPage(pagina, false);
-    } catch (const std::exception& fallo) {
-        throw Error(Error::Documento, "No se puede leer el PDF " + ruta + ": " + fallo.what());
-    }
+        }
+    });
+}
+
+void UnionPdf::Estampar(const QByteArray& sello) {
+    ConQpdf("No se puede sellar el PDF", [&] {
+        QPDF& salida = estado_->Salida;
+        QPDF origen;
+        QPDFPageObjectHelper dibujo = LeerPaginas(origen, sello).front();
+        const auto tamano = dibujo.getMediaBox().getArrayAsRectangle();
+        const QPDFObjectHandle aspecto = salida.copyForeignObject(dibujo.getFormXObjectForPage());
+
+        for (QPDFPageObjectHelper& pagina : QPDFPageDocumentHelper(salida).getAllPages()) {
+            pagina.flattenRotation(); // so that the corner is the one that the reader sees
+            const auto caja = pagina.getCropBox().getArrayAsRectangle();
+            auto nota =
+                QPDFObjectHandle::parse("<< /Type /Annot /Subtype /Stamp /F 4 /Contents () /AP << >> >>");
+            nota.replaceKey("/Rect", QPDFObjectHandle::newFromRectangle(
+                                         {caja.llx, caja.lly, caja.llx + tamano.urx, caja.lly + tamano.ury}));
+            nota.getKey("/AP").replaceKey("/N", aspecto);
+            pagina.getObjectHandle().replaceKey(
+                "/Annots", QPDFObjectHandle::newArray({salida.makeIndirectObject(nota)}));
+        }
+    });
 }
 
 void UnionPdf::Guardar(const QString& ruta) {
     std::shared_ptr<Buffer> contenido;
-    try {
+    ConQpdf("No se puede componer el PDF " + ruta, [&] {
         QPDFWriter escritor(estado_->Salida);
         escritor.setOutputMemory();
         escritor.write();
         contenido = escritor.getBufferSharedPointer();
-    } catch (const std::exception& fallo) {
-        throw Error(Error::Documento, "No se puede componer el PDF " + ruta + ": " + fallo.what());
-    }
+    });
     EscribirArchivo(ruta, QByteArray::fromRawData(reinterpret_cast<const char*>(contenido->getBuffer()),
                                                   static_cast<qsizetype>(contenido->getSize())));
 }

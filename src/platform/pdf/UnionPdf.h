@@ -12,8 +12,12 @@ public:
     UnionPdf();
     ~UnionPdf();
 
-    /// Appends every page of the file, which is not needed afterwards. Throws when it is no sound PDF.
+    /// Appends every page of the file, which is not needed afterwards. Its form fields and signatures, which
+    /// could not hold in another file, become part of the drawing. Throws when it is no sound PDF.
     void Anadir(const QString& ruta);
+    /// Puts a printable stamp annotation on the lower left corner of every page so far. `sello` is a PDF
+    /// whose one page is the stamp's look and size.
+    void Estampar(const QByteArray& sello);
     /// Writes the file whole or not at all; throws in the second case.
     void Guardar(const QString& ruta);
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+#include <memory>
+
+namespace ostrane {
+
+struct Certificado {
+    QString Sujeto;   ///< the whole name
+    QString Emisor;   ///< the issuer's common name
+    QString NumSerie; ///< in hexadecimal
+};
+
+/// The user's personal certificates: those with a private key in the NSS database ~/.pki/nssdb. The store
+/// is only read. It stays unlocked while this object lives, and no password is kept.
+class AlmacenCertificados {
+public:
+    /// A user who has no store yet gets an empty one. Throws when it exists and cannot be opened.
+    AlmacenCertificados();
+    ~AlmacenCertificados();
+
+    bool PideClave() const;
+    /// Throws when the password is wrong.
+    void Desbloquear(const QString& clave);
+
+    QList<Certificado> Listar() const;
+
+    struct Firma {
+        QString NumSerie;
+        QString Motivo;
+        QString Lugar;
+        QRectF Campo; ///< on page 1, in points from its lower left corner
+    };
+    /// Writes a signed copy of a PDF file. Throws when it cannot, or when the certificate is not there.
+    void Firmar(const QString& entrada, const QString& salida, const Firma& firma) const;
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> estado_;
+};
+
+/// True when the file carries a sound signature, by that certificate, that covers all of it. Who issued the
+/// certificate is not judged, and nothing is asked of the network.
+bool VerificarFirma(const QString& ruta, const QString& numSerie);
+
+} // namespace ostrane
