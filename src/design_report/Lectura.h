@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/sql/Filas.h"
+
+// How stored values are read on their way into the work tables of the documents.
+namespace ostrane {
+
+/// Rounds to two decimals, halves away from zero.
+double DosDecimales(double valor);
+
+/// The value of a column that a document cannot do without. Throws when it is Null.
+const Valor& Exigido(const Fila& fila, const QString& columna);
+/// The same as a number. Throws also when it is a text that is none.
+double NumeroExigido(const Fila& fila, const QString& columna);
+
+Valor CeroSiFalta(const Valor& valor);
+
+/// The trimmed text of a value; "" for Null.
+QString Recortado(const Valor& valor);
+
+/// The live conductors of a cable designation: "3x150+95" gives "3x150".
+QString SeccionDeFases(const Valor& designacion);
+
+/// "Al" for a cable type that holds those two letters, in any case; "Cu" for any other.
+QString MetalConductor(const Valor& tipoCable);
+
+} // namespace ostrane

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/sql/BaseDatos.h"
+
+// Parts 2 to 5 of the design report. Each has a count of its sheets, at least 1, and a builder that leaves
+// one sheet in TempQuelix1 for its template to read. All of them throw when their data cannot be used.
+namespace ostrane {
+
+/// Part 2: the load forecast of one supply line.
+int CalculoPaginasQuelix2(BaseDatos& daz, int idDaz);
+void PrepararQuelix2(BaseDatos& base, BaseDatos& daz, int idProyecto, int idDaz, int numeroHoja);
+
+/// Fills TempDerivaciones with one row for each consumer of the line, or throws and leaves it as it was.
+void PrepararDerivaciones(BaseDatos& daz, int idDaz);
+
+/// Part 3: one supply line, its meters and its derivations. The count fills TempDerivaciones itself; the
+/// builder expects it filled for its line.
+int CalculoPaginasQuelix3(BaseDatos& daz, int idDaz);
+void PrepararQuelix3(BaseDatos& daz, int idDaz, int numeroHoja);
+
+/// Part 4: the derivation table of both supply lines. `idDaz2` is 0 when there is no second line.
+int CalculoPaginasQuelix4(BaseDatos& daz, int idDaz, int idDaz2);
+void PrepararQuelix4(BaseDatos& daz, int idDaz, int idDaz2, int numeroHoja);
+
+/// How the circuit table is laid out for a kind of use.
+struct FormatoQuelix5 {
+    int Tipo; ///< 1 dwelling of basic grade, 2 of elevated grade, 3 common services, 4 any other use
+    int FilasPorHoja;
+
+    bool operator==(const FormatoQuelix5&) const = default;
+};
+
+/// Nothing for a project without a header row, whose table is one empty sheet.
+std::optional<FormatoQuelix5> ElegirFormatoQuelix5(BaseDatos& base, int idProyecto);
+
+/// Part 5: the circuits of the main panel and of every sub-panel. `idDaz` only marks the row.
+int CalculoPaginasQuelix5(BaseDatos& base, int idProyecto);
+void PrepararQuelix5(BaseDatos& base, BaseDatos& daz, int idProyecto, int idDaz, int numeroHoja);
+
+} // namespace ostrane

@@ -1,0 +1,103 @@
+// The load forecast. rpt/rptQuelix2.rpt reads the positions written here.
+#include "design_report/Hoja.h"
+#include "design_report/LineaEnlace.h"
+#include "design_report/Quelix.h"
+
+namespace ostrane {
+namespace {
+
+constexpr int GruposPorHoja = 3;
+
+/// Blank when the value is missing.
+Valor Cifra(const Valor& valor) {
+    return valor.isValid() ? DosDecimales(ComoNumero(valor)) : Valor();
+}
+
+/// The dwellings that meet a condition, one row for each power.
+GrupoDeHoja GrupoViviendas(int idDaz, int primerCampo, const QString& condicion) {
+    return {"SELECT KwV, COUNT(*) AS Total FROM Vivenda WHERE IdDaz = ? AND " + condicion +
+                " GROUP BY KwV ORDER BY KwV",
+            {idDaz},
+            primerCampo,
+            GruposPorHoja,
+            [](const Fila& grupo, int ordinal) -> Valores {
+                return {ordinal, Cifra(grupo["KwV"]), grupo["Total"]};
+            }};
+}
+
+/// The premises of a table, one row for each surface. A division by no surface gives Null.
+GrupoDeHoja GrupoLocales(int idDaz, int primerCampo, const TablaConsumidores& tabla) {
+    const QString sql = "SELECT COUNT(*) AS Total, 1.0 * SUM(Watts%2) / SUM(Metros%2) AS Densidad,"
+                        " Metros%2 AS Metros FROM %1 WHERE IdDaz = ? GROUP BY Metros%2 ORDER BY Metros%2";
+    return {sql.arg(tabla.Nombre, tabla.Sufijo),
+            {idDaz},
+            primerCampo,
+            GruposPorHoja,
+            [](const Fila& grupo, int ordinal) -> Valores {
+                return {ordinal, grupo["Total"], Cifra(grupo["Densidad"]), Cifra(grupo["Metros"]), 0};
+            }};
+}
+
+GruposDeHoja Grupos(int idDaz) {
+    const QString diurna = "UPPER(NocturnaV) IN ('', 'NO')";
+    return {GrupoViviendas(idDaz, 2, diurna + " AND " + ViviendaBasica),
+            GrupoViviendas(idDaz, 5, diurna + " AND " + ViviendaElevada),
+            GrupoViviendas(idDaz, 8, "NOT " + diurna), GrupoLocales(idDaz, 14, Comercios),
+            GrupoLocales(idDaz, 20, Industrias)};
+}
+
+Valores Edificio(BaseDatos& daz, int idDaz) {
+    const auto linea = daz.Primera(ConsultaLinea, {idDaz});
+    const Valor locales =
+        daz.Escalar("SELECT NULLIF(COUNT(*), 0) FROM LocalComercial WHERE IdDaz = ?", {idDaz});
+    return {linea ? (*linea)["NumPlantes"] : Valor(), linea ? (*linea)["VivendesPlanta"] : Valor(), locales};
+}
+
+Valores PrevisionDeServicios(BaseDatos& daz, int idDaz) {
+    const Filas sumas =
+        daz.Consultar("SELECT SUM(PrevAscSC), SUM(PrevFrioSC), SUM(PrevGrupSC), SUM(PrevAlumSC),"
+                      " SUM(PrevPiscSC), SUM(PrevOtroSC) FROM ServeisComuns WHERE IdDaz = ?",
+                      {idDaz});
+    Valores posiciones;
+    for (const Valor& suma : sumas[0].Todos())
+        posiciones << Cifra(CeroSiFalta(suma));
+    return posiciones;
+}
+
+void PonerGarajes(Hoja& hoja, int campo, BaseDatos& daz, int idDaz, const QString& ventilacionForzada) {
+    const auto garajes = daz.Primera("SELECT COUNT(WattsP), SUM(WattsP), SUM(MetrosP) FROM Parking"
+                                     " WHERE IdDaz = ? AND UPPER(VentForzP) = ? GROUP BY IdDaz",
+                                     {idDaz, ventilacionForzada});
+    if (garajes)
+        hoja.Poner(campo, {(*garajes)[0], Cifra((*garajes)[1]), Cifra((*garajes)[2]), 0});
+}
+
+} // namespace
+
+int CalculoPaginasQuelix2(BaseDatos& daz, int idDaz) {
+    return ContarHojas(daz, Grupos(idDaz));
+}
+
+void PrepararQuelix2(BaseDatos& base, BaseDatos& daz, int idProyecto, int idDaz, int numeroHoja) {
+    Hoja hoja(numeroHoja);
+    hoja.Vaciar(1, 1, ";;");
+    hoja.Vaciar(2, 10, ";0;0");
+    hoja.Vaciar(11, 11, "0;0;0;0;0;0;0");
+    hoja.Vaciar(12, 13, "0;0;0;0");
+    hoja.Vaciar(14, 22, ";0;0;0;0");
+    hoja.Vaciar(23, 23, "0;0;0;0;0;0;0");
+
+    if (hoja.EsPrimera()) {
+        hoja.Poner(1, Edificio(daz, idDaz));
+        hoja.Poner(11, PrevisionDeServicios(daz, idDaz));
+        PonerGarajes(hoja, 12, daz, idDaz, "SI");
+        PonerGarajes(hoja, 13, daz, idDaz, "NO");
+        const Valor presupuesto =
+            base.Escalar("SELECT Presupuesto FROM CabeceraProyecto2 WHERE IdProyecto = ?", {idProyecto});
+        hoja.Poner(23, {0, 0, 0, 0, 0, 0, CeroSiFalta(presupuesto)});
+    }
+    hoja.Repartir(daz, Grupos(idDaz));
+    hoja.Grabar(daz, idDaz);
+}
+
+} // namespace ostrane

@@ -1,0 +1,107 @@
+// The circuit table. rpt/rptQuelix5.rpt reads the positions written here.
+#include "design_report/Hoja.h"
+#include "design_report/Lectura.h"
+#include "design_report/Quelix.h"
+#include "model/Calculos.h"
+#include "platform/os/Regional.h"
+
+namespace ostrane {
+namespace {
+
+constexpr double ElectrificacionElevadaKw = 9.2;
+
+/// The main panel, then the sub-panels fed from the IGA, then those fed from a differential.
+QString ConsultaCircuitos() {
+    const QString columnasSub =
+        "IdPia, ReceptorSub, KwLineaSub, TensionDiferencialSub, MonoA400Sub, D133a230TriSub, D230a230TriSub,"
+        " PiaSub, SeccionSub, TipoCableSub, TensionNominalSub, LongitudSub, CaidaParcialSub";
+    return QString("SELECT 0 AS Clase, 0 AS Cuadro, IdDiferencial AS Diferencial, IdPia, ReceptorPia, "
+                   "PotenciaPia,"
+                   " TensionDif, MonoA400, D133a230Tri, D230a230Tri, ValorPia, SeccionPia, TipoConductoPia,"
+                   " TensionNominalAillPia, LongitudPia, CparcialPia"
+                   " FROM DetalleProyecto WHERE IdProyecto = ? AND TRIM(ValorPia) <> ''"
+                   " UNION ALL SELECT 1, SubCuadro, IdDiferencial, %1"
+                   " FROM SubcuadroIga WHERE IdProyecto = ? AND TRIM(PiaSub) <> ''"
+                   " UNION ALL SELECT 2, IdDiferencial, IdDiferencialSub, %1"
+                   " FROM Subcuadro WHERE IdProyecto = ? AND TRIM(PiaSub) <> ''"
+                   " ORDER BY Clase, Cuadro, Diferencial, IdPia")
+        .arg(columnasSub);
+}
+
+/// For the boxes that the editors let the user leave blank.
+double NumeroOCero(const Fila& circuito, const QString& columna) {
+    return EnBlanco(circuito.Texto(columna)) ? 0 : circuito.Numero(columna);
+}
+
+/// The power that the breaker lets through; nothing when the differential has no voltage system.
+std::optional<double> Capacidad(const Fila& circuito) {
+    const auto alimentacion =
+        AlimentacionDe({circuito.Entero("TensionDif"), circuito.Numero("MonoA400") != 0,
+                        circuito.Numero("D133a230Tri") != 0, circuito.Numero("D230a230Tri") != 0});
+    if (!alimentacion)
+        return std::nullopt;
+    return CalculoKwEnLinea(AEntero16(circuito.Numero("ValorPia")), *alimentacion);
+}
+
+/// The poles of the cable before the rating: "2x2,5+2,5TT" behind 16 A gives "2x16".
+QString DesignacionDelPia(const QString& seccion, const QString& calibre) {
+    return seccion.left(seccion.indexOf('x', 0, Qt::CaseInsensitive) + 1) + calibre;
+}
+
+Valores FilaDeCircuito(int tipo, const Fila& circuito) {
+    const double potencia = NumeroOCero(circuito, "PotenciaPia");
+    const QString seccion = Recortado(Exigido(circuito, "SeccionPia"));
+    return {tipo,
+            Recortado(circuito["ReceptorPia"]),
+            DosDecimales(potencia),
+            Exigido(circuito, "TensionDif"),
+            Recortado(circuito["ValorPia"]),
+            seccion,
+            MetalConductor(circuito["TipoConductoPia"]),
+            DosDecimales(NumeroOCero(circuito, "TensionNominalAillPia") / 1000),
+            "E.T.F",
+            DosDecimales(NumeroExigido(circuito, "LongitudPia")),
+            DosDecimales(NumeroExigido(circuito, "CparcialPia")),
+            DosDecimales(Capacidad(circuito).value_or(potencia)),
+            DosDecimales(potencia),
+            DesignacionDelPia(seccion, circuito.Texto("ValorPia"))};
+}
+
+GruposDeHoja Grupos(BaseDatos& base, int idProyecto) {
+    const auto formato = ElegirFormatoQuelix5(base, idProyecto);
+    if (!formato)
+        return {};
+    return {{ConsultaCircuitos(),
+             {idProyecto, idProyecto, idProyecto},
+             1,
+             formato->FilasPorHoja,
+             [tipo = formato->Tipo](const Fila& circuito, int) { return FilaDeCircuito(tipo, circuito); }}};
+}
+
+} // namespace
+
+std::optional<FormatoQuelix5> ElegirFormatoQuelix5(BaseDatos& base, int idProyecto) {
+    const auto cabecera =
+        base.Primera("SELECT UsoDestino, Basica = 1 OR PotenciaInstalar < ? AS EsBasica FROM CabeceraProyecto"
+                     " LEFT JOIN CabeceraProyecto2 USING (IdProyecto) WHERE IdProyecto = ?",
+                     {ElectrificacionElevadaKw, idProyecto});
+    if (!cabecera)
+        return std::nullopt;
+    const QString uso = Recortado((*cabecera)["UsoDestino"]).toUpper();
+    if (uso == "VIVIENDAS")
+        return cabecera->Entero("EsBasica") ? FormatoQuelix5{1, 15} : FormatoQuelix5{2, 24};
+    return uso == "SERVICIOS COMUNES" ? FormatoQuelix5{3, 10} : FormatoQuelix5{4, 5};
+}
+
+int CalculoPaginasQuelix5(BaseDatos& base, int idProyecto) {
+    return ContarHojas(base, Grupos(base, idProyecto));
+}
+
+void PrepararQuelix5(BaseDatos& base, BaseDatos& daz, int idProyecto, int idDaz, int numeroHoja) {
+    Hoja hoja(numeroHoja);
+    hoja.Vaciar(1, 25, "0;;0;0;0;;;0;;0;0;0;0;");
+    hoja.Repartir(base, Grupos(base, idProyecto));
+    hoja.Grabar(daz, idDaz);
+}
+
+} // namespace ostrane
