@@ -1,0 +1,121 @@
+#include "supplyline_docs/MemoriaDaz.h"
+
+#include "design_report/Hoja.h"
+#include "model/Calculos.h"
+#include "platform/os/Error.h"
+#include "supplyline_docs/Contadores.h"
+
+#include <algorithm>
+
+namespace ostrane {
+namespace {
+
+/// As many as the template lays out.
+constexpr int FilasPorPagina = 22;
+constexpr int TipoLinea = 0;
+constexpr int SimultaneidadTotal = 100; // %
+
+double FactorSegunTension(const Valor& tension) {
+    return ComoTexto(tension) == "400" ? FactorPotenciaTrifasico : 1;
+}
+
+double FactorDeLinea(BaseDatos& daz, int idDaz, const Fila& linea) {
+    const Filas ampliacion = daz.Consultar("SELECT * FROM DadesDAZ2 WHERE IdDaz = ?", {idDaz});
+    const double propio = ampliacion.size() == 1 ? ampliacion[0].Numero("CosinusFiLga") : 0;
+    return propio != 0 ? DosDecimales(propio) : FactorSegunTension(linea["TensioDAZ"]);
+}
+
+/// A line is laid in one way; the measures of the others may be left empty.
+double MedidaDeTendido(const Valor& valor) {
+    return Recortado(valor).isEmpty() ? 0 : ComoNumero(valor);
+}
+
+Valores DatosDeLinea(const Fila& linea, double factorDePotencia) {
+    const auto numero = [&](const char* columna) { return NumeroExigido(linea, columna); };
+    const double caida = DosDecimales(numero("CaigudaParcialTotal"));
+    return {"DEZ",
+            SimultaneidadTotal,
+            DosDecimales(numero("PotenciaTotal")),
+            factorDePotencia,
+            DosDecimales(numero("IntensitatTotal")),
+            linea["SeccioTotal"],
+            numero("LongitutTotal"),
+            numero("MomentTotal"),
+            caida,
+            caida,
+            linea["TipusCableTotal"],
+            numero("TensioNominalAillamentTotal"),
+            linea.Texto("SenseTubProtectorTotal") == "1" ? "SI" : "NO",
+            MedidaDeTendido(linea["EncastatTotal"]),
+            MedidaDeTendido(linea["SenseEncastatTotal"]),
+            MedidaDeTendido(linea["ConducteEnterratTotal"]),
+            numero("AillamentInstalacioTotal"),
+            numero("ConducteNeutreTotal"),
+            numero("ConducteProtecTotal"),
+            "",
+            "",
+            0};
+}
+
+Valores DatosDeConsumidor(const Consumidor& consumidor) {
+    const double caida = DosDecimales(consumidor.Numero("CParcial"));
+    return {consumidor["Descripcio"],
+            SimultaneidadTotal,
+            DosDecimales(consumidor.Kw()),
+            FactorSegunTension(consumidor["TensioLinia"]),
+            DosDecimales(consumidor.Numero(consumidor.Tabla().RaizCorriente)),
+            consumidor["Seccio"],
+            consumidor.Numero("Longitud"),
+            consumidor.Numero("MomentKw"),
+            caida,
+            caida,
+            consumidor["TipusCable"],
+            consumidor.Numero("TensioNominal"),
+            consumidor["SenseTub"],
+            MedidaDeTendido(consumidor["Encastat"]),
+            MedidaDeTendido(consumidor["SenseEncastat"]),
+            MedidaDeTendido(consumidor["ConEnterrat"]),
+            consumidor.Numero("Aillament"),
+            consumidor.Numero("ConNeutre"),
+            consumidor.Numero("ConProtec"),
+            consumidor["Iga"],
+            consumidor["Disjuntor"],
+            consumidor.Tabla().ConSuperficie ? consumidor.Numero("Metros") : 0};
+}
+
+/// `datos` go into Dato1 and onwards.
+void AnadirFila(BaseDatos& daz, int idDaz, int orden, int tipo, const Valores& datos) {
+    Registro fila{{"IdDaz", idDaz}, {"orden", orden}, {"Tipo", tipo}};
+    for (qsizetype i = 0; i < datos.size(); ++i)
+        fila.emplace_back("Dato" + QString::number(i + 1), datos[i]);
+    daz.Insertar("TempMemoria", fila);
+}
+
+} // namespace
+
+int CalculoPaginasMemoriaDAZ(BaseDatos& daz, int idDaz) {
+    const auto derivaciones = std::ranges::count_if(LeerContadores(daz, idDaz), [](const Contador& contador) {
+        return contador.Suministrado.has_value();
+    });
+    return PaginasPara(1 + static_cast<int>(derivaciones), FilasPorPagina);
+}
+
+void PrepararMemoriaDAZ(BaseDatos& daz, int idDaz) {
+    const auto linea = daz.Primera("SELECT * FROM DadesDAZ WHERE IdDaz = ?", {idDaz});
+    if (!linea)
+        throw Error(Error::DatoNoValido, QString("No existe la línea de enlace %1").arg(idDaz));
+
+    Transaccion transaccion(daz);
+    daz.Ejecutar("DELETE FROM TempMemoria");
+    int orden = 1;
+    AnadirFila(daz, idDaz, orden, TipoLinea, DatosDeLinea(*linea, FactorDeLinea(daz, idDaz, *linea)));
+    for (const Contador& contador : LeerContadores(daz, idDaz)) {
+        ++orden;
+        if (contador.Suministrado)
+            AnadirFila(daz, idDaz, orden, contador.Tabla->TipoContador,
+                       DatosDeConsumidor(*contador.Suministrado));
+    }
+    transaccion.Confirmar();
+}
+
+} // namespace ostrane

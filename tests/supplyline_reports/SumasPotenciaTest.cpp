@@ -1,0 +1,34 @@
+#include "supplyline_reports/SumasPotencia.h"
+
+#include "support/Prueba.h"
+
+namespace ostrane {
+namespace {
+
+class SumasPotencia : public Prueba {
+protected:
+    SumasPotencia() {
+        daz.Ejecutar(
+            "INSERT INTO DadesDAZ2 (IdDaz, MaxAdmissible, PotenciaOriginal)"
+            " VALUES (0, 9000, 9000), (1, 100, 80), (2, 20.5, NULL), (3, 'no consta', 7), (4, 1, 1)");
+        base.Ejecutar("INSERT INTO AsignacionesDAZ VALUES (5, 1), (5, 3), (5, 99), (6, 4)");
+    }
+
+    ConexionesDatos& conexiones = entorno.Conexiones;
+};
+
+TEST_F(SumasPotencia, AddsEveryOccurrenceOfALineAndSkipsWhatIsNoNumber) {
+    EXPECT_EQ(SumaPotenciaDAZ(conexiones, 5, 1, 2), 220.5);
+    EXPECT_EQ(SumaPotenciaOriginalDAZ(conexiones, 5, 1, 2), 167);
+    EXPECT_EQ(SumaPotenciaDAZ(conexiones, 6, 0, 0), 1);
+}
+
+TEST_F(SumasPotencia, GivesWhatItCouldRead) {
+    base.Ejecutar("DROP TABLE AsignacionesDAZ");
+    EXPECT_EQ(SumaPotenciaDAZ(conexiones, 5, 1, 2), 120.5);
+    daz.Cerrar();
+    EXPECT_EQ(SumaPotenciaDAZ(conexiones, 5, 1, 2), 0);
+}
+
+} // namespace
+} // namespace ostrane
