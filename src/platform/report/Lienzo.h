@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/report/Informe.h"
+#include "platform/report/Tipografia.h"
+
+#include <QJSValue>
+#include <QObject>
+
+namespace ostrane {
+
+/// What a template draws on, in millimetres; rpt/README.md describes the calls and their styles. It only
+/// records, so nothing reaches a file or a printer before the template has ended well.
+class Lienzo : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(double ancho READ Ancho CONSTANT)
+    Q_PROPERTY(double alto READ Alto CONSTANT)
+
+public:
+    /// Adds the first page to `informe`.
+    Lienzo(Informe& informe, Tipografia& tipografia);
+
+    double Ancho() const { return informe_.Tamano(QPageLayout::Millimeter).width(); }
+    double Alto() const { return informe_.Tamano(QPageLayout::Millimeter).height(); }
+
+    Q_INVOKABLE void linea(const QJSValue& puntos, const QJSValue& estilo = {});
+    Q_INVOKABLE void rectangulo(double x, double y, double ancho, double alto, const QJSValue& estilo = {});
+    Q_INVOKABLE void elipse(double x, double y, double radioX, double radioY, const QJSValue& estilo = {});
+    /// Gives the height that the text took.
+    Q_INVOKABLE double texto(const QJSValue& contenido, double x, double y, double ancho, double alto,
+                             const QJSValue& estilo = {});
+    Q_INVOKABLE double altoDe(const QJSValue& contenido, double ancho, const QJSValue& estilo = {});
+    Q_INVOKABLE double anchoDe(const QJSValue& contenido, const QJSValue& estilo = {});
+    Q_INVOKABLE void nuevaPagina();
+
+private:
+    /// False, with the template failed, for a measure that is no number or a drawing without end.
+    bool Admitir(double sumaDeMedidas);
+    void Trazar(const QPainterPath& contorno, const QJSValue& estilo);
+
+    Informe& informe_;
+    Tipografia& tipografia_;
+    int llamadas_ = 0;
+};
+
+} // namespace ostrane

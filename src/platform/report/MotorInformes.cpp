@@ -1,0 +1,117 @@
+#include "platform/report/MotorInformes.h"
+
+#include "platform/os/Archivos.h"
+#include "platform/os/Error.h"
+#include "platform/report/Lienzo.h"
+#include "platform/report/Tablas.h"
+
+#include <QJSEngine>
+
+#include <condition_variable>
+#include <thread>
+
+namespace ostrane {
+namespace {
+
+/// Calls a template with its one argument. Gives null, or what was thrown, which may be any value.
+constexpr const char* Llamador = R"js(
+(function (plantilla, lienzo, parametros, tablas) {
+    const leer = (tabla, fila) => new Proxy({}, {
+        get: (_, columna) => typeof columna === "string" ? tablas.valor(tabla, fila, columna) : undefined,
+        has: (_, columna) => tablas.tiene(tabla, columna),
+    });
+    try {
+        plantilla({
+            lienzo,
+            parametros,
+            fila: tabla => leer(tabla, 0),
+            filas: tabla => Array.from({ length: tablas.filas(tabla) }, (_, fila) => leer(tabla, fila)),
+        });
+        return null;
+    } catch (fallo) {
+        return fallo instanceof Error ? fallo : new Error(fallo);
+    }
+}))js";
+
+/// Interrupts the interpreter unless the thread is destroyed within `plazo`.
+std::jthread Vigilar(QJSEngine& js, std::chrono::milliseconds plazo) {
+    return std::jthread([&js, plazo](std::stop_token fin) {
+        std::mutex cerrojo;
+        std::unique_lock espera(cerrojo);
+        if (!std::condition_variable_any().wait_for(espera, fin, plazo, [&] { return fin.stop_requested(); }))
+            js.setInterrupted(true);
+    });
+}
+
+} // namespace
+
+class MotorInformes::Interprete {
+public:
+    /// False once the template's file has changed: a module that was loaded cannot be loaded again.
+    bool Sirve(const Encargo& encargo, const QByteArray& codigo) const {
+        return kit_ == encargo.Kit && cargadas_.value(encargo.Plantilla, codigo) == codigo;
+    }
+
+    Informe Componer(const Encargo& encargo, const QByteArray& codigo, std::chrono::milliseconds plazo) {
+        const std::jthread vigia = Vigilar(js_, plazo);
+        if (kit_.isEmpty())
+            js_.registerModule("kit", Importar(kit_ = encargo.Kit));
+        const QJSValue plantilla = Importar(encargo.Plantilla).property("default");
+        cargadas_[encargo.Plantilla] = codigo;
+
+        Informe informe{.Orientacion = encargo.Orientacion};
+        Lienzo lienzo(informe, tipografia_);
+        Tablas tablas(encargo.Tablas);
+        const QJSValue fallo =
+            llamador_.call({plantilla, Prestar(lienzo), js_.toScriptValue(encargo.Parametros), Prestar(tablas)});
+        if (!fallo.isNull() || js_.isInterrupted())
+            throw Fallo(encargo.Plantilla, fallo);
+        return informe;
+    }
+
+private:
+    QJSValue Importar(const QString& ruta) {
+        const QJSValue modulo = js_.importModule(ruta);
+        if (modulo.isError() || !modulo.isObject() || js_.isInterrupted())
+            throw Fallo(ruta, modulo);
+        return modulo;
+    }
+
+    QJSValue Prestar(QObject& objeto) {
+        QJSEngine::setObjectOwnership(&objeto, QJSEngine::CppOwnership);
+        return js_.newQObject(&objeto);
+    }
+
+    Error Fallo(const QString& ruta, const QJSValue& causa) const {
+        const QString motivo =
+            js_.isInterrupted()
+                ? "no termina"
+                : QString("%1 (%2, línea %3)")
+                      .arg(causa.toString(), causa.property("fileName").toString().section('/', -1),
+                           causa.property("lineNumber").toString());
+        return Error(Error::Documento, "La plantilla " + ruta + " ha fallado: " + motivo);
+    }
+
+    QJSEngine js_;
+    QJSValue llamador_ = js_.evaluate(Llamador);
+    Tipografia tipografia_;
+    QString kit_;
+    QHash<QString, QByteArray> cargadas_;
+};
+
+MotorInformes::MotorInformes(std::chrono::milliseconds plazo) : plazo_(plazo) {}
+
+MotorInformes::~MotorInformes() = default;
+
+Informe MotorInformes::Componer(const Encargo& encargo) {
+    const QByteArray codigo = LeerArchivo(encargo.Plantilla);
+    // The interpreter is kept only when the template ends well: a failure may leave it in any state.
+    std::unique_ptr<Interprete> interprete = std::move(interprete_);
+    if (!interprete || !interprete->Sirve(encargo, codigo))
+        interprete = std::make_unique<Interprete>();
+    Informe informe = interprete->Componer(encargo, codigo, plazo_);
+    interprete_ = std::move(interprete);
+    return informe;
+}
+
+} // namespace ostrane

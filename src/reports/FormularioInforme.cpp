@@ -1,0 +1,110 @@
+#include "reports/FormularioInforme.h"
+
+#include "platform/os/Regional.h"
+#include "widgets/Disposicion.h"
+#include "widgets/Ventana.h"
+#include "widgets/VisorPaginas.h"
+
+#include <QPrinter>
+
+namespace ostrane {
+namespace {
+
+QString Completar(QString texto, const Peticion& peticion) {
+    return texto.replace("{Subcuadro}", QString::number(peticion.Subcuadro + 1))
+        .replace("{Hoja}", QString::number(peticion.Hoja))
+        .replace("{Archivo}", peticion.Archivo);
+}
+
+Filas Leer(const Fuente& fuente, ConexionesDatos& conexiones, const Peticion& peticion) {
+    Valores claves;
+    for (const auto clave : fuente.Claves)
+        if (clave)
+            claves << peticion.*clave;
+    return (conexiones.*fuente.Conexion).Consultar(fuente.Sql, claves);
+}
+
+void Imprimir(const Informe& informe, int copias) {
+    if (copias < 1)
+        return;
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setDocName(informe.Titulo);
+    impresora.setFullPage(true);
+    impresora.setCopyCount(copias);
+    impresora.setCollateCopies(false);
+    informe.Volcar(impresora);
+}
+
+/// Tells whether the step went through, unless its failure is to be thrown.
+bool Realizar(bool lanzar, const std::function<void()>& paso) {
+    const PunteroDeEspera espera;
+    if (!lanzar)
+        return Intentar(paso);
+    paso();
+    return true;
+}
+
+class VistaPrevia : public Ventana {
+public:
+    VistaPrevia(const QString& nombre, const QString& titulo, Mensajes& mensajes, const Informe& informe)
+        : Ventana(nombre, titulo, mensajes, nullptr, Cierre::Libre) {
+        auto* visor = new VisorPaginas(
+            {.Tamanos = QList(std::ssize(informe.Paginas), informe.Tamano(QPageLayout::Point)),
+             .Pintar = [informe](int pagina, double escala) { return informe.ComoImagen(pagina, escala); }});
+        Disponer(EnColumna({ConNombre(visor, "CRViewer1")}), Tamano::Variable);
+        layout()->setContentsMargins({});
+        setWindowState(Qt::WindowMaximized);
+    }
+};
+
+} // namespace
+
+Informe FormularioInforme::Componer(Entorno& entorno, TrabajoImpresion& trabajo,
+                                    const Peticion& peticion) const {
+    const EstadoAplicacion& aplicacion = entorno.Aplicacion;
+    Encargo encargo{.Kit = aplicacion.Ruta("rpt/kit/indice.mjs"), .Orientacion = Orientacion};
+    for (const Fuente& fuente : Fuentes)
+        encargo.Tablas.push_back(Leer(fuente, entorno.Conexiones, peticion));
+
+    const QString lugar = Carpeta == Lugar::JuntoADaz
+                              ? CarpetaDe(aplicacion.Ruta(entorno.Conexiones.RutaBDDaz))
+                              : aplicacion.CarpetaPrograma;
+    const QString variante = Variante ? Variante(entorno, peticion, encargo.Tablas) : QString();
+    encargo.Plantilla = ResolverRuta(lugar + "/rpt/" + Plantilla + variante + ".rpt");
+
+    if (Parametros)
+        encargo.Parametros = Parametros(entorno, peticion);
+    encargo.Parametros["Pagina"] = trabajo.NumPagina;
+    encargo.Parametros["TotalPaginas"] = trabajo.NumTotalPaginas;
+
+    Informe informe = trabajo.AppInformes.Componer(encargo);
+    informe.Titulo = Completar(Terminacion, peticion).mid(1).section('.', 0, -2);
+    return informe;
+}
+
+QString FormularioInforme::RutaPdf(const TrabajoImpresion& trabajo, const Peticion& peticion,
+                                   const QString& carpeta) const {
+    return carpeta.trimmed() + QString("/%1_%2").arg(peticion.Proyecto).arg(trabajo.NumPagina) +
+           Completar(Terminacion, peticion);
+}
+
+bool FormularioInforme::ImprimirReport(Entorno& entorno, TrabajoImpresion& trabajo, const Peticion& peticion,
+                                       int copias, const QString& carpeta) const {
+    return Realizar(Fallos == Lanzar::Siempre, [&] {
+        if (EnBlanco(carpeta))
+            return Imprimir(Componer(entorno, trabajo, peticion), copias);
+        const QString ruta = RutaPdf(trabajo, peticion, carpeta);
+        BorrarArchivo(ruta); // an earlier file must not pass for this document if it fails
+        EscribirArchivo(ruta, Componer(entorno, trabajo, peticion).ComoPdf());
+    });
+}
+
+std::unique_ptr<Ventana> FormularioInforme::Cargar_Report(Entorno& entorno, TrabajoImpresion& trabajo,
+                                                          const Peticion& peticion) const {
+    Informe informe;
+    Realizar(Fallos != Lanzar::Nunca, [&] { informe = Componer(entorno, trabajo, peticion); });
+    const QString titulo = TituloVista.isEmpty() ? Titulo : Completar(TituloVista, peticion);
+    return std::make_unique<VistaPrevia>(Nombre, titulo, entorno.Mensajes, informe);
+}
+
+} // namespace ostrane
