@@ -24,7 +24,7 @@ struct Peticion {
 /// A query whose rows become one table of a template.
 struct Fuente {
     BaseDatos ConexionesDatos::*Conexion;
-    const char* Sql;
+    QString Sql;
     std::array<int Peticion::*, 2> Claves{}; ///< what each "?" stands for
 };
 

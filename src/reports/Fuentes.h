@@ -6,7 +6,7 @@
 namespace ostrane {
 
 /// The project's header, its extension and the installer company: at most one row.
-inline constexpr Fuente FuenteProyecto{
+inline const Fuente FuenteProyecto{
     &ConexionesDatos::ConexionBD,
     "SELECT * FROM CabeceraProyecto"
     " LEFT JOIN CabeceraProyecto2 ON CabeceraProyecto.IdProyecto = CabeceraProyecto2.IdProyecto"
@@ -15,10 +15,10 @@ inline constexpr Fuente FuenteProyecto{
     {&Peticion::Proyecto}};
 
 /// The two records of the first supply line, and of the second: at most one row each.
-inline constexpr Fuente FuenteDaz{
+inline const Fuente FuenteDaz{
     &ConexionesDatos::ConexionDaz,
     "SELECT * FROM DadesDAZ LEFT JOIN DadesDAZ2 ON DadesDAZ.IdDaz = DadesDAZ2.IdDaz WHERE DadesDAZ.IdDaz = ?",
     {&Peticion::Daz}};
-inline constexpr Fuente FuenteDaz2{FuenteDaz.Conexion, FuenteDaz.Sql, {&Peticion::Daz2}};
+inline const Fuente FuenteDaz2{FuenteDaz.Conexion, FuenteDaz.Sql, {&Peticion::Daz2}};
 
 } // namespace ostrane

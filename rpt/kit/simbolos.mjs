@@ -1,0 +1,100 @@
+// Electrical symbols after IEC 60617, and the wire that they are strung on.
+//
+// A symbol is described for a wire that runs rightwards from (0, 0) to (largo, 0): `trazos` are polylines,
+// `elipses` are [x, y, radius along, radius across], and `letras` stand upright around a point.
+
+import { COLOR, LETRA, TRAZO, con, mancha } from "./estilo.mjs";
+
+const CONTACTO = [[0, 0, 1, 0], [1.1, -2.1, 5.2, 0, 6, 0]];
+const ASPA = [[0.3, -0.7, 1.7, 0.7], [0.3, 0.7, 1.7, -0.7]];
+
+function caja(desde, hasta, mitad) {
+    return [desde, -mitad, hasta, -mitad, hasta, mitad, desde, mitad, desde, -mitad];
+}
+
+export const SIMBOLO = {
+    // 08-04-03
+    contador: { largo: 8, trazos: [caja(0, 8, 4), [2, -4, 2, 4]], letras: [5, 0, "kWh"] },
+    // 07-21-01
+    fusible: { largo: 6, trazos: [[0, 0, 6, 0], caja(0.5, 5.5, 1)] },
+    // 07-13-05
+    automatico: { largo: 6, trazos: CONTACTO.concat(ASPA) },
+    // 07-02-01
+    interruptor: { largo: 6, trazos: CONTACTO },
+    // A switch that a ring around the wire trips.
+    diferencial: {
+        largo: 10,
+        trazos: CONTACTO.concat([[6, 0, 10, 0], [3.1, -1.1, 3.1, -3, 8.2, -3, 8.2, -1.8]]),
+        elipses: [[8.2, 0, 0.85, 1.8]],
+    },
+    // 07-22-03
+    descargador: { largo: 8, trazos: [caja(0, 8, 1.8), [0, 0, 5, 0], [3.4, -0.8, 5, 0, 3.4, 0.8]] },
+    // 02-15-01
+    tierra: { largo: 2, trazos: [[0, -2.3, 0, 2.3], [1, -1.5, 1, 1.5], [2, -0.6, 2, 0.6]] },
+    // The stroke that marks the conductors of a line.
+    conductores: { largo: 2, trazos: [[0, 0, 2, 0], [0, -1.5, 2, 1.5]] },
+    // A line that goes on to a receiver, or on another sheet.
+    flecha: { largo: 2, trazos: [[0, 0, 2, 0], [0, -0.8, 2, 0, 0, 0.8]] },
+};
+
+// Directions: where a step along the wire, and one across it, lead on the page.
+export const DERECHA = { largo: [1, 0], traves: [0, 1] };
+export const ABAJO = { largo: [0, 1], traves: [1, 0] };
+export const ARRIBA = { largo: [0, -1], traves: [1, 0] };
+
+/** A wire that is drawn as it advances from (x, y). Each call gives the wire back, for the next. */
+export class Hilo {
+    constructor(lienzo, x, y, sentido, escala = 1) {
+        Object.assign(this, { lienzo, x, y, sentido, escala });
+    }
+
+    avanzar(largo, trazo = TRAZO.hilo) {
+        const [x, y] = this.punto(largo / this.escala, 0);
+        this.lienzo.linea([this.x, this.y, x, y], trazo);
+        return Object.assign(this, { x, y });
+    }
+
+    /** Advances to an x, or to a y if the wire is vertical. */
+    hasta(posicion, trazo = TRAZO.hilo) {
+        const [dx, dy] = this.sentido.largo;
+        return this.avanzar(dx * (posicion - this.x) + dy * (posicion - this.y), trazo);
+    }
+
+    girar(sentido) {
+        return Object.assign(this, { sentido });
+    }
+
+    /** Marks a junction here, and gives the new wire that leaves it. */
+    derivar(sentido) {
+        this.lienzo.elipse(this.x, this.y, 0.7 * this.escala, 0.7 * this.escala, mancha(COLOR.tinta));
+        return new Hilo(this.lienzo, this.x, this.y, sentido, this.escala);
+    }
+
+    poner({ largo, trazos, elipses = [], letras }) {
+        for (const trazo of trazos) {
+            const puntos = [];
+            for (let i = 0; i < trazo.length; i += 2)
+                puntos.push(...this.punto(trazo[i], trazo[i + 1]));
+            this.lienzo.linea(puntos, TRAZO.hilo);
+        }
+        for (const [u, v, alLargo, alTraves] of elipses) {
+            const [x, y] = this.punto(u, v);
+            const radios = this.sentido === DERECHA ? [alLargo, alTraves] : [alTraves, alLargo];
+            this.lienzo.elipse(x, y, radios[0] * this.escala, radios[1] * this.escala, TRAZO.hilo);
+        }
+        if (letras) {
+            const [x, y] = this.punto(letras[0], letras[1]);
+            const letra = con(LETRA.dibujo, { puntos: 6.5 * this.escala, alinear: "centro" });
+            this.lienzo.texto(letras[2], x - 4 * this.escala, y - 3, 8 * this.escala, 6, letra);
+        }
+        const [x, y] = this.punto(largo, 0);
+        return Object.assign(this, { x, y });
+    }
+
+    /** Where a point of a symbol that starts here falls on the page. */
+    punto(u, v) {
+        const { largo, traves } = this.sentido;
+        return [this.x + (u * largo[0] + v * traves[0]) * this.escala,
+                this.y + (u * largo[1] + v * traves[1]) * this.escala];
+    }
+}

@@ -1,0 +1,145 @@
+#include "platform/report/MotorInformes.h"
+
+#include "platform/os/Archivos.h"
+#include "platform/os/Error.h"
+#include "platform/sql/BaseDatos.h"
+#include "support/Carpetas.h"
+#include "support/Guion.h"
+#include "support/PdfLeido.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace ostrane {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class MotorInformesTest : public testing::Test {
+protected:
+    /// The order for a template of that source, in a folder that has no kit of its own.
+    Encargo Modulo(const QString& fuente) {
+        EscribirArchivo(temporal.filePath("año #1.rpt"), fuente.toUtf8());
+        return {.Plantilla = temporal.filePath("año #1.rpt"), .Kit = EnFuentes("rpt/kit/indice.mjs")};
+    }
+
+    Encargo Plantilla(const QString& cuerpo) {
+        return Modulo("import { Hoja, cifra, euros, fecha, numero, sistema, tabla } from 'kit';"
+                      "export default function (informe) { const lienzo = informe.lienzo;" +
+                      cuerpo + '}');
+    }
+
+    PdfLeido Leer(const Encargo& encargo) {
+        EscribirArchivo(temporal.filePath("salida.pdf"), motor.Componer(encargo).ComoPdf());
+        return PdfLeido(temporal.filePath("salida.pdf"));
+    }
+
+    QTemporaryDir temporal;
+    MotorInformes motor;
+};
+
+TEST_F(MotorInformesTest, GivesATemplateItsParametersTablesAndPaper) {
+    BaseDatos base;
+    base.Crear(temporal.filePath("datos.mdb"));
+    base.EjecutarGuion("CREATE TABLE A (Nombre, Kw); CREATE TABLE B (Nombre);"
+                       "INSERT INTO A VALUES ('Muñoz', 0.35), ('Oficina', NULL); INSERT INTO B VALUES ('Ω')");
+    Encargo encargo = Plantilla(R"(
+        for (const fila of informe.filas(1)) {
+            [fila.NOMBRE, fila["b.nombre"], fila.kw].forEach((valor, i) => lienzo.texto(valor, 20 + 30 * i, 20, 25, 9));
+            lienzo.nuevaPagina();
+        }
+        lienzo.texto(`${informe.parametros.Suma} ${informe.fila(2).Nombre === null} ${"Otra" in informe.fila(1)}`,
+                     20, 20, lienzo.ancho - 40, 9);)");
+    encargo.Orientacion = QPageLayout::Landscape;
+    encargo.Parametros = {{"Suma", 12}};
+    encargo.Tablas = {base.Consultar("SELECT * FROM A, B"), base.Consultar("SELECT * FROM B WHERE 0")};
+
+    const PdfLeido pdf = Leer(encargo);
+    EXPECT_EQ(pdf.Texto(), "Muñoz Ω 0,35\nOficina Ω\n12 true false\n");
+    EXPECT_TRUE(pdf.Apaisada(3));
+    EXPECT_NEAR(pdf.Palabras(1)[1].Caja.left(), 50, 0.1);
+}
+
+TEST_F(MotorInformesTest, ATextWrapsThenShrinksThenEndsInAnEllipsisInsideItsBox) {
+    const PdfLeido pdf = Leer(Plantilla(R"(
+        for (const contenido of ["línea ".repeat(8), "línea ".repeat(20), "línea ".repeat(200), "W".repeat(500)]) {
+            lienzo.texto(contenido, 20, 20, 40, 10);
+            lienzo.nuevaPagina();
+        })"));
+    const auto puntos = [&](int pagina) { return 9 * pdf.Palabras(pagina)[0].Caja.height() / pdf.Palabras(1)[0].Caja.height(); };
+    EXPECT_EQ(pdf.Palabras(1).size(), 8u);
+    EXPECT_EQ(pdf.Palabras(2).size(), 20u);
+    EXPECT_THAT(puntos(2), testing::AllOf(testing::Gt(5.1), testing::Lt(8.9)));
+    EXPECT_NEAR(puntos(3), 5, 0.05);
+    for (const int pagina : {3, 4})
+        EXPECT_THAT(pdf.Texto(pagina), EndsWith("…"));
+    for (int pagina = 1; pagina <= 4; ++pagina)
+        for (const auto& palabra : pdf.Palabras(pagina))
+            EXPECT_TRUE(QRectF(19.8, 19.8, 40.4, 10.4).contains(palabra.Caja)) << "page " << pagina;
+}
+
+TEST_F(MotorInformesTest, ABrokenTemplateFailsAndDoesNotHarmTheNext) {
+    const QString sana = "export default informe => informe.lienzo.texto('sana', 20, 20, 50, 9);";
+    for (const char* rota : {
+             "this is no module",
+             "export const sinDefecto = 1;",
+             "import { a } from './ninguno.mjs'; export default () => {};",
+             "throw 1; export default () => {};",
+             "export default () => { throw null; };",
+             "export default informe => informe.fila(1).Ninguna;",
+             "export default informe => informe.lienzo.rectangulo(0, NaN, 1, 1);",
+             "export default informe => { for (;;) informe.lienzo.nuevaPagina(); };",
+             "export default function f() { return 1 + f(); }",
+             "export default () => new XMLHttpRequest();",
+             "export default () => Qt.openUrlExternally('a');",
+         }) {
+        EXPECT_THROW(motor.Componer(Modulo(rota)), Error) << rota;
+        EXPECT_EQ(Leer(Modulo(sana)).Texto(1), "sana") << rota;
+    }
+    const Encargo borrada = Modulo(sana);
+    BorrarArchivo(borrada.Plantilla);
+    EXPECT_THROW(motor.Componer(borrada), Error);
+}
+
+TEST_F(MotorInformesTest, StopsATemplateThatDoesNotEnd) {
+    MotorInformes impaciente(300ms);
+    for (const char* eterna : {"for (;;) {} export default () => {};",
+                               "export default () => { for (;;) try { for (;;) {} } catch (e) {} };"})
+        EXPECT_THAT([&] { impaciente.Componer(Modulo(eterna)); },
+                    testing::ThrowsMessage<Error>(HasSubstr("no termina")));
+}
+
+TEST_F(MotorInformesTest, TheKitWritesFiguresAsAReaderExpects) {
+    for (const auto& [expresion, esperado] : std::initializer_list<std::pair<QString, std::string>>{
+             {"numero(0.1 + 0.25000001)", "0,35"},
+             {"numero(1.005)", "1,01"},
+             {"cifra('7,5', 'A')", "7,5 A"},
+             {"cifra(0.0031, '%')", "0,0031 %"},
+             {"cifra('30/300', 'mA')", "30/300 mA"},
+             {"cifra(null, 'A') + cifra('0', 'A') + cifra(NaN, 'A') + cifra(' ', 'A') + euros(null)", ""},
+             {"euros(1234567.5)", "1.234.567,50 €"},
+             {"fecha('2026-03-14 00:00:00')", "14/03/2026"},
+             {"sistema(232)", "230 III"},
+         })
+        EXPECT_EQ(Leer(Plantilla("lienzo.texto(" + expresion + ", 20, 20, 100, 9);")).Texto(1), esperado);
+}
+
+TEST_F(MotorInformesTest, ATableGoesOnWithItsHeadingAndThePageNumberCountsOn) {
+    Encargo encargo = Plantilla(R"(
+        const filas = Array.from({ length: 60 }, (_, i) => [`fila${i}`, i]);
+        tabla(new Hoja(informe, { titulo: "Lista" }), [{ titulo: "Nombre" }, { titulo: "Valor" }],
+              [{ titulo: "Grupo" }].concat(filas));)");
+    encargo.Parametros = {{"Pagina", 7}, {"TotalPaginas", 9}};
+    const PdfLeido pdf = Leer(encargo);
+    pdf.Revisar("tabla");
+    ASSERT_EQ(pdf.Paginas(), 2);
+    EXPECT_THAT(pdf.Texto(2), HasSubstr("Página 8 de 9 Nombre Valor Grupo (continuación) fila"));
+    for (int i = 0; i < 60; ++i)
+        EXPECT_THAT(pdf.Texto(), HasSubstr(QString("fila%1 %1").arg(i).toStdString()));
+}
+
+} // namespace
+} // namespace ostrane
