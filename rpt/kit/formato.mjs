@@ -50,7 +50,7 @@ export function euros(valor) {
     const cantidad = aNumero(valor);
     if (!cantidad)
         return "";
-    return cantidad.toFixed(2).replace(".", ",").replace(/\B(?=(\d{3})+,)/g, ".") + BLANCO_FIJO + "€";
+    return cantidad.toFixed(2).replace(".", ",").replace(/(\d)(?=(\d{3})+,)/g, "$1.") + BLANCO_FIJO + "€";
 }
 
 /** Joins the parts that are not blank. */

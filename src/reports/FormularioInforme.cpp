@@ -49,7 +49,7 @@ public:
     VistaPrevia(const QString& nombre, const QString& titulo, Mensajes& mensajes, const Informe& informe)
         : Ventana(nombre, titulo, mensajes, nullptr, Cierre::Libre) {
         auto* visor = new VisorPaginas(
-            {.Tamanos = QList(std::ssize(informe.Paginas), informe.Tamano(QPageLayout::Point)),
+            {.Tamanos = QList<QSizeF>(std::ssize(informe.Paginas), informe.Tamano(QPageLayout::Point)),
              .Pintar = [informe](int pagina, double escala) { return informe.ComoImagen(pagina, escala); }});
         Disponer(EnColumna({ConNombre(visor, "CRViewer1")}), Tamano::Variable);
         layout()->setContentsMargins({});

@@ -19,10 +19,9 @@ const Fuente FuenteMantenimiento =
                " LEFT JOIN Tecnicos t ON c.IdTecnico = t.IdTecnico"
                " LEFT JOIN CabeceraProyecto2 c2 ON c.IdProyecto = c2.IdProyecto WHERE c.IdProyecto = ?");
 
-const Fuente FuenteMemoria =
-    DeProyecto("SELECT * FROM ConsultaBMemoria LEFT JOIN Empresa USING (IdEmpresa)"
-               " LEFT JOIN CabeceraProyecto2 USING (IdProyecto)"
-               " WHERE IdProyecto = ? ORDER BY IdDiferencial, IdPia");
+const Fuente FuenteMemoria = DeProyecto("SELECT * FROM ConsultaBMemoria LEFT JOIN Empresa USING (IdEmpresa)"
+                                        " LEFT JOIN CabeceraProyecto2 USING (IdProyecto)"
+                                        " WHERE IdProyecto = ? ORDER BY IdDiferencial, IdPia");
 
 /// A form whose template and file are both named after its document.
 FormularioInforme Formulario(const QString& nombre, const QString& titulo, const QString& documento,
@@ -53,7 +52,8 @@ FormularioInforme Instrucciones(const QString& pagina) {
 const FormularioInforme frmRptImprimirSoli1 = Solicitud("Soli1", "Solicitud 1", "Solicitud1");
 const FormularioInforme frmRptImprimirSoli2 = Solicitud("Soli2", "Solicitud 2", "Solicitud2");
 const FormularioInforme frmRptImprimirSoli3 = Solicitud("Soli3", "Solicitud 3", "Solicitud3");
-const FormularioInforme frmRptImprimirDR = Solicitud("DR", "Declaración Responsable", "DeclaracionResponsable");
+const FormularioInforme frmRptImprimirDR =
+    Solicitud("DR", "Declaración Responsable", "DeclaracionResponsable");
 
 const FormularioInforme frmRptImprimirCerti1 = Certificado("1");
 const FormularioInforme frmRptImprimirCerti2 = Certificado("2");
@@ -67,8 +67,10 @@ const FormularioInforme frmRptImprimirMante =
 const FormularioInforme frmRptImprimirMante2 =
     Formulario("Mante2", "Imprimir Contrato de Mantenimiento (II)", "Mantenimiento2");
 
-const FormularioInforme frmRptImprimirElec1 = Formulario("Elec1", "Imprimir Elec1", "Elec1", {FuenteCabecera});
-const FormularioInforme frmRptImprimirMemoria = Formulario("Memoria", "Imprimir Elec3", "Memoria", {FuenteMemoria});
+const FormularioInforme frmRptImprimirElec1 =
+    Formulario("Elec1", "Imprimir Elec1", "Elec1", {FuenteCabecera});
+const FormularioInforme frmRptImprimirMemoria =
+    Formulario("Memoria", "Imprimir Elec3", "Memoria", {FuenteMemoria});
 
 const std::array<FormularioInforme, 4> InstruccionesInforme = {Instrucciones("1"), Instrucciones("2"),
                                                                Instrucciones("3"), Instrucciones("4")};

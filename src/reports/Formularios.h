@@ -7,7 +7,8 @@
 namespace ostrane {
 
 // Proyecto, Daz and Daz2.
-extern const FormularioInforme frmRptImprimirSoli1, frmRptImprimirSoli2, frmRptImprimirSoli3, frmRptImprimirDR;
+extern const FormularioInforme frmRptImprimirSoli1, frmRptImprimirSoli2, frmRptImprimirSoli3,
+    frmRptImprimirDR;
 extern const FormularioInforme frmRptImprimirCerti1, frmRptImprimirCerti2, frmRptImprimirCerti3,
     frmRptImprimirCerti4;
 

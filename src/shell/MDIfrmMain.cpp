@@ -3,6 +3,7 @@
 #include "platform/os/Ini.h"
 #include "platform/os/Procesos.h"
 #include "registers/EditorCatalogo.h"
+#include "reports/Consejos.h"
 #include "shell/VentanasInformativas.h"
 #include "widgets/Aspecto.h"
 #include "widgets/Disposicion.h"
@@ -34,8 +35,9 @@ std::function<void()> EnSilencio(std::function<void()> orden) {
 
 } // namespace
 
-MDIfrmMain::MDIfrmMain(Entorno& entorno, Edicion& edicion)
-    : entorno_(entorno), edicion_(edicion), Toolbar1_(ConNombre(addToolBar("Herramientas"), "Toolbar1")) {
+MDIfrmMain::MDIfrmMain(Entorno& entorno, Edicion& edicion, TrabajoImpresion& trabajo)
+    : entorno_(entorno), edicion_(edicion), trabajo_(trabajo),
+      Toolbar1_(ConNombre(addToolBar("Herramientas"), "Toolbar1")) {
     setObjectName("MDIfrmMain");
     setWindowTitle(TituloAplicacion);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -125,7 +127,7 @@ void MDIfrmMain::CrearBarra() {
           EnSilencio([this] { IniciarAsistenciaRemota(); }));
     boton("Actualitzar", "Actualizar", "Comprobar Actualizaciones", "system-software-update", {});
     Toolbar1_->addSeparator();
-    boton("Consejos", "Consejos", "", "help-browser", {});
+    boton("Consejos", "Consejos", "", "help-browser", [this] { MostrarConsejos(entorno_, trabajo_); });
     Toolbar1_->addSeparator();
     boton("Salir", "Salir", "Salir", "system-log-out", [this] { Descargar(); });
 }

@@ -10,13 +10,14 @@
 namespace ostrane {
 
 class Ventana;
+struct TrabajoImpresion;
 
 /// The main window. It holds no document: each command hands over to the window or program that serves it.
 class MDIfrmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    MDIfrmMain(Entorno& entorno, Edicion& edicion);
+    MDIfrmMain(Entorno& entorno, Edicion& edicion, TrabajoImpresion& trabajo);
     ~MDIfrmMain() override;
 
     /// Adds the button "A.Técnica" when config.ini asks for it.
@@ -51,6 +52,7 @@ private:
 
     Entorno& entorno_;
     Edicion& edicion_;
+    TrabajoImpresion& trabajo_;
     QToolBar* Toolbar1_;
     int ventanasAbiertas_ = 0;
 };

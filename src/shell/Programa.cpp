@@ -12,7 +12,7 @@ namespace ostrane {
 
 Programa::Programa(Mensajes& mensajes, const QString& carpeta)
     : entorno_{.Mensajes = mensajes, .Aplicacion = {.CarpetaPrograma = carpeta}},
-      principal_(entorno_, edicion_) {}
+      principal_(entorno_, edicion_, trabajo_) {}
 
 bool Programa::Arrancar(const QString& lineaComando) {
     const EstadoAplicacion& aplicacion = entorno_.Aplicacion;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Edicion.h"
+#include "reports/TrabajoImpresion.h"
 #include "services/Entorno.h"
 #include "shell/MDIfrmMain.h"
 
@@ -23,6 +24,7 @@ private:
 
     Entorno entorno_;
     Edicion edicion_;
+    TrabajoImpresion trabajo_;
     MDIfrmMain principal_;
 };
 

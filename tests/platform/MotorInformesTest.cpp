@@ -51,7 +51,7 @@ TEST_F(MotorInformesTest, GivesATemplateItsParametersTablesAndPaper) {
             [fila.NOMBRE, fila["b.nombre"], fila.kw].forEach((valor, i) => lienzo.texto(valor, 20 + 30 * i, 20, 25, 9));
             lienzo.nuevaPagina();
         }
-        lienzo.texto(`${informe.parametros.Suma} ${informe.fila(2).Nombre === null} ${"Otra" in informe.fila(1)}`,
+        lienzo.texto(`${informe.parametros.Suma} ${informe.fila(2).Nombre === null} ` + ("Otra" in informe.fila(1)),
                      20, 20, lienzo.ancho - 40, 9);)");
     encargo.Orientacion = QPageLayout::Landscape;
     encargo.Parametros = {{"Suma", 12}};
@@ -69,7 +69,9 @@ TEST_F(MotorInformesTest, ATextWrapsThenShrinksThenEndsInAnEllipsisInsideItsBox)
             lienzo.texto(contenido, 20, 20, 40, 10);
             lienzo.nuevaPagina();
         })"));
-    const auto puntos = [&](int pagina) { return 9 * pdf.Palabras(pagina)[0].Caja.height() / pdf.Palabras(1)[0].Caja.height(); };
+    const auto puntos = [&](int pagina) {
+        return 9 * pdf.Palabras(pagina)[0].Caja.height() / pdf.Palabras(1)[0].Caja.height();
+    };
     EXPECT_EQ(pdf.Palabras(1).size(), 8u);
     EXPECT_EQ(pdf.Palabras(2).size(), 20u);
     EXPECT_THAT(puntos(2), testing::AllOf(testing::Gt(5.1), testing::Lt(8.9)));

@@ -2,6 +2,7 @@
 
 #include "platform/os/Archivos.h"
 #include "platform/pdf/DocumentoPdf.h"
+#include "support/Prueba.h"
 
 #include <QRegularExpression>
 
@@ -23,7 +24,8 @@ QRectF Nucleo(const QRectF& caja) {
 
 void RevisarPalabras(const std::vector<PdfLeido::Palabra>& palabras, QSizeF papel) {
     static const QRegularExpression ausente("undefined|\\bnull\\b|NaN|Infinity|\\[object");
-    const QRectF mancha = QRectF({}, papel).adjusted(MargenMinimo, MargenMinimo, -MargenMinimo, -MargenMinimo);
+    const QRectF mancha =
+        QRectF({}, papel).adjusted(MargenMinimo, MargenMinimo, -MargenMinimo, -MargenMinimo);
     for (auto una = palabras.begin(); una != palabras.end(); ++una) {
         EXPECT_TRUE(mancha.contains(una->Caja)) << qUtf8Printable(una->Texto) << " leaves the margins";
         EXPECT_FALSE(una->Texto.contains(ausente)) << qUtf8Printable(una->Texto);
@@ -49,13 +51,15 @@ PdfLeido::PdfLeido(const QString& ruta) : ruta_(ResolverRuta(ruta)) {
     const auto documento = Poppler::Document::load(ruta_);
     if (!documento)
         throw std::runtime_error("No PDF at " + ruta.toStdString());
+    const QStringList textos = Ejecutar("pdftotext", {"-raw", ruta_, "-"}).split('\f');
     for (int i = 0; i < documento->numPages(); ++i) {
         const auto pagina = documento->page(i);
         paginas_.push_back({pagina->pageSizeF() * MmPorPunto});
         for (const auto& palabra : pagina->textList())
             paginas_.back().Palabras.push_back(
-                {palabra->text(), QTransform::fromScale(MmPorPunto, MmPorPunto).mapRect(palabra->boundingBox())});
-        paginas_.back().Texto = pagina->text({}, Poppler::Page::RawOrderLayout).simplified().toStdString();
+                {palabra->text(),
+                 QTransform::fromScale(MmPorPunto, MmPorPunto).mapRect(palabra->boundingBox())});
+        paginas_.back().Texto = textos.value(i).simplified().toStdString();
     }
 }
 

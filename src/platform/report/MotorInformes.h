@@ -23,8 +23,9 @@ struct Encargo {
 /// from then on the interpreter, the kit and each template are loaded once.
 class MotorInformes {
 public:
+    MotorInformes();
     /// A template that has not ended within `plazo` is stopped.
-    explicit MotorInformes(std::chrono::milliseconds plazo = std::chrono::seconds(20));
+    explicit MotorInformes(std::chrono::milliseconds plazo);
     ~MotorInformes();
 
     /// Throws when the template is missing, is broken, throws or does not end. That leaves no trace in the

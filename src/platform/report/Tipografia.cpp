@@ -28,9 +28,10 @@ double Tipografia::Ancho(QChar caracter, const Letra& letra) {
     auto avance = avances.constFind(caracter);
     if (avance == avances.cend()) {
         // Half of a pair has no width of its own; the signs written with one are about square.
-        const double pixeles = caracter.isSurrogate()
-                                   ? 0.6 * Pixeles
-                                   : QFontMetricsF(Fuente(letra.Negrita)).horizontalAdvance(QString(caracter));
+        const double pixeles =
+            caracter.isSurrogate()
+                ? 0.6 * Pixeles
+                : QFontMetricsF(Fuente(letra.Negrita)).horizontalAdvance(QString(caracter));
         avance = avances.insert(caracter, pixeles / Pixeles);
     }
     return *avance * letra.Cuerpo();
