@@ -1,4 +1,4 @@
--- The seven tables of a stored project. src/model/Tablas*.cpp says which field each column holds.
+-- The seven tables of a stored project. src/model/tablas/ says which field each column holds.
 --
 -- A yes/no column holds -1 or 0. A number kept as text has a decimal comma. A power of 0 is stored as Null.
 -- Differentials and sub-panels are numbered from 0, the lines of a differential (IdPia) from 1.

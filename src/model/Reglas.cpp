@@ -53,11 +53,17 @@ void MostrarInterruptores(Edicion& edicion) {
     }
 }
 
+qint16 DiferencialesEnUso(const ModeloProyecto& modelo) {
+    return static_cast<qint16>(std::ranges::count_if(modelo.Diferenciales, &DiferencialCuadro::EnUso));
+}
+
+qint16 DiferencialesSubEnUso(const ModeloProyecto& modelo) {
+    return static_cast<qint16>(ContarEnUso(modelo.SubcuadrosIga) + ContarEnUso(modelo.SubcuadrosPia));
+}
+
 bool ComprobarCompletado(const ModeloProyecto& modelo, const EstadoEdicion& estado) {
-    return std::ranges::count_if(modelo.Diferenciales, &DiferencialCuadro::EnUso) <=
-               estado.DiferencialesPrevistos &&
-           ContarEnUso(modelo.SubcuadrosIga) + ContarEnUso(modelo.SubcuadrosPia) <=
-               estado.DiferencialesSubPrevistos;
+    return DiferencialesEnUso(modelo) <= estado.DiferencialesPrevistos &&
+           DiferencialesSubEnUso(modelo) <= estado.DiferencialesSubPrevistos;
 }
 
 void SumarPotenciaPias(DatosCabecera& cabecera) {

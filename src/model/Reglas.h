@@ -13,6 +13,10 @@ int ContarDiferenciales(const DatosCabecera& cabecera);
 /// one differential together; below that every switch chosen is dropped.
 void MostrarInterruptores(Edicion& edicion);
 
+// The differentials that have a line: those of the main panel, and those of all the sub-panels.
+qint16 DiferencialesEnUso(const ModeloProyecto& modelo);
+qint16 DiferencialesSubEnUso(const ModeloProyecto& modelo);
+
 /// True when the differentials in use do not outnumber those foreseen.
 bool ComprobarCompletado(const ModeloProyecto& modelo, const EstadoEdicion& estado);
 

@@ -1,0 +1,135 @@
+#include "model/Almacen.h"
+
+#include "model/Calculos.h"
+#include "model/Reglas.h"
+#include "model/tablas/Tablas.h"
+
+#include <limits>
+
+namespace ostrane {
+namespace {
+
+using namespace tablas;
+
+/// Some tables, with the name under which their failure is reported and the caption that announces them.
+struct Paso {
+    const char* Procedimiento;
+    std::vector<const Tabla*> Tablas;
+    const char* Anuncio = nullptr;
+};
+
+const std::vector<Paso>& Grabacion() {
+    static const std::vector<Paso> pasos = {
+        {"GrabarCabeceraProyecto", {&CabeceraProyecto, &CabeceraProyecto2}, "Cabecera Proyecto"},
+        {"GrabarDetalleProyecto", {&DetalleProyecto}, "Detalle Proyecto"},
+        {"GrabarCabeceraSubcuadroIga", {&CabeceraSubcuadroIga}, "Subcuadro de IGA"},
+        {"GrabarSubcuadroIga", {&SubcuadroIga}},
+        {"GrabarCabeceraSubcuadro", {&CabeceraSubcuadro}, "Subcuadros"},
+        {"GrabarSubcuadros", {&Subcuadro}},
+    };
+    return pasos;
+}
+
+/// A feeder's row is read after those of its lines, which repeat some of its columns: it has the last word.
+const std::vector<Paso>& Carga() {
+    static const std::vector<Paso> pasos = {
+        {"CargarDatosProyecto", {&CabeceraProyecto, &DetalleProyecto, &CabeceraProyecto2}},
+        {"CargarDatosSubcuadro", {&Subcuadro, &CabeceraSubcuadro}},
+        {"CargarDatosSubcuadroIga", {&SubcuadroIga, &CabeceraSubcuadroIga}},
+    };
+    return pasos;
+}
+
+QString Titulo(const char* procedimiento) {
+    return QString("Funciones - ") + procedimiento;
+}
+
+void OcuparNumero(BaseDatos& base, qint16 idProyecto) {
+    if (ExisteProyecto(base, idProyecto))
+        throw Error(Error::DatoNoValido, QString("Ya existe el proyecto nº %1").arg(idProyecto));
+    if (base.Ejecutar("UPDATE Contador SET ultimo = MAX(IFNULL(ultimo, 0), ?)", {idProyecto}) == 0)
+        base.Insertar("Contador", {{"ultimo", idProyecto}});
+}
+
+void MarcarSubcuadro(DiferencialCuadro& diferencial, const DatosSubcuadro& subcuadro) {
+    for (qint16 fila = 0; fila < MaxCircuitos; ++fila)
+        if (diferencial.Circuitos[fila].ReceptorPia.toUpper() == ReceptorSubcuadro) {
+            diferencial.TieneSubcuadro = true;
+            diferencial.PiaSubcuadro = fila;
+        }
+    for (const DiferencialSub& interior : subcuadro.DiferencialesSub)
+        for (const CircuitoSub& circuito : interior.CircuitosSub)
+            diferencial.TieneSubcuadro |= !circuito.ReceptorSub.isEmpty();
+}
+
+/// Fills in what follows from the stored columns and has none of its own.
+void Deducir(ModeloProyecto& modelo, EstadoEdicion& estado) {
+    modelo.Cabecera.TensionSuministro = ClasificarTension(modelo.Cabecera.TensionPrincipal);
+    for (int d = 0; d < MaxDiferenciales; ++d)
+        MarcarSubcuadro(modelo.Diferenciales[d], modelo.SubcuadrosPia[d]);
+    estado.DiferencialesPrevistos = DiferencialesEnUso(modelo);
+    estado.DiferencialesSubPrevistos = DiferencialesSubEnUso(modelo);
+}
+
+} // namespace
+
+bool ExisteProyecto(BaseDatos& base, qint16 idProyecto) {
+    return base.HayFilas("SELECT 1 FROM CabeceraProyecto WHERE IdProyecto = ?", {idProyecto});
+}
+
+qint16 SiguienteNumeroLibre(BaseDatos& base) {
+    constexpr qint16 Maximo = std::numeric_limits<qint16>::max();
+    const double contador = ComoNumero(base.Escalar("SELECT ultimo FROM Contador"));
+    for (auto numero = static_cast<qint16>(std::clamp<double>(contador, 0, Maximo)); numero < Maximo;)
+        if (!ExisteProyecto(base, ++numero))
+            return numero;
+    throw Error(Error::Desbordamiento, "No quedan números de proyecto libres: el último posible es el 32767");
+}
+
+bool GrabarProyecto(Mensajes& mensajes, BaseDatos& base, qint16 idProyecto, const ModeloProyecto& modelo,
+                    const EstadoEdicion& estado, const AnunciarPaso& anunciar) {
+    const char* enCurso = Grabacion().front().Procedimiento;
+    try {
+        Transaccion transaccion(base);
+        if (estado.ProyectoNuevo || estado.CopiandoProyecto)
+            OcuparNumero(base, idProyecto);
+        for (const Paso& paso : Grabacion()) {
+            enCurso = paso.Procedimiento;
+            if (paso.Anuncio && anunciar)
+                anunciar(paso.Anuncio);
+            for (const Tabla* tabla : paso.Tablas)
+                tabla->Grabar(base, idProyecto, modelo, estado);
+        }
+        transaccion.Confirmar();
+        return true;
+    } catch (const std::exception& fallo) {
+        mensajes.MostrarError(Titulo(enCurso), fallo);
+        return false;
+    }
+}
+
+bool CargarProyecto(Mensajes& mensajes, BaseDatos& base, qint16 idProyecto, ModeloProyecto& modelo,
+                    EstadoEdicion& estado) {
+    InicializarVariables(modelo, estado);
+    modelo.Cabecera = {}; // not even the supply line of the project before
+    estado.NumeroDiferenciales = 0;
+    const bool completo = std::ranges::all_of(Carga(), [&](const Paso& paso) {
+        return mensajes.Proteger(Titulo(paso.Procedimiento), [&] {
+            for (const Tabla* tabla : paso.Tablas)
+                tabla->Cargar(base, idProyecto, modelo, estado);
+        });
+    });
+    Deducir(modelo, estado);
+    return completo;
+}
+
+void EliminarProyecto(BaseDatos& base, qint16 idProyecto) {
+    Transaccion transaccion(base);
+    for (const Paso& paso : Grabacion())
+        for (const Tabla* tabla : paso.Tablas)
+            tabla->Borrar(base, idProyecto);
+    base.Ejecutar("DELETE FROM AsignacionesDAZ WHERE IdProyecto = ?", {idProyecto});
+    transaccion.Confirmar();
+}
+
+} // namespace ostrane
