@@ -1,5 +1,6 @@
 #include "shell/MDIfrmMain.h"
 
+#include "online/frmActualizar.h"
 #include "platform/os/Ini.h"
 #include "platform/os/Procesos.h"
 #include "registers/EditorCatalogo.h"
@@ -35,8 +36,9 @@ std::function<void()> EnSilencio(std::function<void()> orden) {
 
 } // namespace
 
-MDIfrmMain::MDIfrmMain(Entorno& entorno, Edicion& edicion, TrabajoImpresion& trabajo)
-    : entorno_(entorno), edicion_(edicion), trabajo_(trabajo),
+MDIfrmMain::MDIfrmMain(Entorno& entorno, Edicion& edicion, TrabajoImpresion& trabajo,
+                       const ServiciosEnLinea& servicios)
+    : entorno_(entorno), edicion_(edicion), trabajo_(trabajo), servicios_(servicios),
       Toolbar1_(ConNombre(addToolBar("Herramientas"), "Toolbar1")) {
     setObjectName("MDIfrmMain");
     setWindowTitle(TituloAplicacion);
@@ -125,7 +127,8 @@ void MDIfrmMain::CrearBarra() {
     Toolbar1_->addSeparator();
     boton("Remoto", "Remota", "Asistencia Remota", "preferences-desktop-remote-desktop",
           EnSilencio([this] { IniciarAsistenciaRemota(); }));
-    boton("Actualitzar", "Actualizar", "Comprobar Actualizaciones", "system-software-update", {});
+    boton("Actualitzar", "Actualizar", "Comprobar Actualizaciones", "system-software-update",
+          [this] { Actualizar(); });
     Toolbar1_->addSeparator();
     boton("Consejos", "Consejos", "", "help-browser", [this] { MostrarConsejos(entorno_, trabajo_); });
     Toolbar1_->addSeparator();
@@ -151,6 +154,22 @@ void MDIfrmMain::AnadirBotonAsistencia() {
     accion->setToolTip("Asistencia Técnica");
     Toolbar1_->insertAction(Toolbar1_->actions().at(TrasImprimir), accion);
     ConNombre(Toolbar1_->widgetForAction(accion), "ATecnica");
+}
+
+void MDIfrmMain::MostrarAviso(const AvisoRemoto& aviso) {
+    auto* actualizar = Toolbar1_->findChild<QAction*>("Actualitzar");
+    Icono icono = Icono::Informacion;
+    if (aviso.Tipo == AvisoRemoto::Clase::ActualizacionOpcional) {
+        icono = Icono::Exclamacion;
+        actualizar->setText("(1) Actualitzar");
+    } else if (aviso.Tipo == AvisoRemoto::Clase::ActualizacionObligatoria) {
+        icono = Icono::Critico;
+        for (QAction* accion : menuBar()->findChildren<QAction*>() + Toolbar1_->actions())
+            accion->setVisible(false);
+        actualizar->setVisible(true);
+        Toolbar1_->findChild<QAction*>("Salir")->setVisible(true);
+    }
+    entorno_.Mensajes.Avisar(icono, "Sistema", aviso.Texto);
 }
 
 void MDIfrmMain::Abrir(Ventana* ventana) {
@@ -203,6 +222,14 @@ void MDIfrmMain::NuevoBoletin(const QString& clase) {
     IniciarPrograma(entorno_.Conexiones.RutaExeDaz, {"Nuevo,0,0," + clase},
                     entorno_.Aplicacion.CarpetaPrograma);
     Descargar();
+}
+
+void MDIfrmMain::Actualizar() {
+    if (!ExigirConexion(entorno_.Mensajes, servicios_.Ajustes))
+        return;
+    const bool actualizado = frmActualizar(entorno_, servicios_, this).exec() == QDialog::Accepted;
+    if (actualizado)
+        Descargar();
 }
 
 void MDIfrmMain::IniciarCroquis() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Edicion.h"
+#include "online/AvisoRemoto.h"
 #include "services/Entorno.h"
 
 #include <QMainWindow>
@@ -17,11 +18,16 @@ class MDIfrmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    MDIfrmMain(Entorno& entorno, Edicion& edicion, TrabajoImpresion& trabajo);
+    MDIfrmMain(Entorno& entorno, Edicion& edicion, TrabajoImpresion& trabajo,
+               const ServiciosEnLinea& servicios);
     ~MDIfrmMain() override;
 
     /// Adds the button "A.Técnica" when config.ini asks for it.
     void AnadirBotonAsistencia();
+
+    /// Shows the maker's message. An optional update marks its button; a compulsory one leaves only that and
+    /// "Salir".
+    void MostrarAviso(const AvisoRemoto& aviso);
 
     /// Closes every window, this one too. The only way for the program to end.
     void Descargar();
@@ -49,10 +55,12 @@ private:
     void NuevoBoletin(const QString& clase);
     void IniciarCroquis();
     void IniciarAsistenciaRemota();
+    void Actualizar();
 
     Entorno& entorno_;
     Edicion& edicion_;
     TrabajoImpresion& trabajo_;
+    const ServiciosEnLinea& servicios_;
     QToolBar* Toolbar1_;
     int ventanasAbiertas_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "shell/Programa.h"
 
+#include "online/Actualizacion.h"
+#include "online/DriverOdbc.h"
 #include "platform/os/Ini.h"
 #include "platform/os/Regional.h"
 #include "services/ActualizacionBD.h"
@@ -12,21 +14,43 @@ namespace ostrane {
 
 Programa::Programa(Mensajes& mensajes, const QString& carpeta)
     : entorno_{.Mensajes = mensajes, .Aplicacion = {.CarpetaPrograma = carpeta}},
-      principal_(entorno_, edicion_, trabajo_) {}
+      principal_(entorno_, edicion_, trabajo_, servicios_) {}
 
 bool Programa::Arrancar(const QString& lineaComando) {
     const EstadoAplicacion& aplicacion = entorno_.Aplicacion;
-    Intentar([&] { BorrarArchivo(aplicacion.Ruta("Backup.exe")); }); // the executable before the last update
+    Intentar([&] { BorrarArchivo(aplicacion.Ruta(EjecutableAnterior)); });
 
     entorno_.Conexiones.RutaIni = aplicacion.Ruta("quelix.ini");
+    if (!PrepararServiciosEnLinea())
+        return false;
     AbrirBaseDeProyectos();
+    const std::optional<AvisoRemoto> aviso =
+        ComprobarMensajes(servicios_, "Quelix", aplicacion.NumeroVersion);
 
     if (!CargarPrincipal(lineaComando))
         return false;
     principal_.showMaximized();
+    if (aviso)
+        principal_.MostrarAviso(*aviso);
 
     BorrarCopiaDelHermano();
     return true;
+}
+
+/// False, once the user has been told, when the program cannot go on.
+bool Programa::PrepararServiciosEnLinea() {
+    const Instalacion& ajustes = servicios_.Ajustes = LeerInstalacion(entorno_.Aplicacion);
+    if (!InstalarDriverODBC(entorno_.Aplicacion, ajustes.Odbc.CarpetaDrivers)) {
+        QString texto = "Atención. Se han producido errores en la carga del sistema ...";
+        if (!ajustes.Telefono.isEmpty())
+            texto += "\nLlame al servicio técnico: " + ajustes.Telefono;
+        entorno_.Mensajes.Avisar(Icono::Critico, "Info", texto);
+        return false;
+    }
+    const std::optional<ParametrosServidor> servidores = AbrirCamino(entorno_, ajustes);
+    if (servidores)
+        servicios_.Servidores = *servidores;
+    return servidores.has_value();
 }
 
 /// A database that does not open is not reported here: each operation on it reports its own failure.

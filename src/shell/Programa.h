@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Edicion.h"
+#include "online/ParametrosServidor.h"
 #include "reports/TrabajoImpresion.h"
 #include "services/Entorno.h"
 #include "shell/MDIfrmMain.h"
@@ -18,6 +19,7 @@ public:
     MDIfrmMain& Principal() { return principal_; }
 
 private:
+    bool PrepararServiciosEnLinea();
     void AbrirBaseDeProyectos();
     bool CargarPrincipal(const QString& lineaComando);
     void BorrarCopiaDelHermano();
@@ -25,6 +27,7 @@ private:
     Entorno entorno_;
     Edicion edicion_;
     TrabajoImpresion trabajo_;
+    ServiciosEnLinea servicios_;
     MDIfrmMain principal_;
 };
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "online/ParametrosServidor.h"
+
+namespace ostrane {
+
+class cFTP;
+
+/// The executable before the last update, which the next start deletes.
+inline constexpr const char* EjecutableAnterior = "Backup.exe";
+
+/// Downloads the update archive from the primary FTP server, or else the backup one, checks its signature,
+/// unpacks it apart and only then puts its files into the program folder. After a failure, which it tells
+/// only by its result, the folder is as it was.
+bool DescargarActualizacion(const EstadoAplicacion& aplicacion, const ServiciosEnLinea& servicios,
+                            cFTP& clienteFtp);
+
+} // namespace ostrane

@@ -1,0 +1,89 @@
+#include "online/ParametrosServidor.h"
+
+#include "online/Cifrado.h"
+#include "online/DriverOdbc.h"
+#include "platform/os/Ini.h"
+#include "platform/os/Regional.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <span>
+
+namespace ostrane {
+namespace {
+
+constexpr int ServidoresIncompletos = 69;
+
+struct Parametro {
+    const char* Clave;
+    Pareja ParametrosServidor::*Valores;
+};
+
+constexpr Parametro DeMysql[] = {{"Ruta", &ParametrosServidor::RutaMysql},
+                                 {"Usuario", &ParametrosServidor::UsuarioMysql},
+                                 {"Password", &ParametrosServidor::PasswordMysql},
+                                 {"BaseDatos", &ParametrosServidor::BaseDatosMysql}};
+constexpr Parametro DeFtp[] = {{"Ruta", &ParametrosServidor::RutaFtp},
+                               {"RutaClientes", &ParametrosServidor::RutaClientesFtp},
+                               {"RutaDescargas", &ParametrosServidor::RutaDescargasFtp},
+                               {"Usuario", &ParametrosServidor::UsuarioFtp},
+                               {"Password", &ParametrosServidor::PasswordFtp}};
+
+Pareja DescifrarPareja(const QString& cifrado, const QString& clave) {
+    const QString texto = QStringDecoder("windows-1252")(Descifrar(HexATexto(cifrado), clave.toLatin1()));
+    const qsizetype separador = texto.indexOf(';');
+    if (separador < 0)
+        throw Error(Error::DatoNoValido, "El valor falta o no está cifrado con la clave de la instalación");
+    return {texto.left(separador), texto.mid(separador + 1)};
+}
+
+/// In braces when it would otherwise end early and have its rest taken for another attribute.
+QString ValorOdbc(QString valor) {
+    return valor.contains(';') || valor.startsWith('{') ? '{' + valor.replace('}', "}}") + '}' : valor;
+}
+
+QString CadenaOdbc(const ParametrosServidor& parametros, int servidor) {
+    const auto falta = [&](const Parametro& uno) { return EnBlanco((parametros.*uno.Valores)[servidor]); };
+    if (std::ranges::any_of(DeMysql, falta))
+        return {};
+    return QString("DRIVER={%1};SERVER=%2;DATABASE=%3;PWD=%4;UID=%5;OPTION=3;")
+        .arg(NombreDriverOdbc, ValorOdbc(parametros.RutaMysql[servidor]),
+             ValorOdbc(parametros.BaseDatosMysql[servidor]), ValorOdbc(parametros.PasswordMysql[servidor]),
+             ValorOdbc(parametros.UsuarioMysql[servidor]));
+}
+
+} // namespace
+
+std::optional<ParametrosServidor> AbrirCamino(Entorno& entorno, const Instalacion& instalacion) {
+    const QString& ini = entorno.Conexiones.RutaIni;
+    ParametrosServidor parametros;
+    std::optional<Error> ultimoFallo;
+    const auto cargar = [&](const QString& seccion, std::span<const Parametro> lista) {
+        for (const auto& [clave, valores] : lista) {
+            EscribirIni(ini, seccion, clave, LeerIni(instalacion.Archivo, seccion, clave));
+            try {
+                parametros.*valores =
+                    DescifrarPareja(LeerIni(ini, seccion, clave), instalacion.ClaveParametros);
+            } catch (const Error& fallo) {
+                ultimoFallo.emplace(fallo.Numero(),
+                                    '[' + seccion + "] " + clave + ": " + fallo.Descripcion());
+            }
+        }
+    };
+
+    cargar("MYSQL", DeMysql);
+    parametros.CadenasOdbc = {CadenaOdbc(parametros, 0), CadenaOdbc(parametros, 1)};
+    if (parametros.CadenasOdbc == Pareja())
+        ultimoFallo.emplace(ServidoresIncompletos, "Error al crear rutes online");
+    cargar("FTP", DeFtp);
+
+    if (!ultimoFallo)
+        return parametros;
+    entorno.Mensajes.Avisar(Icono::Exclamacion, "Error AbrirCamino",
+                            "Error:\r\n" + QString::number(ultimoFallo->Numero()) + ", " +
+                                ultimoFallo->Descripcion());
+    return std::nullopt;
+}
+
+} // namespace ostrane

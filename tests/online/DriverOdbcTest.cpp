@@ -1,0 +1,50 @@
+#include "online/DriverOdbc.h"
+
+#include "platform/os/Ini.h"
+#include "support/Prueba.h"
+
+#include <QDir>
+
+namespace ostrane {
+namespace {
+
+class DriverOdbc : public PruebaConCarpeta {
+protected:
+    bool Instalar() { return InstalarDriverODBC({.CarpetaPrograma = carpeta}, Ruta("drivers")); }
+    int Copiados() { return ListarArchivos(Ruta("drivers"), "kolodbc5*").size(); }
+    QString Registrado(const QString& clave) {
+        return LeerIni(Ruta("drivers/odbcinst.ini"), NombreDriverOdbc, clave);
+    }
+};
+
+TEST_F(DriverOdbc, CadaArranqueLoInstalaDeNuevoDondeEsteLaCarpeta) {
+    ASSERT_TRUE(QDir().rmdir(Ruta("drivers")));
+    ASSERT_TRUE(Instalar());
+    EscribirArchivo(Ruta("drivers/kolodbc5.dll"), "dañado");
+    ASSERT_TRUE(QDir().rename(carpeta, carpeta + "; movida"));
+    carpeta += "; movida";
+
+    ASSERT_TRUE(Instalar());
+    EXPECT_EQ(Copiados(), 4);
+    EXPECT_TRUE(LeerArchivo(Ruta("drivers/kolodbc5.dll")) == LeerArchivo(Ruta("System/kolodbc5.dll")));
+    EXPECT_EQ(Registrado("Driver"), carpeta + "/drivers/kolodbc5.dll");
+    EXPECT_EQ(Registrado("Setup"), carpeta + "/drivers/kolodbc5s.dll");
+    EXPECT_EQ(Registrado("UsageCount"), "1");
+}
+
+TEST_F(DriverOdbc, SinUnArchivoSeCopianLosDemasYNoSeRegistra) {
+    BorrarArchivo(Ruta("System/kolodbc5.lib"));
+    EXPECT_FALSE(Instalar());
+    EXPECT_EQ(Copiados(), 3);
+    EXPECT_EQ(Registrado("Driver"), "");
+}
+
+TEST_F(DriverOdbc, SinElInstaladorSeBorraElAnteriorYNoSeCopiaNada) {
+    ASSERT_TRUE(Instalar());
+    BorrarArchivo(Ruta("kolinstaller"));
+    EXPECT_FALSE(Instalar());
+    EXPECT_EQ(Copiados(), 0);
+}
+
+} // namespace
+} // namespace ostrane
