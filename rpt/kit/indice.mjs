@@ -1,6 +1,7 @@
 // What a template gets with: import { ... } from "kit";
 
 export * from "./campos.mjs";
+export * from "./enlace.mjs";
 export * from "./estilo.mjs";
 export * from "./formato.mjs";
 export * from "./hoja.mjs";

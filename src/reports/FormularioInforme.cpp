@@ -24,6 +24,17 @@ Filas Leer(const Fuente& fuente, ConexionesDatos& conexiones, const Peticion& pe
     return (conexiones.*fuente.Conexion).Consultar(fuente.Sql, claves);
 }
 
+/// Beside the supply-line database, unless that folder has no such module: the sibling program keeps binary
+/// files of the same names there. The shipped template serves then.
+QString BuscarJuntoADaz(const Entorno& entorno, const QString& archivo) {
+    const QString ruta =
+        ResolverRuta(archivo, CarpetaDe(entorno.Aplicacion.Ruta(entorno.Conexiones.RutaBDDaz)));
+    QByteArray contenido;
+    Intentar([&] { contenido = LeerArchivo(ruta); });
+    const bool esModulo = contenido.contains("export") && !contenido.contains('\0');
+    return esModulo ? ruta : entorno.Aplicacion.Ruta("TarvelC/" + archivo);
+}
+
 void Imprimir(const Informe& informe, int copias) {
     if (copias < 1)
         return;
@@ -66,11 +77,10 @@ Informe FormularioInforme::Componer(Entorno& entorno, TrabajoImpresion& trabajo,
     for (const Fuente& fuente : Fuentes)
         encargo.Tablas.push_back(Leer(fuente, entorno.Conexiones, peticion));
 
-    const QString lugar = Carpeta == Lugar::JuntoADaz
-                              ? CarpetaDe(aplicacion.Ruta(entorno.Conexiones.RutaBDDaz))
-                              : aplicacion.CarpetaPrograma;
     const QString variante = Variante ? Variante(entorno, peticion, encargo.Tablas) : QString();
-    encargo.Plantilla = ResolverRuta(lugar + "/rpt/" + Plantilla + variante + ".rpt");
+    const QString archivo = "rpt/" + Plantilla + variante + ".rpt";
+    encargo.Plantilla =
+        Carpeta == Lugar::JuntoADaz ? BuscarJuntoADaz(entorno, archivo) : aplicacion.Ruta(archivo);
 
     if (Parametros)
         encargo.Parametros = Parametros(entorno, peticion);

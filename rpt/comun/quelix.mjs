@@ -1,0 +1,51 @@
+// What the six parts of the design report share. Table 1 is always the project. In parts 2 to 5, table 2 is the
+// sheet that src/design_report/ has built: fields Dato1, Dato2..., each a list of positions joined by ";".
+
+import { Hoja, hay, unir } from "kit";
+
+const PARTES = ["Datos generales", "Previsión de cargas", "Línea general de alimentación, contadores y derivaciones",
+                "Cálculo de la instalación de enlace", "Cálculo de los circuitos interiores",
+                "Memoria descriptiva y método de cálculo"];
+
+/** The page of a part, counted from 1. */
+export function abrirParte(informe, parte) {
+    const numero = informe.parametros.Hoja;
+    return new Hoja(informe, {
+        titulo: "Memoria técnica de diseño",
+        subtitulo: unir([`Parte ${parte} de ${PARTES.length}`, PARTES[parte - 1], numero > 1 ? `hoja ${numero}` : ""]),
+        proyecto: informe.fila(1),
+    });
+}
+
+/** What is a single row by nature, such as a total, comes with the first sheet only. */
+export function esPrimeraHoja(informe) {
+    return informe.parametros.Hoja === 1;
+}
+
+/** False for a project without a supply line, whatever its sheet holds. */
+export function tieneEnlace(informe) {
+    return hay(informe.fila(1).ProyectoDaz) && informe.filas(2).length > 0;
+}
+
+export function posiciones(informe, campo) {
+    return (informe.fila(2)[`Dato${campo}`] || "").split(";");
+}
+
+/** A field of the sheet, with its positions under the given names. */
+export function leerCampo(informe, campo, nombres) {
+    const valores = posiciones(informe, campo);
+    const registro = {};
+    nombres.forEach((nombre, i) => { registro[nombre] = valores[i]; });
+    return registro;
+}
+
+/** The fields `desde` to `hasta` that are in use, which is when their position `clave` has a value. */
+export function leerCampos(informe, [desde, hasta], nombres, clave) {
+    return Array.from({ length: hasta - desde + 1 }, (_, i) => leerCampo(informe, desde + i, nombres))
+        .filter(registro => hay(registro[clave]));
+}
+
+/** The rows of a table from [title, rows] pairs, leaving out the titles that have none. */
+export function porGrupos(grupos) {
+    return [].concat(...grupos.map(([titulo, filas]) => filas.length ? [{ titulo }].concat(filas) : []));
+}

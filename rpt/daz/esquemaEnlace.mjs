@@ -1,0 +1,160 @@
+// The one-line diagram of a supply line. Its one row has the line and a column for each value of each meter
+// position: Tipo0, Seccion0... Comen53.
+
+import { ABAJO, ALTO_FILA, COLOR, DERECHA, Hilo, Hoja, LETRA, LGA, SIMBOLO, TRAZO, cajetinDeLinea, cifra, con, hay,
+         referenciaDeLinea, rotulado, situacionDeContadores, texto, unir } from "kit";
+
+const POR_HOJA = 18;
+const POSICIONES = 54;
+const ESCALA = 0.8; // of the symbols of a derivation, for 18 of them to fit
+const PASO_MAXIMO = 15;
+
+// Where each thing stands across the page, and where the rows begin.
+const X = { acometida: 22, rotulos: 30, envolvente: 72, maniobra: 78, barra: 94, fusible: 99, contador: 109,
+            finEnvolvente: 120, seccion: 122, iga: 154, diferencial: 175, flecha: 206, suministro: 210, kw: 268 };
+const Y = { titulos: 28, filas: 38, entrada: 92 };
+
+const NEGRITA = con(LETRA.dibujo, { negrita: true });
+const NOTA = con(LETRA.dibujo, { puntos: 6, color: COLOR.gris });
+const SIMBOLOGIA = [["fusible", "Fusible"], ["interruptor", "Interruptor general de maniobra"], ["contador", "Contador"],
+                    ["automatico", "Interruptor automático"], ["diferencial", "Interruptor diferencial"]];
+
+/** `numero` counts from 1. */
+export function esquemaDeEnlace(informe, numero) {
+    const linea = informe.fila(1);
+    const hoja = new Hoja(informe, {
+        titulo: "Esquema unifilar de la instalación de enlace",
+        subtitulo: `${LGA}, contadores y derivaciones individuales · hoja ${numero}`,
+        referencia: referenciaDeLinea(linea),
+    });
+    if (informe.filas(1).length === 0)
+        return hoja.noProcede();
+
+    const contadores = leerContadores(linea);
+    const fondo = hoja.fondo - ALTO_FILA - 2;
+    if (numero === 1)
+        dibujarAlimentacion(hoja.lienzo, linea);
+    else
+        dibujarContinuacion(hoja.lienzo, numero);
+    dibujarTitulos(hoja);
+    dibujarCentralizacion(hoja, contadores.filter(contador => contador.hoja === numero), fondo,
+                          contadores.some(contador => contador.hoja > numero) ? `Sigue en la hoja ${numero + 1}` : "");
+    dibujarSimbologia(hoja, fondo);
+    cajetinDeLinea(hoja, linea);
+}
+
+function leerContadores(linea) {
+    const contadores = [];
+    for (let i = 0; i < POSICIONES; i++) {
+        const valores = ["Tipo", "Seccion", "Potencia", "Iga", "Dif", "Comen"].map(raiz => linea[raiz + i]);
+        const [nombre, seccion, kw, iga, diferencial, comentario] = valores;
+        if (valores.some(hay))
+            contadores.push({ numero: i + 1, hoja: Math.floor(i / POR_HOJA) + 1, nombre, seccion, kw, iga, diferencial,
+                              comentario });
+    }
+    return contadores;
+}
+
+/** A name in bold over its data, each on a line of its own. */
+function rotular(lienzo, nombre, datos, x, y, ancho) {
+    lienzo.texto(nombre, x, y, ancho, 3.6, NEGRITA);
+    datos.filter(hay).forEach((dato, i) => lienzo.texto(dato, x, y + 3.6 * (i + 1), ancho, 3.6, LETRA.dibujo));
+}
+
+/** From the distribution network to the busbar. */
+function dibujarAlimentacion(lienzo, linea) {
+    const ancho = X.envolvente - X.rotulos - 1;
+    const hilo = new Hilo(lienzo, X.acometida, Y.titulos + 1, ABAJO);
+    rotular(lienzo, "Acometida", [cifra(linea.TensioDAZ, "V")], X.rotulos, hilo.y, ancho);
+    hilo.avanzar(3).poner(SIMBOLO.flecha).avanzar(10);
+
+    lienzo.rectangulo(hilo.x - 5, hilo.y - 2.5, 10, 11, TRAZO.envolvente);
+    rotular(lienzo, "Caja general de protección", [rotulado("Fusibles de", cifra(linea.CGPInCartiux, "A"))], X.rotulos,
+            hilo.y - 0.6, ancho);
+    hilo.poner(SIMBOLO.fusible).avanzar(16);
+
+    rotular(lienzo, LGA,
+            [cifra(linea.SeccioTotal, "mm²"), linea.TipusCableTotal,
+             unir([cifra(linea.LongitutTotal, "m"), rotulado("caída", cifra(linea.CaigudaParcialTotal, "%"))]),
+             rotulado("Tubo de Ø", cifra(linea.DiametreTubTotal, "mm"))], X.rotulos, hilo.y - 4, ancho);
+    hilo.poner(SIMBOLO.conductores).hasta(Y.entrada).girar(DERECHA).hasta(X.maniobra).poner(SIMBOLO.interruptor)
+        .hasta(X.barra).derivar(ABAJO);
+    rotular(lienzo, "IGM", [cifra(linea.IGMin, "A"), cifra(linea.PoderTall, "kA")], X.maniobra, Y.entrada + 1.5, 14);
+    lienzo.texto(unir([linea.EmplazaContadors, situacionDeContadores(linea)], "\n"), X.envolvente + 1.5, Y.filas - 2.5,
+                 X.barra - X.envolvente - 3, 16, con(NOTA, { vertical: "arriba" }));
+}
+
+function dibujarContinuacion(lienzo, numero) {
+    const hilo = new Hilo(lienzo, X.rotulos, Y.entrada, DERECHA);
+    hilo.avanzar(2).poner(SIMBOLO.flecha).hasta(X.barra, TRAZO.barra).derivar(ABAJO);
+    rotular(lienzo, `Viene de la hoja ${numero - 1}`, ["Embarrado general"], X.rotulos, Y.entrada - 9, 40);
+}
+
+function dibujarTitulos({ lienzo, x, ancho }) {
+    const titulos = [["Centralización de contadores", X.envolvente, X.finEnvolvente], ["Derivación individual", X.seccion, X.iga],
+                     ["IGA", X.iga, X.diferencial], ["Diferencial", X.diferencial, X.flecha], ["Suministro", X.suministro, X.kw]];
+    const letra = con(LETRA.banda, { puntos: 7.5 });
+    for (const [titulo, desde, hasta] of titulos)
+        lienzo.texto(titulo, desde, Y.titulos, hasta - desde, 4, letra);
+    lienzo.texto("kW", X.kw, Y.titulos, x + ancho - X.kw, 4, con(letra, { alinear: "derecha" }));
+    lienzo.linea([X.envolvente, Y.titulos + 4.5, x + ancho, Y.titulos + 4.5], TRAZO.filete);
+}
+
+/** The busbar in its enclosure, with a derivation for each meter. `sigue` says where it goes on, if it does. */
+function dibujarCentralizacion(hoja, contadores, fondo, sigue) {
+    const { lienzo } = hoja;
+    const paso = Math.min(PASO_MAXIMO, (fondo - Y.filas - 4.5) / Math.max(contadores.length - 0.5, 1));
+    const barra = new Hilo(lienzo, X.barra, Y.filas + 1, ABAJO, ESCALA);
+    contadores.forEach((contador, i) => {
+        barra.hasta(Y.filas + 1 + i * paso, TRAZO.barra);
+        dibujarDerivacion(hoja, barra.derivar(DERECHA), contador);
+    });
+    barra.hasta(Math.max(barra.y, Y.entrada), TRAZO.barra);
+    if (sigue) {
+        lienzo.texto(sigue, X.envolvente + 1.5, barra.y - 1.5, X.barra - X.envolvente - 3.5, 6.5, con(NEGRITA, { puntos: 7 }));
+        barra.avanzar(3, TRAZO.barra).poner(SIMBOLO.flecha);
+    }
+    if (contadores.length === 0)
+        lienzo.texto("Sin contadores en esta hoja", X.seccion, Y.filas, 60, 5, con(LETRA.dibujo, { color: COLOR.gris }));
+
+    const arriba = Y.titulos + 6.5, abajo = Math.min(fondo, Math.max(barra.y + 7, Y.entrada + 15));
+    lienzo.rectangulo(X.envolvente, arriba, X.finEnvolvente - X.envolvente, abajo - arriba, TRAZO.envolvente);
+}
+
+function dibujarDerivacion({ lienzo, x, ancho }, hilo, contador) {
+    const { y } = hilo;
+    const encima = (valor, desde, hasta, letra = LETRA.dibujo) => lienzo.texto(valor, desde, y - 3.7, hasta - desde, 3.4, letra);
+
+    hilo.hasta(X.fusible).poner(SIMBOLO.fusible).hasta(X.contador).poner(SIMBOLO.contador);
+    encima(contador.numero, X.contador - 4.5, X.contador - 0.5, con(NOTA, { alinear: "derecha" }));
+    encima(cifra(contador.seccion, "mm²"), X.seccion, X.iga - 1);
+    hilo.hasta(X.iga).poner(SIMBOLO.automatico);
+    encima(cifra(contador.iga, "A"), hilo.x + 0.5, X.diferencial - 1, NEGRITA);
+    if (hay(contador.diferencial)) {
+        hilo.hasta(X.diferencial).poner(SIMBOLO.diferencial);
+        encima(calibreDiferencial(contador.diferencial), hilo.x + 0.5, X.flecha - 1);
+    }
+    hilo.hasta(X.flecha).poner(SIMBOLO.flecha);
+
+    const comentario = texto(contador.comentario);
+    lienzo.texto(contador.nombre, X.suministro, y - 3.4, X.kw - X.suministro, comentario ? 3.7 : 6.8, LETRA.dibujo);
+    lienzo.texto(comentario, X.suministro, y + 0.3, X.kw - X.suministro, 3.1, NOTA);
+    lienzo.texto(cifra(contador.kw), X.kw, y - 2, x + ancho - X.kw, 4, con(LETRA.dibujo, { alinear: "derecha" }));
+}
+
+/** "40/30" is 40 A and 30 mA. Any other form is shown as it was stored. */
+function calibreDiferencial(valor) {
+    const partes = /^(\d+) *\/ *(\d+)$/.exec(texto(valor));
+    return partes ? `${cifra(partes[1], "A")} · ${cifra(partes[2], "mA")}` : valor;
+}
+
+function dibujarSimbologia({ lienzo, x }, fondo) {
+    const paso = 7.5;
+    const arriba = fondo - paso * SIMBOLOGIA.length;
+    lienzo.texto("Simbología", x, arriba - 5, 40, 4, con(LETRA.banda, { puntos: 7.5 }));
+    SIMBOLOGIA.forEach(([simbolo, nombre], i) => {
+        const y = arriba + paso * (i + 0.5);
+        new Hilo(lienzo, x, y, DERECHA, ESCALA).avanzar(2).poner(SIMBOLO[simbolo]).hasta(x + 12);
+        lienzo.texto(nombre, X.rotulos, y - 2, 40, 4, con(LETRA.dibujo, { puntos: 7 }));
+    });
+}

@@ -1,0 +1,47 @@
+// What many documents say of a building's supply line. `linea` is a row of DadesDAZ with its DadesDAZ2.
+
+import { campo } from "./campos.mjs";
+import { cifra, rotulado, texto, unir } from "./formato.mjs";
+import { ALTO_FILA } from "./hoja.mjs";
+
+export const LGA = "Línea general de alimentación";
+
+/** The places that the sibling program offers for the meters, as it stores them and as they are written. */
+export const SITUACIONES = {
+    "Planta Baja": "Planta baja",
+    "Entresuelo": "Entresuelo",
+    "1º Sotano": "Primer sótano",
+    "Cada 6 Plantas": "Cada 6 plantas",
+    "En cada Planta": "En cada planta",
+};
+
+export function situacionDeContadores(linea) {
+    const situacion = texto(linea.SituaContadors);
+    return Object.keys(SITUACIONES).includes(situacion) ? SITUACIONES[situacion] : situacion;
+}
+
+export function conductoresDeLinea(linea) {
+    return unir([cifra(linea.SeccioTotal, "mm²"), linea.TipusCableTotal]);
+}
+
+export function filaContadores(hoja, linea) {
+    hoja.fila([campo("N.º de contadores", cifra(linea.SumaContadors), 3),
+               campo("Situación", situacionDeContadores(linea), 4),
+               campo("Montaje", linea.EmplazaContadors, 8),
+               campo("Interruptor general de maniobra", cifra(linea.IGMin, "A"), 5),
+               campo("Poder de corte", cifra(linea.PoderTall, "kA"), 4)]);
+}
+
+/** The heading of a document that is given the line alone, without a project. */
+export function referenciaDeLinea(linea) {
+    return rotulado("Línea n.º", linea.IdDaz);
+}
+
+/** Its title block, at the foot of the page. */
+export function cajetinDeLinea(hoja, linea) {
+    hoja.y = hoja.fondo - ALTO_FILA;
+    hoja.fila([campo("Edificio", linea.EtiquetaDaz, 8), campo("Tensión", cifra(linea.TensioDAZ, "V"), 2),
+               campo("Potencia prevista", cifra(linea.PotenciaTotal, "kW"), 3),
+               campo("Potencia máx. admisible", cifra(linea.MaxAdmissible, "kW"), 3),
+               campo("Contadores", cifra(linea.SumaContadors), 2), campo("Firma", "", 6)]);
+}
