@@ -1,0 +1,37 @@
+#pragma once
+
+#include "reports/TrabajoImpresion.h"
+#include "services/Entorno.h"
+
+// How many numbered pages the documents of a set will have, known before the first of them is made.
+namespace ostrane {
+
+/// The documents of one project that are asked for. A group is chosen when it has copies; their number does
+/// not change the count.
+struct DocumentosElegidos {
+    int IdProyecto = 0;
+    int IdDaz = 0; ///< 0 for none
+    int IdDaz2 = 0;
+    int CopiasSoli = 0;
+    int CopiasCerti = 0;
+    int CopiasElec2 = 0;
+    int CopiasQuelix = 0;
+    int CopiasMante = 0;
+    int CopiasCertiDaz = 0;
+    int CopiasEsquemaDaz = 0;
+    int CopiasMemoriaDaz = 0;
+    bool Instrucciones = false;
+};
+
+/// Fills `paginas` and gives the total. The company's certificate and the site plans carry no number and are
+/// not counted. On a failure it throws, and the counts not reached are 0.
+int CalculoTotalPaginas(ConexionesDatos& conexiones, const DocumentosElegidos& elegidos,
+                        PaginasDocumentos& paginas);
+
+/// Of the main panel's diagram; 0 when no differential has a circuit.
+int CalculoPaginasEsquema(BaseDatos& base, int idProyecto);
+int ContarSubcuadrosIga(BaseDatos& base, int idProyecto);
+/// Those fed from a main differential.
+int ContarSubcuadros(BaseDatos& base, int idProyecto);
+
+} // namespace ostrane

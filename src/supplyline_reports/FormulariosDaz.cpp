@@ -1,0 +1,109 @@
+#include "supplyline_reports/FormulariosDaz.h"
+
+#include "reports/Fuentes.h"
+#include "supplyline_reports/SumasPotencia.h"
+
+namespace ostrane {
+namespace {
+
+/// A query on the supply-line database whose one "?" is the first line.
+Fuente DeLaLinea(const QString& sql) {
+    return {&ConexionesDatos::ConexionDaz, sql, {&Peticion::Daz}};
+}
+
+const Fuente FuenteHojaDeAmbas{&ConexionesDatos::ConexionDaz,
+                               "SELECT * FROM TempQuelix1 WHERE IdDaz IN (?, ?)",
+                               {&Peticion::Daz, &Peticion::Daz2}};
+
+FormularioInforme ParteDeQuelix(int parte, const QString& terminacion, std::vector<Fuente> fuentes) {
+    return {.Nombre = QString("frmRptImprimirQuelix%1").arg(parte),
+            .Titulo = QString("Imprimir Quelix %1/6").arg(parte),
+            .Plantilla = QString("rptQuelix%1").arg(parte),
+            .Terminacion = terminacion,
+            .Fuentes = std::move(fuentes)};
+}
+
+FormularioInforme HojaDeQuelix(int parte, const Fuente& hoja,
+                               const QString& terminacion = "_{Archivo}_{Hoja}.pdf") {
+    FormularioInforme formulario = ParteDeQuelix(parte, terminacion, {FuenteProyecto, hoja});
+    formulario.Parametros = [](Entorno&, const Peticion& peticion) {
+        return QVariantMap{{"Hoja", peticion.Hoja}};
+    };
+    return formulario;
+}
+
+/// Parts 4 and 5, whose previews tell their sheets apart.
+FormularioInforme TablaDeQuelix(int parte, const QString& terminacion, QPageLayout::Orientation orientacion) {
+    FormularioInforme formulario = HojaDeQuelix(parte, FuenteHojaDeAmbas, terminacion);
+    formulario.Orientacion = orientacion;
+    formulario.TituloVista = formulario.Titulo + " - {Hoja}";
+    return formulario;
+}
+
+FormularioInforme DocumentoDeLinea(const QString& nombre, const QString& titulo, const QString& plantilla,
+                                   const QString& sql) {
+    return {.Nombre = nombre,
+            .Titulo = titulo,
+            .Plantilla = plantilla,
+            .Terminacion = "_{Archivo}.pdf",
+            .Fuentes = {DeLaLinea(sql)},
+            .Orientacion = QPageLayout::Landscape,
+            .Carpeta = FormularioInforme::Lugar::JuntoADaz};
+}
+
+FormularioInforme PaginaDeEsquema(const QString& sufijo) {
+    return DocumentoDeLinea("frmRptImprimirEsquemaDaz" + sufijo, "Imprimir Esquema Unifilar DEZ",
+                            "rptEsquema" + sufijo,
+                            QString(R"(SELECT * FROM DadesDAZ%1_C WHERE "DadesDAZ.IdDAZ" = ?)").arg(sufijo));
+}
+
+QVariantMap SumasDePotencia(Entorno& entorno, const Peticion& peticion) {
+    const auto sumar = [&](auto suma) {
+        return suma(entorno.Conexiones, peticion.Proyecto, peticion.Daz, peticion.Daz2);
+    };
+    return {{"SumaPotDAZ", sumar(SumaPotenciaDAZ)}, {"SumaOrigDAZ", sumar(SumaPotenciaOriginalDAZ)}};
+}
+
+FormularioInforme CertificadoDeLinea(int modelo) {
+    return {.Nombre = QString("frmRptImprimirCertiDAZ%1").arg(modelo),
+            .Titulo = "Imprimir Certificado DEZ",
+            .Plantilla = QString("rptCertificadoDAZ%1").arg(modelo),
+            .Terminacion = QString("_CertificadoDAZ%1.pdf").arg(modelo),
+            .Fuentes = {FuenteProyecto, FuenteDaz, FuenteDaz2},
+            .Parametros = SumasDePotencia};
+}
+
+} // namespace
+
+const FormularioInforme frmRptImprimirQuelix1 = ParteDeQuelix(
+    1, "_{Archivo}.pdf",
+    {FuenteProyecto, FuenteDaz, DeLaLinea("SELECT * FROM Vivenda WHERE IdDaz = ? AND KwV >= 9.2"),
+     DeLaLinea("SELECT * FROM Vivenda WHERE IdDaz = ? AND KwV < 9.2"), FuenteDaz2});
+const FormularioInforme frmRptImprimirQuelix2 =
+    HojaDeQuelix(2, DeLaLinea("SELECT * FROM TempQuelix1 WHERE IdDaz = ?"));
+const FormularioInforme frmRptImprimirQuelix3 =
+    HojaDeQuelix(3, DeLaLinea("SELECT * FROM DadesDAZ JOIN TempQuelix1 USING (IdDaz) WHERE IdDaz = ?"));
+const FormularioInforme frmRptImprimirQuelix4 =
+    TablaDeQuelix(4, "_{Archivo}_{Hoja}.pdf", QPageLayout::Landscape);
+const FormularioInforme frmRptImprimirQuelix5 =
+    TablaDeQuelix(5, "_Quelix5_{Hoja}.pdf", QPageLayout::Portrait);
+const FormularioInforme frmRptImprimirQuelix6 = ParteDeQuelix(
+    6, "_Quelix6.pdf",
+    {{&ConexionesDatos::ConexionBD,
+      "SELECT * FROM CabeceraProyecto LEFT JOIN CabeceraProyecto2 USING (IdProyecto) WHERE IdProyecto = ?",
+      {&Peticion::Proyecto}}});
+
+const FormularioInforme frmRptImprimirEsquemaDaz = PaginaDeEsquema("");
+const FormularioInforme frmRptImprimirEsquemaDaz2 = PaginaDeEsquema("2");
+const FormularioInforme frmRptImprimirEsquemaDaz3 = PaginaDeEsquema("3");
+const FormularioInforme frmRptImprimirMemoriaDaz = DocumentoDeLinea(
+    "frmRptImprimirMemoriaDaz", "Imprimir Memoria DEZ", "rptMemoria",
+    "SELECT * FROM DadesDAZ LEFT JOIN DadesDAZ2 USING (IdDaz) LEFT JOIN TempMemoria USING (IdDaz)"
+    " WHERE IdDaz = ? ORDER BY orden");
+
+const FormularioInforme frmRptImprimirCertiDAZ1 = CertificadoDeLinea(1);
+const FormularioInforme frmRptImprimirCertiDAZ2 = CertificadoDeLinea(2);
+const FormularioInforme frmRptImprimirCertiDAZ3 = CertificadoDeLinea(3);
+const FormularioInforme frmRptImprimirCertiDAZ4 = CertificadoDeLinea(4);
+
+} // namespace ostrane
