@@ -7,8 +7,6 @@
 namespace ostrane {
 namespace {
 
-constexpr int AmperiosConInterruptor = 40;
-
 int EnteroOCero(const QString& texto) {
     return EnBlanco(texto) ? 0 : AEntero16(texto);
 }

@@ -5,6 +5,12 @@
 // The rules across the model that no single dialog owns.
 namespace ostrane {
 
+/// The current from which a differential should have a switch of its own.
+inline constexpr int AmperiosConInterruptor = 40;
+
+/// The use of an installation that is a charging point.
+inline constexpr const char* UsoRecargaVehiculo = "RECARGA VEHÍCULO ELÉCTRICO";
+
 /// The main differentials that the installation data count: Numero1 + Numero2 + Numero3, which may pass
 /// MaxDiferenciales. Throws when one of them is neither blank nor a number.
 int ContarDiferenciales(const DatosCabecera& cabecera);

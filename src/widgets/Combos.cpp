@@ -70,6 +70,10 @@ void CargarComboTuboProtector(QComboBox* lista) {
     AnadirOpciones(lista, {"SI", "NO", "CANAL"});
 }
 
+void CargarComboDestinos(QComboBox* lista, BaseDatos& base) {
+    AnadirOpciones(lista, Leer(base, "SELECT Descripcion FROM Destinos ORDER BY Descripcion COLLATE ES"));
+}
+
 void CargarComboReceptores(QComboBox* lista, BaseDatos& base) {
     AnadirOpciones(lista, Leer(base, "SELECT Descripcion FROM Receptores ORDER BY Descripcion COLLATE ES"));
     Ensanchar(lista);

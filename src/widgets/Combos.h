@@ -17,6 +17,7 @@ void CargarComboTensionNominal(QComboBox* lista);
 void CargarComboAislamiento(QComboBox* lista);
 void CargarComboTuboProtector(QComboBox* lista);
 
+void CargarComboDestinos(QComboBox* lista, BaseDatos& base);
 void CargarComboReceptores(QComboBox* lista, BaseDatos& base);
 /// The breaker ratings of the catalogue, each once.
 void CargarComboLineasInteriores(QComboBox* lista, BaseDatos& base);

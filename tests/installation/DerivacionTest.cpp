@@ -1,0 +1,115 @@
+#include "installation/frmIgaInstalacion.h"
+
+#include "installation/PruebaDeSeccion.h"
+
+namespace ostrane {
+namespace {
+
+class DerivacionIndividual : public PruebaDeSeccion {
+protected:
+    DerivacionIndividual() {
+        cabecera = {.CaidaMaximaDI = 1.5,
+                    .InterruptorGeneralAutomatico = 40,
+                    .SeccionDerivacionIndividual = "2x10+10TT",
+                    .PotenciaMaxima = 9.2,
+                    .Numero1 = "2"};
+    }
+
+    static QString Cable(const Mando& mando) {
+        return Textos(mando,
+                      {"txtDi", "cboTipo", "cboTensioNominal", "cboAillament", "txtLong", "cboTuboProtector",
+                       "txtEncastado", "txtSinEncastar", "txtConductoEnterrado", "lbCparcial"});
+    }
+    static bool EnRojo(const Mando& mando) {
+        return mando.Control("lbCparcial").palette().color(QPalette::WindowText) == Qt::red;
+    }
+    static void EsperarAviso() {
+        EsperarDialogo("frmCaidaTension", [](const Mando& aviso) { aviso->close(); });
+    }
+};
+
+TEST_F(DerivacionIndividual, CancelarLaPrimeraVezNoAbreLoQueSigue) {
+    hub.cmdSpd.Habilitado = true;
+    Abrir<frmIgaInstalacion>([](const Mando& mando) {
+        mando.Revisar("frmIgaInstalacion-vacio");
+        EXPECT_EQ(Cable(mando), "40||1000|500|0|||||0");
+        EXPECT_FALSE(mando.Visible("lblRVE") || mando.Visible("imgLogoMir") || mando.Visible("imgRVE"));
+        mando.Escribir("txtLong", "12");
+        mando.Pulsar("cmdCancelar");
+    });
+    EXPECT_EQ(cabecera.LongitudIga, 0);
+    EXPECT_EQ(hub.cmdIgaInstalacion.Estado, EstadoSeccion::Vacio);
+    EXPECT_FALSE(hub.cmdSpd.Habilitado || hub.cmdDif[0].Habilitado);
+}
+
+TEST_F(DerivacionIndividual, AceptarGuardaElCableYAbreElCuadro) {
+    cabecera.UsoDestino = "RECARGA VEHÍCULO ELÉCTRICO";
+    Abrir<frmIgaInstalacion>([](const Mando& mando) {
+        mando.Escribir("cboTipo", "CU * por el patio");
+        mando.Elegir("cboTensioNominal", "750");
+        mando.Elegir("cboAillament", "2000");
+        mando.Escribir("txtLong", "2,0");
+        mando.Escribir("cboTuboProtector", "S1I");
+        mando.Escribir("txtEncastado", "32");
+        mando.Escribir("txtSinEncastar", "40,5");
+        mando.Pulsar("cmdAceptar");
+    });
+    EXPECT_DOUBLE_EQ(cabecera.CaidaParcialIga, 1.2422);
+    EXPECT_TRUE(hub.cmdSpd.Habilitado && hub.cmdDiferencialOpcional.Habilitado &&
+                hub.cmdSubCuadroOpcional.Habilitado);
+    EXPECT_TRUE(hub.cmdDif[1].Habilitado && hub.cmdInterruptor[1].Habilitado);
+    EXPECT_FALSE(hub.cmdDif[2].Habilitado || hub.cmdEliminarDif[1]);
+
+    hub.cmdIgaInstalacion.Estado = EstadoSeccion::Modificando;
+    edicion.Visitadas.VisitadoIga = true;
+    Abrir<frmIgaInstalacion>([](const Mando& mando) {
+        mando.Revisar("frmIgaInstalacion-lleno");
+        EXPECT_EQ(Cable(mando), "40|CU|750|2000|20|SI|32|40,5|0|1,2422");
+        EXPECT_TRUE(mando.Visible("lblRVE") && mando.Visible("imgLogoMir") && mando.Visible("imgRVE"));
+        mando.Pulsar("cmdCancelar");
+    });
+    EXPECT_EQ(hub.cmdIgaInstalacion.Estado, EstadoSeccion::Correcto);
+}
+
+TEST_F(DerivacionIndividual, AvisaCadaVezQueLaCaidaCambiaPorEncimaDelLimite) {
+    cabecera.CaidaMaximaDI = 1.2422;
+    Abrir<frmIgaInstalacion>([&](const Mando& mando) {
+        mando.Escribir("txtLong", "20"); // just at the limit
+        EXPECT_FALSE(EnRojo(mando));
+        EsperarAviso();
+        mando.Elegir("cboTipo", "TOXFREE ZH RZ1 (AS) AL");
+        EXPECT_EQ(mando.Texto("lbCparcial"), "1,9876");
+        EXPECT_TRUE(EnRojo(mando));
+        mando.Elegir("cboTipo", "TOXFREE ZH RZ1 (AS) AL"); // no change, no notice
+        mando.Elegir("cboTipo", "CU");
+        EXPECT_FALSE(EnRojo(mando));
+
+        mando.Control<QLineEdit>("txtLong").setText("2m"); // pasted
+        EXPECT_EQ(guion.Tomar(), (Guion::Aviso{Icono::Critico, "Error", "Error en la longitud"}));
+        EXPECT_EQ(Textos(mando, {"txtLong", "lbCparcial"}), "|1,2422");
+        mando.Pulsar("cmdAceptar");
+    });
+    EXPECT_EQ(cabecera.LongitudIga, 0);
+    EXPECT_EQ(cabecera.CaidaParcialIga, 0);
+}
+
+TEST_F(DerivacionIndividual, LaCaidaGuardadaEsLaDelTipoEscrito) {
+    Abrir<frmIgaInstalacion>([](const Mando& mando) {
+        mando.Escribir("txtLong", "20");
+        mando.Escribir("cboTipo", "XZ1 AL");
+        EXPECT_EQ(mando.Texto("lbCparcial"), "1,2422");
+        EsperarAviso();
+        mando.Pulsar("cmdAceptar");
+    });
+    EXPECT_DOUBLE_EQ(cabecera.CaidaParcialIga, 1.9876);
+}
+
+TEST_F(DerivacionIndividual, UnaLongitudImportadaLlegaEnteraYSeCompruebaAlAbrir) {
+    cabecera.LongitudIga = 1200;
+    EsperarAviso();
+    Abrir<frmIgaInstalacion>([](const Mando& mando) { mando.Pulsar("cmdAceptar"); });
+    EXPECT_EQ(cabecera.LongitudIga, 1200);
+}
+
+} // namespace
+} // namespace ostrane
