@@ -1,5 +1,7 @@
 #include "installation/DialogoSeccion.h"
 
+#include "widgets/Disposicion.h"
+
 namespace ostrane {
 
 DialogoSeccion::DialogoSeccion(const QString& nombre, const QString& titulo, Entorno& entorno,
@@ -9,6 +11,15 @@ DialogoSeccion::DialogoSeccion(const QString& nombre, const QString& titulo, Ent
 
 QLayout* DialogoSeccion::Botones() {
     return AceptarYCancelar([this] { Aceptar(); }, [this] { Terminar(visitada_, Rejected); });
+}
+
+void DialogoSeccion::DisponerAparato(Simbolo simbolo, QLayout* casillas) {
+    auto* dibujo = new QLabel;
+    dibujo->setPixmap(IconoDe(simbolo).pixmap(2 * TamanoSimbolo, devicePixelRatio()));
+    QBoxLayout* contenido =
+        EnColumna({EnFila({dibujo, ConPeso(EnColumna({Hueco, casillas, Hueco}))}), Botones()});
+    contenido->setSpacing(12);
+    Disponer(contenido);
 }
 
 void DialogoSeccion::Terminar(bool completa, DialogCode resultado) {

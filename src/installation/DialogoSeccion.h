@@ -2,6 +2,7 @@
 
 #include "model/Edicion.h"
 #include "services/Entorno.h"
+#include "widgets/Simbolos.h"
 #include "widgets/Ventana.h"
 
 namespace ostrane {
@@ -16,6 +17,8 @@ protected:
     /// Whether the dialog opens with the model's values rather than its defaults.
     bool MuestraGuardado() const { return visitada_ || !edicion_.Estado.ProyectoNuevo; }
     QLayout* Botones();
+    /// Lays out the dialog of a single device: its symbol, and beside it the boxes.
+    void DisponerAparato(Simbolo simbolo, QLayout* casillas);
 
     /// Checks the boxes, writes the model and calls Terminar; or leaves the dialog open.
     virtual void Aceptar() = 0;

@@ -11,14 +11,14 @@ frmDiferencialOpcional::frmDiferencialOpcional(Entorno& entorno, Edicion& edicio
     : DialogoSeccion("frmDiferencialOpcional", "Datos del Diferencial Opcional", entorno, edicion,
                      edicion.Hub.cmdDiferencialOpcional, edicion.Visitadas.VisitadoDiferencialOpcional,
                      padre),
-      cboIntensidad_(CrearListaEditable("cboIntensidadDifOpc", 18, {"25", "40", "63", "80", "100", "125"})),
-      cboSensibilidad_(CrearListaEditable("cboSensibilidadDifOpc", 18, {"30", "300", "500"})),
+      cboIntensidad_(CrearListaEditable("cboIntensidadDifOpc", 12, {"25", "40", "63", "80", "100", "125"})),
+      cboSensibilidad_(CrearListaEditable("cboSensibilidadDifOpc", 12, {"30", "300", "500"})),
       chkPrevioSubcuadro_(ConNombre(new QCheckBox("Situado ANTES del SubCuadro"), "chkPrevioSubcuadro")) {
     VaciarConCadaTecla(cboIntensidad_);
     VaciarConCadaTecla(cboSensibilidad_);
-    Disponer(EnColumna(
-        {EnFormulario({{"Intensidad (A):", cboIntensidad_}, {"Sensibilidad (mA):", cboSensibilidad_}}),
-         chkPrevioSubcuadro_, Botones()}));
+    DisponerAparato(Simbolo::Diferencial, EnColumna({EnFormulario({{"Intensidad (A):", cboIntensidad_},
+                                                                   {"Sensibilidad (mA):", cboSensibilidad_}}),
+                                                     chkPrevioSubcuadro_}));
     if (MuestraGuardado()) {
         PonerTexto(cboIntensidad_, cabecera_.IntensidadDifOpcional);
         PonerTexto(cboSensibilidad_, cabecera_.SensibilidadDifOpcional);

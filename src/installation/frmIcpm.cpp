@@ -9,12 +9,13 @@ frmIcpm::frmIcpm(Entorno& entorno, Edicion& edicion, QWidget* padre)
     : DialogoSeccion("frmIcpm", "Datos del ICPM", entorno, edicion, edicion.Hub.cmdIcpm,
                      edicion.Visitadas.VisitadoIcpm, padre),
       cboIcpm_(CrearListaEditable(
-          "cboIcpm", 18,
+          "cboIcpm", 12,
           {"5", "7,5", "10", "15", "20", "25", "30", "35", "40", "45", "50", "63", "80", "100", "125", "160"},
           SoloDecimales)) {
-    Disponer(EnColumna({EnFormulario({{"ICPM (A)", cboIcpm_}}), Botones()}));
+    DisponerAparato(Simbolo::Magnetotermico, EnFormulario({{"ICPM (A)", cboIcpm_}}));
     if (MuestraGuardado())
         PonerTexto(cboIcpm_, cabecera_.Icpm);
+    cboIcpm_->lineEdit()->selectAll();
 }
 
 void frmIcpm::Aceptar() {

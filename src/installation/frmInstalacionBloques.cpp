@@ -48,6 +48,14 @@ QStringList DelUnoAl(int ultimo) {
     return numeros;
 }
 
+/// Captioned controls side by side, with more room between them than there is beside each caption.
+QLayout* EnFilaHolgada(const Piezas& piezas) {
+    QBoxLayout* fila = EnFila(piezas);
+    for (int i = fila->count() - 1; i > 0; --i)
+        fila->insertSpacing(i, 12);
+    return fila;
+}
+
 QRadioButton* Opcion(QButtonGroup* grupo, int valor, const QString& nombre, const QString& texto) {
     auto* opcion = ConNombre(new QRadioButton(texto), nombre);
     grupo->addButton(opcion, valor);
@@ -76,8 +84,9 @@ QLayout* frmInstalacion::BloqueUso() {
     if (!cabecera_.ProyectoInterior)
         btnRVE->hide();
 
-    return EnFila({ConPeso(Rotulado("Uso instalación", cboDestinos_)), btnRVE,
-                   Rotulado("Superficie m²", txtSuperficie), Rotulado("Presupuesto (€)", txtPresupuesto)});
+    return EnFilaHolgada({ConPeso(EnFila({ConPeso(Rotulado("Uso instalación", cboDestinos_)), btnRVE})),
+                          Rotulado("Superficie m²", txtSuperficie),
+                          Rotulado("Presupuesto (€)", txtPresupuesto)});
 }
 
 QWidget* frmInstalacion::BloqueAutor() {
@@ -90,10 +99,11 @@ QWidget* frmInstalacion::BloqueAutor() {
         lineas.emplace_back(rotulo, campo);
     }
     const auto mitad = lineas.begin() + std::ssize(lineas) / 2;
-    return Grupo({}, EnFila({EnColumna({Opcion(diseno_, ConMemoria, "optMemoria", "Con Quelix"),
-                                        Opcion(diseno_, ConProyecto, "optProyecto", "Con Proyecto"), Hueco}),
-                             ConPeso(EnFormulario({lineas.begin(), mitad})),
-                             ConPeso(EnFormulario({mitad, lineas.end()}))}));
+    return Grupo(
+        {}, EnFilaHolgada({EnColumna({Opcion(diseno_, ConMemoria, "optMemoria", "Con Quelix"),
+                                      Opcion(diseno_, ConProyecto, "optProyecto", "Con Proyecto"), Hueco}),
+                           ConPeso(EnFormulario({lineas.begin(), mitad})),
+                           ConPeso(EnFormulario({mitad, lineas.end()}))}));
 }
 
 QWidget* frmInstalacion::BloqueTramite() {
@@ -144,11 +154,11 @@ QWidget* frmInstalacion::BloqueSuministro() {
     cmdAddIGA->setFixedWidth(cmdAddIGA->sizeHint().height());
 
     return Grupo(
-        {}, EnFila({EnFormulario({{"Tensión (V)", cboTension_},
-                                  {"IGA (A)", EnFila({ConPeso(cboIga_), cmdAddIGA, chkBasica_})}}),
-                    Hueco,
-                    EnFormulario({{"Sección de la Derivación Individual", txtSeccionDI_},
-                                  {"Resistencia de Tierra de protección prevista (Ω)", txtResistencia_}})}));
+        {}, EnFilaHolgada(
+                {ConPeso(EnFormulario({{"Tensión (V)", cboTension_},
+                                       {"IGA (A)", EnFila({ConPeso(cboIga_), cmdAddIGA, chkBasica_})}})),
+                 EnFormulario({{"Sección de la Derivación Individual", txtSeccionDI_},
+                               {"Resistencia de Tierra de protección prevista (Ω)", txtResistencia_}})}));
 }
 
 QWidget* frmInstalacion::BloquePotencias() {
@@ -164,7 +174,8 @@ QLayout* frmInstalacion::BloqueProteccion() {
     QComboBox* cboEsquema =
         Enlazar(CrearListaEditable("cboEsquema", 4, {"TT", "TN", "IT"}), formulario_.Esquema);
     QComboBox* cboIp = Enlazar(CrearListaEditable("cboIp", 48, GradosIp), formulario_.Ip);
-    return EnFila({Rotulado("Esquema de Distribución Tipo", cboEsquema), ConPeso(Rotulado("IP -", cboIp))});
+    return EnFilaHolgada(
+        {Rotulado("Esquema de Distribución Tipo", cboEsquema), ConPeso(Rotulado("IP -", cboIp))});
 }
 
 } // namespace ostrane

@@ -11,9 +11,9 @@ frmInterruptor::frmInterruptor(Entorno& entorno, Edicion& edicion, QWidget* padr
                      edicion.Hub.cmdInterruptor.at(edicion.Cursores.IndiceBoton),
                      edicion.Visitadas.VisitadoInterruptor, padre),
       interruptor_(edicion.Modelo.Diferenciales.at(edicion.Cursores.IndiceBoton).InterruptorDif),
-      cboInterruptor_(CrearListaEditable("cboInterruptor", 18)) {
+      cboInterruptor_(CrearListaEditable("cboInterruptor", 12)) {
     VaciarConCadaTecla(cboInterruptor_);
-    Disponer(EnColumna({EnFormulario({{"Interruptor (A)", cboInterruptor_}}), Botones()}));
+    DisponerAparato(Simbolo::Interruptor, EnFormulario({{"Interruptor (A)", cboInterruptor_}}));
     Proteger([&] { CargarComboLineasInteriores(cboInterruptor_, entorno.Conexiones.ConexionBD); });
     if (MuestraGuardado())
         PonerTexto(cboInterruptor_, QString::number(interruptor_));

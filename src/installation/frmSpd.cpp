@@ -23,8 +23,8 @@ frmSpd::frmSpd(Entorno& entorno, Edicion& edicion, QWidget* padre)
       cboSpd_(CrearListaEditable("cboSpd", 14, {"Tipo 1", "Tipo 2", "Tipo 1+2"})) {
     cboSpd_->setAccessibleName("Tipo del SPD Transitorio");
     VaciarConCadaTecla(cboSpd_);
-    Disponer(
-        EnColumna({chkSPD_, Grupo({}, EnTabla({{chkPermanente_}, {chkTransitorio_, cboSpd_}})), Botones()}));
+    DisponerAparato(Simbolo::Sobretensiones,
+                    EnColumna({chkSPD_, Grupo({}, EnTabla({{chkPermanente_}, {chkTransitorio_, cboSpd_}}))}));
     Conectar(chkSPD_, &QCheckBox::toggled, [this] { AlternarSpd(); });
     Conectar(chkTransitorio_, &QCheckBox::toggled, [this] { AlternarTransitorio(); });
     AlternarSpd();

@@ -89,6 +89,23 @@ TEST_F(Instalacion, LoAceptadoVuelveAlAbrirDeNuevo) {
     EXPECT_EQ(cabecera, aceptada);
 }
 
+TEST_F(Instalacion, ElTabuladorSigueElOrdenEnQueSeRellena) {
+    Abrir<frmInstalacion>([](const Mando& mando) {
+        QStringList recorrido;
+        for (int paso = 0; paso < 40 && mando.Foco() != "cmdAceptar"; ++paso) {
+            recorrido << mando.Foco();
+            mando.Tecla(mando.Foco(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(recorrido.first(7).join(' '),
+                  "cboDestinos txtSuperficie txtPresupuesto optMemoria optNueva cboCircuito1 cboNumero1");
+        EXPECT_EQ(recorrido.last(10).join(' '),
+                  "cboSensibilidad3 cboTension cboIga cmdAddIGA txtSeccionDI txtResistencia "
+                  "txtMaximaAdmisible txtAInstalar cboEsquema cboIp");
+        EXPECT_EQ(mando.Texto("cboIga"), "0"); // passing through does not empty it
+        mando.Pulsar("cmdCancelar");
+    });
+}
+
 TEST_F(Instalacion, LaTensionElIgaYLaSeccionSeArrastran) {
     Abrir<frmInstalacion>([](const Mando& mando) {
         mando.Elegir("cboTension", "230");
