@@ -5,11 +5,15 @@
 
 namespace ostrane {
 
+void Nombrar(QWidget* control, const QString& rotulo, std::optional<int> fila) {
+    if (fila)
+        control->setObjectName(Elemento(control->objectName(), *fila));
+    control->setAccessibleName(fila ? rotulo + ", línea " + QString::number(*fila + 1) : rotulo);
+}
+
 CasillasCable::CasillasCable(std::optional<int> fila) {
     const auto nombrar = [fila](auto* control, const QString& rotulo) {
-        if (fila)
-            control->setObjectName(Elemento(control->objectName(), *fila));
-        control->setAccessibleName(fila ? rotulo + ", línea " + QString::number(*fila + 1) : rotulo);
+        Nombrar(control, rotulo, fila);
         return control;
     };
     cboTipo = nombrar(CrearListaEditable("cboTipo", 20), "Tipo");
@@ -58,16 +62,28 @@ std::vector<QWidget*> CasillasCable::Todas() const {
             txtEncastado, txtSinEncastar,   txtConductoEnterrado, lbCparcial};
 }
 
-void EncabezarCable(QGridLayout& tabla, int columna, const RotulosCable& rotulos) {
+std::vector<std::pair<QString TextosCable::*, QWidget*>> CasillasCable::Enlaces() const {
+    using T = TextosCable;
+    return {{&T::Tipo, cboTipo},
+            {&T::TensionNominal, cboTensioNominal},
+            {&T::Aislamiento, cboAillament},
+            {&T::Longitud, txtLong},
+            {&T::Tubo, cboTuboProtector},
+            {&T::Encastado, txtEncastado},
+            {&T::SinEncastar, txtSinEncastar},
+            {&T::Enterrado, txtConductoEnterrado}};
+}
+
+void EncabezarCable(QGridLayout& tabla, int fila, int columna, const RotulosCable& rotulos) {
     const auto encabezar = [&](const QStringList& textos) {
         for (const QString& texto : textos)
-            tabla.addWidget(Encabezado(texto), 0, columna++, FilasDeEncabezado, 1);
+            tabla.addWidget(Encabezado(texto), fila, columna++, FilasDeEncabezado, 1);
     };
     encabezar({"Tipo", "Tensión\nnominal\naislam. (V)", rotulos.Aislamiento + "\n(kΩ)", "Long\nm.",
                "Sin tubo\nprotector\n(sistema)"});
-    tabla.addWidget(Encabezado("bajo tubo: Ø en mm"), 0, columna, 1, 2);
+    tabla.addWidget(Encabezado("bajo tubo: Ø en mm"), fila, columna, 1, 2);
     for (const char* texto : {"empotrado", "sin\nempotrar"})
-        tabla.addWidget(Encabezado(texto), 1, columna++);
+        tabla.addWidget(Encabezado(texto), fila + 1, columna++);
     encabezar({rotulos.Enterrado, "Caída\nParcial\n(%)"});
 }
 
@@ -81,7 +97,7 @@ QGridLayout* EnTablaDeCable(const CasillasCable& casillas,
         tabla->addWidget(Encabezado(rotulo), 0, columna, FilasDeEncabezado, 1);
         tabla->addWidget(control, FilasDeEncabezado, columna++);
     }
-    EncabezarCable(*tabla, columna, rotulos);
+    EncabezarCable(*tabla, 0, columna, rotulos);
     tabla->setColumnStretch(columna, 1);
     for (QWidget* casilla : casillas.Todas())
         tabla->addWidget(casilla, FilasDeEncabezado, columna++);

@@ -6,6 +6,9 @@
 
 namespace ostrane {
 
+/// Gives a control of a table the caption that messages call it by and, with a row, its element's name.
+void Nombrar(QWidget* control, const QString& rotulo, std::optional<int> fila);
+
 /// The boxes that describe a line's cable, from its type to its voltage drop. Circuits, feeders and the
 /// derivation line all have them; each fills the lists and gives the boxes their rules.
 struct CasillasCable {
@@ -20,6 +23,8 @@ struct CasillasCable {
     void MostrarCaida(const QString& caida, bool excesiva) const;
     /// From left to right.
     std::vector<QWidget*> Todas() const;
+    /// The boxes that the user fills, each with the text that it shows.
+    std::vector<std::pair<QString TextosCable::*, QWidget*>> Enlaces() const;
 
     QComboBox *cboTipo, *cboTensioNominal, *cboAillament;
     QLineEdit* txtLong;
@@ -37,8 +42,8 @@ struct RotulosCable {
 /// How many rows of a table its column heads take.
 inline constexpr int FilasDeEncabezado = 2;
 
-/// Heads the columns of the boxes, from `columna` on.
-void EncabezarCable(QGridLayout& tabla, int columna, const RotulosCable& rotulos = {});
+/// Heads the columns of the boxes, from that cell on.
+void EncabezarCable(QGridLayout& tabla, int fila, int columna, const RotulosCable& rotulos = {});
 
 /// One cable under its column heads, after the columns `delante`, each a head and its control.
 QGridLayout* EnTablaDeCable(const CasillasCable& casillas,

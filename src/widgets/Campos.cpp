@@ -127,6 +127,10 @@ QComboBox* CrearListaEditable(const QString& nombre, int caracteres, const QStri
     lista->setCompleter(nullptr);
     // Left to itself, a list takes Enter or Tab on a text that is one of its entries for a choice.
     QObject::disconnect(lista->lineEdit(), &QLineEdit::editingFinished, lista, nullptr);
+    QObject::connect(lista, &QComboBox::textActivated, [campo = lista->lineEdit()] {
+        const int largo = static_cast<int>(campo->text().size());
+        campo->setSelection(largo, -largo); // backwards, so that a long entry shows its beginning
+    });
     lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     lista->setIconSize({0, 0});
     lista->setMinimumContentsLength(caracteres);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "services/EstadoAplicacion.h"
+#include "widgets/Ventana.h"
+
+class QLabel;
+
+// The controls and the habits that the circuit and sub-panel editors share.
+namespace ostrane {
+
+/// Calls `accion`, guarded, with the new text of a box or a list whenever it changes.
+void AlCambiar(Ventana& ventana, QWidget* control, std::function<void(const QString&)> accion);
+
+// These show a value without running the control's rule.
+void Reflejar(QWidget* control, const QString& texto);
+void Reflejar(QAbstractButton* opcion, bool marcada);
+
+/// Throws CampoNoValido unless the figures of the cable designation in the box can be read.
+void ExigirSeccion(QWidget* control);
+
+/// Shows the drop notice over an editor or, while that is still loading, over its opener.
+void AvisarCaida(Mensajes& mensajes, QWidget* editor, const QString& titulo = "Info");
+
+/// Asks before a differential or a sub-panel is deleted, and afterwards reminds of the number foreseen.
+void EliminarSiSeConfirma(Mensajes& mensajes, const QString& pregunta, const std::function<void()>& eliminar);
+
+/// A hidden button with the picture of a bin, which keeps its place.
+QPushButton* BotonEliminar(Ventana& ventana, const QString& nombre, const QString& ayuda,
+                           std::function<void()> accion);
+
+/// Names what an editor is editing.
+QLabel* Titular(const QString& texto);
+/// Explains the colour of the boxes that come with a proposal.
+QLayout* LeyendaModificable();
+QWidget* LogoDeEditor(EstadoAplicacion& aplicacion);
+
+} // namespace ostrane

@@ -1,0 +1,207 @@
+#include "circuits/EditorAlimentador.h"
+
+#include "circuits/Controles.h"
+#include "circuits/EditorDiferencial.h"
+#include "circuits/ReglasLinea.h"
+#include "circuits/Subcuadros.h"
+#include "widgets/Combos.h"
+#include "widgets/Unifilar.h"
+
+namespace ostrane {
+
+EditorAlimentador::EditorAlimentador(const VarianteAlimentador& variante, Entorno& entorno, Edicion& edicion,
+                                     QWidget* padre)
+    : Ventana(variante.Ventana, TituloAlimentador, entorno.Mensajes, padre), variante_(variante),
+      entorno_(entorno), edicion_(edicion), subcuadro_(variante.Subcuadro(edicion)),
+      motor_(entorno.Mensajes, entorno.Conexiones.ConexionBD, edicion.Estado,
+             {[this] { Pintar(); }, [this] { AvisarCaida(mensajes_, this); }}) {
+    Disponer(
+        EnColumna({CrearEsquema(),
+                   EnTablaDeCable(cable_, {}, {variante.RotuloAislamiento, "conducto\nenterrado\nprof.m."}),
+                   EnFila({LeyendaModificable(), Hueco, LogoDeEditor(entorno.Aplicacion), Hueco,
+                           AceptarYCancelar([this] { Aceptar(); }, [this] { Terminar(Rejected); })})}));
+    Proteger([this] { PrepararCasillas(); });
+    Proteger([this] { Cargar(); });
+}
+
+void EditorAlimentador::ProponerDisyuntor(const QString& calibre) {
+    motor_.Escribir(&TextosAlimentador::Disyuntor, calibre);
+}
+
+QWidget* EditorAlimentador::CrearEsquema() {
+    enum Columna { Entrada, Disyuntor, Interruptor, SinInterruptor, Barra, Diferencial, Eliminar };
+    enum Fila { Titulo, Rotulos, Hilo, Calibres, Propuestas };
+
+    QWidget* entrada = CrearSimbolo(Simbolo::Nudo);
+    QWidget* disyuntor = CrearSimbolo(Simbolo::Magnetotermico);
+    simboloInterruptor_ = CrearSimbolo(Simbolo::Interruptor);
+    QWidget* cuadro = CrearSimbolo(Simbolo::Nudo);
+    QLabel* lbDisyuntor = Etiqueta("DISYUNTOR", QFont::Bold, 0, Qt::AlignCenter);
+    lbDisyuntor->setToolTip("Pots posar un subcuadre opcionalment");
+    const auto enAmperios = [](QComboBox* lista) { return EnFila({Hueco, lista, "A", Hueco}); };
+
+    QGridLayout* tabla = EnTabla({
+        {ConPeso(Titular(variante_.Nombre(edicion_.Cursores)), Barra)},
+        {Hueco, lbDisyuntor, Etiqueta("INTERRUPTOR SUB", QFont::Bold, 0, Qt::AlignCenter)},
+        {entrada, disyuntor, simboloInterruptor_, cuadro},
+        {Hueco, enAmperios(cboDisjuntor_), enAmperios(cboIntSub_), chkSinInterruptor_},
+    });
+    QLayout* propuestas = EnFila({Rotulado("Tensión (V)", cboTension_), Rotulado("Kw en Línea", txtKw_),
+                                  Rotulado("Sección en mm²", cboSeccion_), Hueco});
+    propuestas->setSpacing(16);
+    tabla->addLayout(propuestas, Propuestas, Disyuntor, 2, 3, Qt::AlignBottom);
+    if (variante_.AdmiteDirecto) {
+        chkDirectoReceptor_ = ConNombre(new QCheckBox("Directo a Receptor"), "chkDirectoReceptor");
+        Conectar(chkDirectoReceptor_, &QCheckBox::toggled,
+                 [this] { MarcarDirecto(chkDirectoReceptor_->isChecked()); });
+        tabla->addWidget(chkDirectoReceptor_, Rotulos, Diferencial, 1, 2);
+    }
+    QList<Unifilar::Serie> ramas;
+    for (int dd = 0; dd < MaxDiferencialesSub; ++dd) {
+        const Salida& salida = salidas_.emplace_back(CrearSalida(dd));
+        tabla->addWidget(salida.Diferencial, Hilo + dd, Diferencial);
+        tabla->addWidget(salida.Eliminar, Hilo + dd, Eliminar);
+        ramas << Unifilar::Serie{salida.Diferencial};
+    }
+    tabla->setColumnMinimumWidth(Barra, 70);
+    tabla->setColumnStretch(Disyuntor, 1);
+    tabla->setColumnStretch(Interruptor, 1);
+
+    auto* esquema = new Unifilar(tabla);
+    esquema->Unir({entrada, disyuntor, simboloInterruptor_, cuadro});
+    esquema->Ramificar(cuadro, ramas);
+    return esquema;
+}
+
+EditorAlimentador::Salida EditorAlimentador::CrearSalida(int diferencial) {
+    auto* boton = new BotonEstado(Elemento(variante_.BotonDiferencial, diferencial), "DIF");
+    boton->setIcon(IconoDe(Simbolo::Diferencial));
+    boton->setIconSize(TamanoSimbolo);
+    boton->setMinimumWidth(120);
+    Conectar(boton, &QPushButton::clicked, [this, diferencial] { AbrirDiferencial(diferencial); });
+    return {boton,
+            BotonEliminar(*this, Elemento(variante_.BotonEliminar, diferencial), "Eliminar el diferencial",
+                          [this, diferencial] { EliminarDiferencial(diferencial); })};
+}
+
+std::vector<std::pair<MotorAlimentador::Casilla, QWidget*>> EditorAlimentador::Enlaces() const {
+    using T = TextosAlimentador;
+    std::vector<std::pair<MotorAlimentador::Casilla, QWidget*>> enlaces = {{&T::Disyuntor, cboDisjuntor_},
+                                                                           {&T::Interruptor, cboIntSub_},
+                                                                           {&T::Tension, cboTension_},
+                                                                           {&T::Kw, txtKw_},
+                                                                           {&T::Seccion, cboSeccion_}};
+    std::ranges::copy(cable_.Enlaces(), std::back_inserter(enlaces));
+    return enlaces;
+}
+
+void EditorAlimentador::PrepararCasillas() {
+    for (const auto& [casilla, control] : Enlaces())
+        AlCambiar(*this, control,
+                  [this, casilla = casilla](const QString& texto) { motor_.Escribir(casilla, texto); });
+    Conectar(cboDisjuntor_, &QComboBox::activated, [this] { motor_.ElegirDisyuntor(); });
+    Conectar(cboTension_, &QComboBox::activated, [this] { motor_.ElegirTension(); });
+    Conectar(chkSinInterruptor_, &QCheckBox::toggled, [this] {
+        motor_.MarcarSinInterruptor(chkSinInterruptor_->isChecked(), subcuadro_.InterruptorSub);
+    });
+
+    cboDisjuntor_->setAccessibleName("Disyuntor");
+    cboIntSub_->setAccessibleName("Interruptor de Subcuadro");
+    txtKw_->setAlignment(Qt::AlignCenter);
+    MarcarModificable(txtKw_);
+    MarcarModificable(cboSeccion_);
+    if (variante_.HeredaDisyuntor) {
+        MarcarModificable(cboDisjuntor_);
+        MarcarModificable(cboTension_);
+    }
+
+    cable_.PrepararParaCircuito();
+    CargarComboSecciones(cboSeccion_);
+    const QStringList calibres =
+        CalibresDeCatalogo(entorno_.Conexiones.ConexionBD, edicion_.Modelo.Cabecera.TensionSuministro);
+    AnadirOpciones(cboDisjuntor_, calibres);
+    AnadirOpciones(cboIntSub_, calibres);
+}
+
+void EditorAlimentador::Cargar() {
+    const bool nuevo = edicion_.Estado.ProyectoNuevo && !variante_.Visitado(edicion_);
+    if (nuevo && variante_.EmpiezaDeCero) {
+        subcuadro_.DirectoReceptor = false;
+        for (DiferencialSub& diferencial : subcuadro_.DiferencialesSub)
+            diferencial.SubSinDiferencial = false;
+        return motor_.Cargar(TextosDeAlimentadorNuevo(edicion_.Modelo.Cabecera.TensionSuministro));
+    }
+    for (int dd = 0; dd < MaxDiferencialesSub; ++dd)
+        MostrarEstado(dd, EstadoDe(subcuadro_.DiferencialesSub[dd], variante_));
+    if (chkDirectoReceptor_)
+        chkDirectoReceptor_->setChecked(subcuadro_.DirectoReceptor);
+    motor_.Cargar(nuevo ? TextosDeAlimentadorNuevo(0) : TextosDe(subcuadro_));
+}
+
+void EditorAlimentador::Pintar() {
+    const TextosAlimentador& textos = motor_.Textos();
+    for (const auto& [casilla, control] : Enlaces())
+        Reflejar(control, textos.*casilla);
+    Reflejar(chkSinInterruptor_, textos.SinInterruptor);
+    cboIntSub_->setEnabled(!textos.SinInterruptor);
+    simboloInterruptor_->setHidden(textos.SinInterruptor);
+    cable_.MostrarCaida(textos.Caida, motor_.CaidaExcesiva());
+}
+
+void EditorAlimentador::MostrarEstado(int diferencial, EstadoSeccion estado) {
+    salidas_[diferencial].Diferencial->PonerEstado(estado);
+    salidas_[diferencial].Eliminar->setHidden(estado != EstadoSeccion::Correcto);
+}
+
+void EditorAlimentador::MarcarDirecto(bool directo) {
+    PonerDirectoReceptor(subcuadro_, directo);
+    salidas_[0].Diferencial->setText(directo ? "REC" : "DIF");
+    salidas_[0].Diferencial->setIcon(IconoDe(directo ? Simbolo::Magnetotermico : Simbolo::Diferencial));
+    for (int dd = 1; dd < MaxDiferencialesSub; ++dd) {
+        MostrarEstado(dd, EstadoSeccion::Vacio);
+        salidas_[dd].Diferencial->setHidden(directo);
+    }
+}
+
+void EditorAlimentador::AbrirDiferencial(int diferencial) {
+    BotonEstado* boton = salidas_[diferencial].Diferencial;
+    const bool visitado = boton->Estado() != EstadoSeccion::Vacio;
+    edicion_.Cursores.*variante_.Cursor = diferencial;
+    edicion_.Visitadas.*variante_.Diferenciales.Visitado = visitado;
+    boton->PonerEstado(EstadoSeccion::Modificando);
+    const int resultado = EditorDiferencial(variante_.Diferenciales, entorno_, edicion_, this).exec();
+    boton->PonerEstado(CorrectoSi(resultado == Accepted || visitado));
+}
+
+void EditorAlimentador::EliminarDiferencial(int diferencial) {
+    EliminarSiSeConfirma(mensajes_, QString("¿Quiere eliminar el Diferencial núm. %1 ?").arg(diferencial + 1),
+                         [&] {
+                             subcuadro_.DiferencialesSub[diferencial] = {};
+                             MostrarEstado(diferencial, EstadoSeccion::Vacio);
+                         });
+}
+
+void EditorAlimentador::Aceptar() {
+    if (const auto falta = FaltaEn(motor_.Textos(), variante_, subcuadro_))
+        return Rechazar(mensajes_, *falta);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{cboDisjuntor_, cboIntSub_, cboTension_, cable_.txtLong})
+        if (EnteroDe(control) != NumeroDe(control))
+            throw CampoNoValido(control, "no contiene un número entero.");
+    TextoObligatorio(txtKw_);
+    NumeroDe(txtKw_);
+    ExigirSeccion(cboSeccion_);
+
+    GuardarAlimentador(motor_.Textos(), variante_, edicion_.Modelo.Cabecera.CaidaParcialIga, subcuadro_);
+    for (int dd = 0; dd < MaxDiferencialesSub; ++dd)
+        GuardarEstado(subcuadro_.DiferencialesSub[dd], variante_, salidas_[dd].Diferencial->Estado());
+    Terminar(Accepted);
+}
+
+void EditorAlimentador::Terminar(DialogCode resultado) {
+    if (variante_.OlvidaLaVisita)
+        variante_.Visitado(edicion_) = false;
+    Cerrar(resultado);
+}
+
+} // namespace ostrane

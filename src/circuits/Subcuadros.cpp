@@ -1,0 +1,75 @@
+#include "circuits/Subcuadros.h"
+
+namespace ostrane {
+namespace {
+
+template <typename Plazas>
+void QuitarPlaza(Plazas& plazas, int indice) {
+    std::shift_left(plazas.begin() + indice, plazas.end(), 1);
+    plazas.back() = {};
+}
+
+bool LlevaElSubcuadro(const TextosFila& fila) {
+    return fila.Receptor == ReceptorSubcuadro;
+}
+
+} // namespace
+
+void EliminarSubcuadroIga(ModeloProyecto& modelo, int subcuadro) {
+    QuitarPlaza(modelo.SubcuadrosIga, subcuadro);
+}
+
+void EliminarDiferencialSubcuadro(DatosSubcuadro& subcuadro, int diferencial) {
+    QuitarPlaza(subcuadro.DiferencialesSub, diferencial);
+}
+
+void PonerDirectoReceptor(DatosSubcuadro& subcuadro, bool directo) {
+    subcuadro.DirectoReceptor = directo;
+    for (int dd = MaxDiferencialesSub - 1; directo && dd > 0; --dd)
+        EliminarDiferencialSubcuadro(subcuadro, dd);
+}
+
+void EliminarSubcuadroPia(ModeloProyecto& modelo, int diferencial) {
+    DatosSubcuadro vacio = {.ConductoEnterradoDisjuntor = "0"};
+    for (int dd = 0; dd < MaxDiferencialesSub; ++dd) {
+        vacio.DiferencialesSub[dd].DifClasseSub =
+            modelo.SubcuadrosPia[diferencial].DiferencialesSub[dd].DifClasseSub;
+        GuardarEstado(vacio.DiferencialesSub[dd], AlimentadorDesdePia, EstadoSeccion::Vacio);
+    }
+    modelo.SubcuadrosPia[diferencial] = vacio;
+    modelo.Diferenciales[diferencial].TieneSubcuadro = false;
+}
+
+bool AlimentaElSubcuadro(const DiferencialCuadro& diferencial, const TextosDiferencial& textos, int fila) {
+    // The word may also have been typed into a second row, which feeds nothing.
+    const bool loAlimentaOtra = diferencial.TieneSubcuadro && diferencial.PiaSubcuadro != fila &&
+                                LlevaElSubcuadro(textos.Filas.at(diferencial.PiaSubcuadro));
+    return textos.Filas[fila].Receptor.toUpper() == ReceptorSubcuadro && !loAlimentaOtra;
+}
+
+void MarcarSubcuadro(DiferencialCuadro& diferencial, const TextosDiferencial& textos) {
+    const auto primera = std::ranges::find_if(textos.Filas, LlevaElSubcuadro);
+    diferencial.TieneSubcuadro = primera != textos.Filas.end();
+    // Choosing the receiver has already marked its row; typing it has not.
+    if (diferencial.TieneSubcuadro && !LlevaElSubcuadro(textos.Filas.at(diferencial.PiaSubcuadro)))
+        diferencial.PiaSubcuadro = static_cast<qint16>(primera - textos.Filas.begin());
+}
+
+EstadoSeccion EstadoDe(const DiferencialSub& diferencial, const VarianteAlimentador& variante) {
+    if (!variante.EstadoEnCadaLinea)
+        return diferencial.EstadoDifSub.value_or(EstadoSeccion::Vacio);
+    EstadoSeccion estado = EstadoSeccion::Vacio;
+    for (const CircuitoSub& circuito : diferencial.CircuitosSub)
+        estado = circuito.EstadoDifSub.value_or(estado);
+    return estado;
+}
+
+void GuardarEstado(DiferencialSub& diferencial, const VarianteAlimentador& variante, EstadoSeccion estado) {
+    if (!variante.EstadoEnCadaLinea)
+        diferencial.EstadoDifSub = estado;
+    else
+        for (CircuitoSub& circuito : diferencial.CircuitosSub)
+            circuito.EstadoDifSub = estado;
+}
+
+} // namespace ostrane

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "model/Edicion.h"
+#include "support/Mando.h"
+#include "support/Prueba.h"
+#include "widgets/Disposicion.h"
+
+namespace ostrane {
+
+/// A new project on a 400 V supply, with three main differentials foreseen.
+class PruebaDeEditores : public Prueba {
+protected:
+    PruebaDeEditores() {
+        edicion.Estado.ProyectoNuevo = true;
+        modelo.Cabecera.TensionSuministro = 400;
+        modelo.Cabecera.Numero1 = "3";
+    }
+
+    Edicion edicion;
+    ModeloProyecto& modelo = edicion.Modelo;
+};
+
+inline void PonerCabecera(const Mando& editor, const QString& sistema) {
+    editor.Pulsar(sistema);
+    editor.Elegir("cboIntensidad", "40");
+    editor.Elegir("cboSensibilidad", "30");
+}
+
+inline void PonerLinea(const Mando& editor, int fila, const QString& pia, const QString& longitud,
+                       const QString& receptor = "ALUMBRADO") {
+    editor.Elegir(Elemento("cboPia", fila), pia);
+    editor.Elegir(Elemento("cboReceptor", fila), receptor);
+    editor.Escribir(Elemento("txtLong", fila), longitud);
+}
+
+/// Accepts a differential with one line of 3,68 kW.
+inline void AceptarConUnaLinea(const Mando& editor) {
+    PonerCabecera(editor, "opt230");
+    PonerLinea(editor, 0, "16", "20");
+    editor.Pulsar("cmdAceptar");
+}
+
+inline void Cancelar(const Mando& ventana) {
+    ventana.Pulsar("cmdCancelar");
+}
+
+inline void EsperarAvisoDeCaida(const QString& titulo = "Info") {
+    EsperarDialogo("frmCaidaTension", [titulo](Mando aviso) {
+        EXPECT_EQ(aviso->windowTitle(), titulo);
+        aviso->close();
+    });
+}
+
+/// The texts of these controls, joined by " | ".
+inline QString Textos(const Mando& ventana, const QStringList& controles) {
+    QStringList textos;
+    for (const QString& control : controles)
+        textos << ventana.Texto(control);
+    return textos.join(" | ");
+}
+
+inline bool EnRojo(const Mando& ventana, const QString& etiqueta) {
+    return ventana.Control(etiqueta).palette().color(QPalette::WindowText) == Qt::red;
+}
+
+} // namespace ostrane

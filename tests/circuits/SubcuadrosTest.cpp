@@ -1,0 +1,304 @@
+#include "circuits/Subcuadros.h"
+
+#include "Editores.h"
+#include "circuits/EditorAlimentador.h"
+#include "circuits/frmDiferencial.h"
+#include "circuits/frmSubCuadrosIga.h"
+
+namespace ostrane {
+namespace {
+
+using enum EstadoSeccion;
+
+constexpr const char* Recuerde = "Recuerde modificar el número de DIFERENCIALES en Datos de la Instalación";
+
+/// 25 A at 230 V over 20 m of 10 mm².
+void PonerAlimentador(const Mando& editor) {
+    editor.Elegir("cboDisjuntor", "25");
+    editor.Elegir("cboIntSub", "40");
+    editor.Elegir("cboTension", "230");
+    editor.Elegir("cboSeccion", "2x10+10TT");
+    editor.Escribir("txtLong", "20");
+}
+
+class SubcuadroIga : public PruebaDeEditores {
+protected:
+    Mando Abrir(bool visitado = false) {
+        edicion.Visitadas.SubcuadrosIgaVisitados[0] = visitado;
+        return ventana.emplace(AlimentadorDesdeIga, entorno, edicion);
+    }
+
+    /// Accepts the sub-panel with four differentials, and opens it again.
+    Mando AbrirLleno() {
+        const Mando editor = Abrir();
+        PonerAlimentador(editor);
+        for (int dd = 0; dd < MaxDiferencialesSub; ++dd)
+            editor.Pulsar(Elemento("cmdDifSub", dd), "frmDiferencialSub", AceptarConUnaLinea);
+        editor.Pulsar("cmdAceptar");
+        return Abrir(true);
+    }
+
+    QList<bool> EnUso() const {
+        QList<bool> enUso;
+        for (const DiferencialSub& diferencial : subcuadro.DiferencialesSub)
+            enUso << (diferencial != DiferencialSub());
+        return enUso;
+    }
+
+    DatosSubcuadro& subcuadro = modelo.SubcuadrosIga[0];
+    std::optional<EditorAlimentador> ventana;
+};
+
+TEST_F(SubcuadroIga, MuestraLasCifrasDelAlimentadorMientrasSeEscribe) {
+    const Mando editor = Abrir();
+    editor.Revisar("frmSubcuadro-vacio");
+    EXPECT_EQ(Textos(editor, {"cboDisjuntor", "cboTension", "cboTensioNominal", "cboAillament"}),
+              " | 400 | 750 | 500");
+    EXPECT_EQ(editor.Opciones("cboIntSub").join(' '), "6 10 16 20 25 32 40 50 63 80 100 125 160");
+    const auto linea = [&] { return Textos(editor, {"cboSeccion", "txtKw", "lbCparcial"}); };
+    editor.Elegir("cboDisjuntor", "100");
+    EXPECT_EQ(linea(), "4x50+25TT | 58,89 | 0,0");
+    editor.Elegir("cboDisjuntor", "25");
+    editor.Escribir("txtLong", "30");
+    EXPECT_EQ(linea(), "4x6+6TT | 14,72 | 0,8214");
+
+    PonerAlimentador(editor);
+    EXPECT_EQ(linea(), "2x10+10TT | 5,75 | 0,7764");
+    editor.Escribir("txtLong", "60");
+    EXPECT_FALSE(EnRojo(editor, "lbCparcial"));
+    EsperarAvisoDeCaida();
+    editor.Elegir("cboSeccion", "2x6+6TT");
+    EXPECT_EQ(linea(), "2x6+6TT | 5,75 | 3,882");
+    EXPECT_TRUE(EnRojo(editor, "lbCparcial"));
+
+    editor.Pulsar("cmdAceptar");
+    EsperarAvisoDeCaida(); // while it loads
+    EXPECT_TRUE(EnRojo(Abrir(true), "lbCparcial"));
+}
+
+TEST_F(SubcuadroIga, AceptarGuardaYReabrirLoMuestra) {
+    modelo.Cabecera.CaidaParcialIga = 0.5;
+    const Mando editor = Abrir();
+    PonerAlimentador(editor);
+    editor.Pulsar("chkSinInterruptor");
+    editor.Escribir("cboTipo", "CU * nota");
+    editor.Elegir("cboTuboProtector", "CANAL");
+    editor.Escribir("txtEncastado", "32");
+    editor.Escribir("txtSinEncastar", "40");
+    editor.Pulsar("cmdDifSub_1", "frmDiferencialSub", [&](Mando diferencial) {
+        EXPECT_EQ(editor.Estado("cmdDifSub_1"), Modificando);
+        AceptarConUnaLinea(diferencial);
+    });
+    editor.Pulsar("cmdDifSub_1", "frmDiferencialSub", Cancelar);
+    editor.Pulsar("cmdDifSub_2", "frmDiferencialSub", Cancelar);
+    EXPECT_FALSE(editor.Visible("cmdEliminarDifSub_1"));
+    editor.Pulsar("cmdAceptar");
+    EXPECT_EQ(subcuadro,
+              (DatosSubcuadro{230, 25, 0, "2x10+10TT", 5.75, "CU", "750", "500", "CANAL", "32", "40", "0", 20,
+                              0.7764, 0.5 + 0.7764, false, subcuadro.DiferencialesSub}));
+
+    const ModeloProyecto aceptado = modelo;
+    const Mando reabierto = Abrir(true);
+    reabierto.Revisar("frmSubcuadro-lleno");
+    EXPECT_TRUE(reabierto.Marcado("chkSinInterruptor") && !reabierto.Habilitado("cboIntSub"));
+    EXPECT_EQ(reabierto.Estado("cmdDifSub_1"), Correcto);
+    EXPECT_EQ(reabierto.Estado("cmdDifSub_2"), Vacio);
+    EXPECT_TRUE(reabierto.Visible("cmdEliminarDifSub_1"));
+    reabierto.Pulsar("cmdAceptar");
+    EXPECT_EQ(modelo, aceptado);
+}
+
+TEST_F(SubcuadroIga, LoQueNoSeConvierteSeDiceYNoSeGuardaNada) {
+    const Mando editor = Abrir();
+    PonerAlimentador(editor);
+    for (const auto& [control, texto] :
+         {std::pair("txtKw", ""), {"cboTension", "alta"}, {"cboIntSub", "40000"}, {"cboDisjuntor", "2,5"}}) {
+        editor.Escribir(control, texto);
+        editor.Pulsar("cmdAceptar");
+        EXPECT_TRUE(guion.Tomar().Texto.startsWith("El campo «")) << control;
+        EXPECT_EQ(editor.Foco(), control);
+    }
+    EXPECT_EQ(subcuadro, DatosSubcuadro());
+}
+
+TEST_F(SubcuadroIga, EliminarUnDiferencialNoMueveLosDemasNiSeDeshace) {
+    const Mando editor = AbrirLleno();
+    guion.Responder(false);
+    editor.Pulsar("cmdEliminarDifSub_0");
+    guion.Responder(true);
+    editor.Pulsar("cmdEliminarDifSub_1");
+    EXPECT_EQ(guion.Preguntas().last().Texto, "¿Quiere eliminar el Diferencial núm. 2 ?");
+    EXPECT_EQ(guion.Tomar().Texto, Recuerde);
+    Cancelar(editor);
+    EXPECT_EQ(EnUso(), QList({true, false, true, true}));
+    EXPECT_EQ(Abrir(true).Estado("cmdDifSub_1"), Vacio);
+
+    EliminarDiferencialSubcuadro(subcuadro, 0);
+    EXPECT_EQ(EnUso(), QList({false, true, true, false}));
+}
+
+TEST_F(SubcuadroIga, DirectoAReceptorSoloConservaElPrimerDiferencial) {
+    Mando editor = AbrirLleno();
+    editor.Pulsar("chkDirectoReceptor");
+    Cancelar(editor);
+    EXPECT_EQ(EnUso(), QList({true, false, false, false}));
+
+    editor = Abrir(true);
+    editor.Revisar("frmSubcuadro-directo");
+    EXPECT_EQ(editor.Texto("cmdDifSub_0"), "REC");
+    EXPECT_FALSE(editor.Visible("cmdDifSub_1"));
+    editor.Pulsar("chkDirectoReceptor");
+    EXPECT_EQ(editor.Texto("cmdDifSub_0"), "DIF");
+    EXPECT_TRUE(editor.Visible("cmdDifSub_3") && !subcuadro.DirectoReceptor);
+}
+
+TEST_F(SubcuadroIga, LaListaAbreCadaUnoYDaSuColorAlBotonDelProyecto) {
+    const EstadoSeccion& boton = edicion.Hub.cmdSubCuadroOpcional.Estado;
+    subcuadro.Disjuntor = 25; // left by a visit that was cancelled
+    frmSubCuadrosIga ventanaLista(entorno, edicion);
+    const Mando lista(ventanaLista);
+    lista.Revisar("frmSubCuadrosIga-vacio");
+    lista.Pulsar("cmdSubCuadroOpcional_0", "frmSubcuadro", Cancelar);
+    EXPECT_EQ(lista.Estado("cmdSubCuadroOpcional_0"), Vacio);
+    lista.Pulsar("cmdSubCuadroOpcional_7", "frmSubcuadro", [](Mando editor) {
+        PonerAlimentador(editor);
+        editor.Pulsar("cmdAceptar");
+    });
+    lista.Pulsar("cmdSubCuadroOpcional_7", "frmSubcuadro", [](Mando editor) {
+        EXPECT_EQ(editor.Texto("cboIntSub"), "40");
+        Cancelar(editor);
+    });
+    EXPECT_EQ(lista.Estado("cmdSubCuadroOpcional_7"), Correcto);
+    EXPECT_TRUE(lista.Visible("cmdEliminarSub_7"));
+    Cancelar(lista);
+    EXPECT_EQ(boton, Vacio);
+    EXPECT_TRUE(modelo.SubcuadrosIga[7].Existe());
+
+    frmSubCuadrosIga otra(entorno, edicion);
+    Mando(otra).Pulsar("cmdAceptar");
+    EXPECT_EQ(boton, Correcto);
+}
+
+TEST_F(SubcuadroIga, EliminarUnoBajaLosSiguientesConSusHuecos) {
+    edicion.Estado.ProyectoNuevo = false;
+    for (const qint16 s : {0, 1, 3, 7})
+        modelo.SubcuadrosIga[s].Disjuntor = modelo.SubcuadrosIga[s].DiferencialesSub[3].Intensidad = 10 + s;
+    const auto antes = modelo.SubcuadrosIga;
+    frmSubCuadrosIga ventanaLista(entorno, edicion);
+    const Mando lista(ventanaLista);
+    lista.Revisar("frmSubCuadrosIga-lleno");
+    guion.Responder(true);
+    lista.Pulsar("cmdEliminarSub_1");
+    EXPECT_EQ(guion.Preguntas().last().Texto, "¿Quiere eliminar el Subcuadro 2?");
+    EXPECT_EQ(guion.Tomar().Texto, Recuerde);
+    EXPECT_EQ(modelo.SubcuadrosIga, (decltype(antes){antes[0], {}, antes[3], {}, {}, {}, antes[7], {}}));
+    for (int s = 0; s < MaxSubcuadrosIga; ++s)
+        EXPECT_EQ(lista.Visible(Elemento("cmdEliminarSub", s)), s == 0 || s == 2 || s == 6) << s;
+}
+
+/// The main editor, with a breaker of 25 A in its third row.
+class SubcuadroPia : public PruebaDeEditores {
+protected:
+    SubcuadroPia() {
+        PonerCabecera(principal, "opt230");
+        principal.Elegir("cboPia_2", "25");
+    }
+
+    void ElegirSubcuadro(Mando::Visita visita) {
+        EsperarDialogo("frmSubcuadroPia", std::move(visita));
+        principal.Elegir("cboReceptor_2", "SUBCUADRO");
+    }
+
+    void CrearSubcuadro() {
+        ElegirSubcuadro([](Mando alimentador) {
+            PonerAlimentador(alimentador);
+            alimentador.Elegir("cboTipo", "POWERFLEX RV-K");
+            alimentador.Pulsar("cmdDifSubPia_0", "frmDiferencialSubPia", AceptarConUnaLinea);
+            alimentador.Pulsar("cmdAceptar");
+        });
+    }
+
+    QString LineaQueAlimenta() const {
+        return Textos(principal, {"cboSeccion_2", "txtKw_2", "cboTipo_2", "txtLong_2", "lbCparcial_2"});
+    }
+
+    void EliminarLinea(int fila) {
+        guion.Responder(true);
+        principal.Pulsar(Elemento("cmdEliminarLineas", fila));
+    }
+
+    DiferencialCuadro& diferencial = modelo.Diferenciales[0];
+    DatosSubcuadro& subcuadro = modelo.SubcuadrosPia[0];
+    frmDiferencial ventana{entorno, edicion};
+    const Mando principal{ventana};
+};
+
+TEST_F(SubcuadroPia, ElegirElReceptorAbreSuAlimentadorYSoloAdmiteUno) {
+    ElegirSubcuadro([](Mando alimentador) {
+        alimentador.Revisar("frmSubcuadroPia-vacio");
+        EXPECT_EQ(Textos(alimentador, {"cboDisjuntor", "cboTension", "txtKw", "cboAillament"}),
+                  "25 |  |  | 500");
+        Cancelar(alimentador);
+    });
+    EXPECT_TRUE(principal.Visible("cmdSubcuadro1") && !principal.Visible("cboReceptor_2"));
+    EXPECT_EQ(LineaQueAlimenta(), "2x6+6TT | 5,75 |  |  | 0,0");
+
+    principal.Elegir("cboReceptor_0", "SUBCUADRO");
+    EXPECT_EQ(guion.Tomar().Texto, "Solamente puede haber un subcuadro en cada circuito diferencial");
+    EXPECT_EQ(principal.Texto("cboReceptor_0"), "");
+    Cancelar(principal);
+    EXPECT_EQ(std::pair(diferencial.TieneSubcuadro, +diferencial.PiaSubcuadro), std::pair(true, 2));
+}
+
+TEST_F(SubcuadroPia, LaLineaTomaElCableDelAlimentadorYLasPotenciasTecleadas) {
+    CrearSubcuadro();
+    principal.Revisar("frmDiferencial-subcuadro");
+    EXPECT_EQ(LineaQueAlimenta(), "2x6+6TT | 5,75 | POWERFLEX RV-K | 20 | 0,7764");
+    EXPECT_EQ(subcuadro.ConductoEnterradoDisjuntor, "");
+    EXPECT_FALSE(diferencial.EnUso());
+
+    principal.Pulsar("cmdSubcuadro1", "frmSubcuadroPia", [](Mando alimentador) {
+        alimentador.Revisar("frmSubcuadroPia-lleno");
+        EXPECT_TRUE(alimentador.Visible("cmdEliminarDifSubPia_0"));
+        alimentador.Pulsar("cmdDifSubPia_3", "frmDiferencialSubPia", [](Mando editor) {
+            editor.Escribir("cboPia_1", "10");
+            editor.Escribir("txtKw_1", "1,2");
+            AceptarConUnaLinea(editor);
+        });
+        alimentador.Pulsar("cmdAceptar");
+    });
+    EXPECT_EQ(LineaQueAlimenta(), "2x6+6TT | 8,56 | POWERFLEX RV-K | 20 | 1,9264");
+    EXPECT_FALSE(edicion.Visitadas.VisitadoSubcuadroPia);
+
+    principal.Pulsar("cmdAceptar");
+    EXPECT_EQ(diferencial.Circuitos[2].ReceptorPia, "SUBCUADRO");
+    edicion.Visitadas.VisitadoDiferencial = true;
+    frmDiferencial reabierta(entorno, edicion);
+    const Mando reabierto(reabierta);
+    reabierto.Tecla("cboSeccion_2", Qt::Key_Tab);
+    EXPECT_EQ(reabierto.Foco(), "cmdSubcuadro1");
+}
+
+TEST_F(SubcuadroPia, SoloSeEliminaConLaLineaQueLoAlimenta) {
+    CrearSubcuadro();
+    const DatosSubcuadro creado = subcuadro;
+    principal.Escribir("cboReceptor_0", "subcuadro");
+    EliminarLinea(0);
+    EliminarLinea(1);
+    EXPECT_EQ(subcuadro, creado);
+
+    EliminarLinea(2);
+    EXPECT_TRUE(principal.Visible("cboReceptor_2") && !principal.Visible("cmdSubcuadro1"));
+    EXPECT_EQ(principal.Texto("cboReceptor_2"), "");
+    Cancelar(principal);
+    EXPECT_FALSE(diferencial.TieneSubcuadro || subcuadro.Existe() || subcuadro.DiferencialesSub[0].EnUso());
+    EXPECT_EQ(EstadoDe(subcuadro.DiferencialesSub[0], AlimentadorDesdePia), Vacio);
+}
+
+TEST_F(SubcuadroPia, TecleadoEnMayusculasMarcaSuPropiaLinea) {
+    principal.Escribir("cboReceptor_2", "SUBCUADRO\n");
+    EXPECT_EQ(std::pair(diferencial.TieneSubcuadro, +diferencial.PiaSubcuadro), std::pair(true, 2));
+}
+
+} // namespace
+} // namespace ostrane
