@@ -16,12 +16,12 @@ CasillasCable::CasillasCable(std::optional<int> fila) {
         Nombrar(control, rotulo, fila);
         return control;
     };
-    cboTipo = nombrar(CrearListaEditable("cboTipo", 20), "Tipo");
+    cboTipo = nombrar(CrearListaEditable("cboTipo", fila ? 16 : 24), "Tipo");
     cboTensioNominal =
         nombrar(CrearListaEditable("cboTensioNominal", 4, {}, SoloNumeros), "Tensión nominal aislam.");
     cboAillament = nombrar(CrearListaEditable("cboAillament", 4, {}, SoloNumeros), "Aislam. Instal.");
     txtLong = nombrar(CrearCampo("txtLong", 3, SoloNumeros), "Long m.");
-    cboTuboProtector = nombrar(CrearListaEditable("cboTuboProtector", 6, {}, NoEsDigito), "Tubo protector");
+    cboTuboProtector = nombrar(CrearListaEditable("cboTuboProtector", 5, {}, NoEsDigito), "Tubo protector");
     txtEncastado = nombrar(CrearCampo("txtEncastado", 4, SoloDecimales), "Ø empotrado");
     txtSinEncastar = nombrar(CrearCampo("txtSinEncastar", 4, SoloDecimales), "Ø sin empotrar");
     txtConductoEnterrado = nombrar(CrearCampo("txtConductoEnterrado", 4, SoloNumeros), "Conducto enterrado");

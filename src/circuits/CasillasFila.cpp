@@ -14,7 +14,7 @@ CasillasFila::CasillasFila(int fila)
       opt230Mono(ConNombre(new QRadioButton("230"), "opt230Mono")),
       marcoOpciones(ConNombre(new QWidget, "Frame" + QString::number(fila + 2))),
       cboPia(CrearListaEditable("cboPia", 3, {}, SoloNumeros)),
-      cboSeccion(CrearListaEditable("cboSeccion", 12)), cboReceptor(CrearListaEditable("cboReceptor", 20)),
+      cboSeccion(CrearListaEditable("cboSeccion", 9)), cboReceptor(CrearListaEditable("cboReceptor", 19)),
       txtKw(CrearCampo("txtKw", 5, SoloDecimales)) {
     const std::pair<QWidget*, const char*> rotulos[] = {{chk230, "Monofásica a 230 V"},
                                                         {opt133, "Monofásica a 133 V"},
@@ -26,6 +26,8 @@ CasillasFila::CasillasFila(int fila)
     for (const auto& [control, rotulo] : rotulos)
         Nombrar(control, rotulo, fila);
 
+    simbolo->setMinimumHeight(cboPia->sizeHint().height() + 8); // the air between two rows
+    lbLinea->setContentsMargins(2, 0, 6, 0);
     marcoOpciones->setLayout(EnFila({opt133, opt230Mono}));
     marcoOpciones->layout()->setContentsMargins({});
     marcoOpciones->layout()->setSpacing(0);

@@ -18,10 +18,11 @@ EditorAlimentador::EditorAlimentador(const VarianteAlimentador& variante, Entorn
     Disponer(
         EnColumna({CrearEsquema(),
                    EnTablaDeCable(cable_, {}, {variante.RotuloAislamiento, "conducto\nenterrado\nprof.m."}),
-                   EnFila({LeyendaModificable(), Hueco, LogoDeEditor(entorno.Aplicacion), Hueco,
+                   EnFila({LeyendaModificable(), Hueco,
                            AceptarYCancelar([this] { Aceptar(); }, [this] { Terminar(Rejected); })})}));
     Proteger([this] { PrepararCasillas(); });
     Proteger([this] { Cargar(); });
+    Enfocar(cboDisjuntor_);
 }
 
 void EditorAlimentador::ProponerDisyuntor(const QString& calibre) {
@@ -41,7 +42,9 @@ QWidget* EditorAlimentador::CrearEsquema() {
     const auto enAmperios = [](QComboBox* lista) { return EnFila({Hueco, lista, "A", Hueco}); };
 
     QGridLayout* tabla = EnTabla({
-        {ConPeso(Titular(variante_.Nombre(edicion_.Cursores)), Barra)},
+        {ConPeso(
+            EnFila({Titular(variante_.Nombre(edicion_.Cursores)), Hueco, LogoDeEditor(entorno_.Aplicacion)}),
+            Eliminar + 1)},
         {Hueco, lbDisyuntor, Etiqueta("INTERRUPTOR SUB", QFont::Bold, 0, Qt::AlignCenter)},
         {entrada, disyuntor, simboloInterruptor_, cuadro},
         {Hueco, enAmperios(cboDisjuntor_), enAmperios(cboIntSub_), chkSinInterruptor_},
@@ -63,6 +66,7 @@ QWidget* EditorAlimentador::CrearEsquema() {
         tabla->addWidget(salida.Eliminar, Hilo + dd, Eliminar);
         ramas << Unifilar::Serie{salida.Diferencial};
     }
+    tabla->setVerticalSpacing(10);
     tabla->setColumnMinimumWidth(Barra, 70);
     tabla->setColumnStretch(Disyuntor, 1);
     tabla->setColumnStretch(Interruptor, 1);

@@ -70,20 +70,25 @@ QLayout* EditorDiferencial::CrearCabecera() {
         sistemas_.emplace_back(sistema, opcion);
         opciones.push_back(opcion);
     }
-    cboClasseDif_->setAccessibleName("Clase");
+
     opciones.insert(opciones.end(), {chkSenseDif_, "Clase", cboClasseDif_});
     QLayout* tension = EnFila(opciones);
     tension->setSpacing(14);
 
-    const auto abajo = [](QLayout* pieza) { return EnColumna({Hueco, pieza, Hueco}); };
-    QLayout* datos = EnFila({Grupo("TENSIÓN CIRCUITO DIFERENCIAL", tension),
-                             abajo(Rotulado("Intensidad (A)", cboIntensidad_)),
-                             abajo(Rotulado("Sensibilidad (mA)", cboSensibilidad_)), Hueco});
+    cboClasseDif_->setAccessibleName("Clase");
+    const auto enGrupo = [](const QString& rotulo, QWidget* lista) {
+        lista->setAccessibleName(rotulo);
+        return Grupo(rotulo, EnFila({lista}));
+    };
+    QLayout* datos =
+        EnFila({Grupo("TENSIÓN CIRCUITO DIFERENCIAL", tension), enGrupo("Intensidad (A)", cboIntensidad_),
+                enGrupo("Sensibilidad (mA)", cboSensibilidad_), Hueco});
     datos->setSpacing(16);
     QLayout* cabecera = EnColumna(
         {EnFila({Titular(variante_.Nombre(edicion_.Cursores)), Hueco, LogoDeEditor(entorno_.Aplicacion)}),
          datos});
-    cabecera->setContentsMargins(8, 0, 0, 12);
+    cabecera->setContentsMargins(8, 0, 0, 14);
+    cabecera->setSpacing(8);
     return cabecera;
 }
 
