@@ -4,6 +4,8 @@
 #include "platform/os/Ini.h"
 #include "platform/os/Procesos.h"
 #include "registers/EditorCatalogo.h"
+#include "registers/frmClientes.h"
+#include "registers/frmEmpresa.h"
 #include "reports/Consejos.h"
 #include "shell/VentanasInformativas.h"
 #include "widgets/Aspecto.h"
@@ -71,8 +73,8 @@ void MDIfrmMain::CrearMenus() {
     };
 
     grupo("gestion", "Gestión");
-    opcion("empresa", "Empresa", {});
-    opcion("clientes", "Clientes", {});
+    opcion("empresa", "Empresa", [this] { Abrir(new frmEmpresa(entorno_)); });
+    opcion("clientes", "Clientes", [this] { Abrir(new frmClientes(entorno_)); });
 
     grupo("proyectos", "Proyectos");
     opcion("crear", "Crear Boletín Sencillo", [this] { NuevoBoletin("Sencillo"); });
@@ -110,7 +112,8 @@ void MDIfrmMain::CrearBarra() {
         ConNombre(Toolbar1_->widgetForAction(accion), clave)->setMinimumWidth(76);
     };
 
-    boton("GestioClients", "Clientes", "Clientes", "system-users", {});
+    boton("GestioClients", "Clientes", "Clientes", "system-users",
+          [this] { Abrir(new frmClientes(entorno_)); });
     Toolbar1_->addSeparator();
     boton("CrearProjecte", "Sencillo", "Crear Boletín Sencillo", "document-new",
           [this] { NuevoBoletin("Sencillo"); });

@@ -1,5 +1,8 @@
 #include "widgets/Rejilla.h"
 
+#include "services/Mensajes.h"
+#include "widgets/Campos.h"
+
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -11,6 +14,7 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     const Filas& Contenido() const { return filas_; }
+    void Centrar(int columna) { centradas_ << columna; }
 
     void Cambiar(Filas filas) {
         beginResetModel();
@@ -24,6 +28,8 @@ public:
     }
 
     QVariant data(const QModelIndex& celda, int papel) const override {
+        if (papel == Qt::TextAlignmentRole && centradas_.contains(celda.column()))
+            return Qt::AlignCenter;
         return papel == Qt::DisplayRole ? ComoTexto(filas_[celda.row()][celda.column()]) : QVariant();
     }
 
@@ -34,6 +40,7 @@ public:
 
 private:
     Filas filas_;
+    QList<int> centradas_;
 };
 
 Rejilla::Rejilla(const QString& nombre, const QList<int>& anchos)
@@ -53,15 +60,26 @@ Rejilla::Rejilla(const QString& nombre, const QList<int>& anchos)
     cabecera->setStyleSheet("font-weight: bold");
     cabecera->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     cabecera->setSectionsClickable(false);
-    cabecera->setStretchLastSection(true);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &Rejilla::EleccionCambiada);
+}
+
+void Rejilla::Centrar(int columna) {
+    modelo_->Centrar(columna);
+}
+
+QLineEdit* Rejilla::CrearBusqueda(const QString& nombre, const QString& pista) {
+    busqueda_ = CrearCampo(nombre, 20);
+    busqueda_->setPlaceholderText(pista);
+    busqueda_->setClearButtonEnabled(true);
+    busqueda_->installEventFilter(this);
+    return busqueda_;
 }
 
 void Rejilla::Mostrar(Filas filas) {
     const bool columnasNuevas = filas.Cabecera().Nombres() != Contenido().Cabecera().Nombres();
     modelo_->Cambiar(std::move(filas));
-    for (int columna = 0; columnasNuevas && columna < anchos_.size(); ++columna)
-        setColumnWidth(columna, AnchoDe(anchos_[columna]));
+    if (columnasNuevas)
+        AjustarColumnas();
     Q_EMIT EleccionCambiada();
 }
 
@@ -100,6 +118,36 @@ QSize Rejilla::sizeHint() const {
     return {ancho, FilasALaVista * verticalHeader()->defaultSectionSize()};
 }
 
+bool Rejilla::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto != busqueda_ || evento->type() != QEvent::KeyPress)
+        return QTableView::eventFilter(objeto, evento);
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    switch (tecla->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        keyPressEvent(tecla);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (selectionModel()->hasSelection() || Contenido().empty())
+            return false;
+        selectRow(0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The row that has the cursor but is not chosen yet would otherwise be stepped over.
+void Rejilla::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Down && !selectionModel()->hasSelection())
+        selectRow(std::max(currentIndex().row(), 0));
+    else
+        QTableView::keyPressEvent(evento);
+}
+
 /// One row to a notch.
 void Rejilla::wheelEvent(QWheelEvent* evento) {
     const int giro = evento->angleDelta().y();
@@ -109,8 +157,30 @@ void Rejilla::wheelEvent(QWheelEvent* evento) {
                                                 : QScrollBar::SliderSingleStepSub);
 }
 
+void Rejilla::AjustarColumnas() {
+    const int masAncho = std::ranges::max(anchos_);
+    for (int columna = 0; columna < std::min<int>(anchos_.size(), model()->columnCount()); ++columna) {
+        setColumnWidth(columna, AnchoDe(anchos_[columna]));
+        setColumnHidden(columna, anchos_[columna] == 0);
+        if (anchos_[columna] == masAncho)
+            horizontalHeader()->setSectionResizeMode(columna, QHeaderView::Stretch);
+    }
+}
+
 int Rejilla::AnchoDe(int caracteres) const {
-    return fontMetrics().horizontalAdvance('0') * (caracteres + 2);
+    return caracteres == 0 ? 0 : fontMetrics().horizontalAdvance('0') * (caracteres + 2);
+}
+
+void CargarDatos(Mensajes& mensajes, BaseDatos& base, const QString& consulta, const Valores& parametros,
+                 Rejilla& rejilla) {
+    Filas filas;
+    mensajes.Proteger("CargarDatos", [&] {
+        filas = base.Consultar(consulta, parametros);
+        Valores ninguna(filas.Cabecera().Nombres().size());
+        ninguna.front() = 0;
+        filas.Anadir(std::move(ninguna));
+    });
+    rejilla.Mostrar(std::move(filas));
 }
 
 } // namespace ostrane
