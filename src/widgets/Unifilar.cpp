@@ -11,6 +11,9 @@
 namespace ostrane {
 namespace {
 
+/// How far a busbar stands from its branches at most.
+constexpr int LargoRama = 24;
+
 /// The point of a control that its wires aim at. Symbols are drawn around the same one.
 QPoint Centro(const QRect& lugar) {
     return {lugar.x() + lugar.width() / 2, lugar.y() + lugar.height() / 2};
@@ -93,7 +96,7 @@ QList<Unifilar::Hilo> Unifilar::HilosDe(const Embarrado& embarrado) const {
     QList<Hilo> hilos;
     const QRect origen = lugar(embarrado.Origen);
     for (const QWidget* cabeza : cabezas) {
-        const QPoint entrada(std::midpoint(origen.right(), borde), Centro(origen).y());
+        const QPoint entrada(std::max(std::midpoint(origen.right(), borde), borde - LargoRama), Centro(origen).y());
         const QPoint salida(entrada.x(), Centro(lugar(cabeza)).y());
         for (const QLine& trazo :
              {Hasta(entrada, origen), QLine(entrada, salida), Hasta(salida, lugar(cabeza))})

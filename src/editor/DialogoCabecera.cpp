@@ -1,0 +1,23 @@
+#include "editor/DialogoCabecera.h"
+
+namespace ostrane {
+
+DialogoCabecera::DialogoCabecera(const QString& nombre, const QString& titulo, Entorno& entorno,
+                                 Edicion& edicion, QWidget* padre)
+    : Ventana(nombre, titulo, entorno.Mensajes, padre), entorno_(entorno), datos_(edicion.Modelo.Cabecera),
+      cabecera_(edicion.Modelo.Cabecera) {}
+
+void DialogoCabecera::Montar(Piezas contenido) {
+    contenido.push_back(AceptarYCancelar([this] { Aceptar(); }, [this] { Cerrar(Rejected); }));
+    Disponer(EnColumna(contenido));
+    campos_.Mostrar();
+}
+
+void DialogoCabecera::Aceptar() {
+    campos_.Recoger();
+    Completar();
+    cabecera_ = datos_;
+    Cerrar();
+}
+
+} // namespace ostrane

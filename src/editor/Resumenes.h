@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/Edicion.h"
+
+// What the hub says beside its buttons: one line on what each section holds, blank while it holds nothing.
+namespace ostrane {
+
+QString ResumenGeneral(const ModeloProyecto& modelo);
+QString ResumenTitular(const ModeloProyecto& modelo);
+QString ResumenInstalacion(const ModeloProyecto& modelo);
+QString ResumenMantenimiento(const ModeloProyecto& modelo);
+QString ResumenIcpm(const ModeloProyecto& modelo);
+QString ResumenIga(const ModeloProyecto& modelo);
+QString ResumenDiferencialCabecera(const ModeloProyecto& modelo);
+QString ResumenSpd(const ModeloProyecto& modelo);
+QString ResumenSubcuadros(const ModeloProyecto& modelo);
+
+QString ResumenDiferencial(const DiferencialCuadro& diferencial);
+QString ResumenCircuitos(const DiferencialCuadro& diferencial);
+
+/// The first thing that the project still needs, and the button that does it.
+struct PasoPendiente {
+    const BotonSeccion* Boton;
+    QString Indicacion;
+};
+PasoPendiente SiguientePaso(const EstadoHub& hub);
+
+} // namespace ostrane

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "editor/Secciones.h"
+#include "widgets/Disposicion.h"
+#include "widgets/Simbolos.h"
+
+#include <functional>
+
+namespace ostrane {
+
+class BotonEstado;
+class Unifilar;
+
+/// The body of the hub: the data sections as a list of steps, and the panel as a one-line sketch. It only
+/// paints the project being edited, and passes every click on.
+class VistaProyecto : public QWidget {
+public:
+    struct Ordenes {
+        std::function<void(const Seccion&)> Abrir;
+        /// `objeto` names what `vaciar` would empty: "el Diferencial 3".
+        std::function<void(const QString& objeto, std::function<void(Edicion&)> vaciar)> Eliminar;
+    };
+
+    VistaProyecto(Edicion& edicion, Ordenes ordenes);
+
+    /// Shows the project as it is now.
+    void Pintar();
+    /// Null for a button that is not one of its sections.
+    QWidget* ControlDe(const BotonSeccion* boton) const { return botones_.value(boton); }
+
+private:
+    using Resumen = QString (*)(const ModeloProyecto&);
+
+    QLayout* Pasos();
+    Unifilar* Cuadro();
+    QLayout* Entrada(Unifilar& cuadro);
+    QLayout* Diferenciales(Unifilar& cuadro);
+
+    BotonEstado* Boton(const BotonSeccion& boton);
+    BotonEstado* Aparato(const BotonSeccion& boton, Simbolo simbolo, const QString& ayuda,
+                         Qt::Orientation sentido = Qt::Horizontal);
+    QWidget* BotonEliminar(const QString& nombre, const bool& visible, const QString& objeto,
+                           std::function<void(Edicion&)> vaciar);
+    /// The control is enabled whenever the button is.
+    QWidget* Junto(const BotonSeccion& boton, QWidget* control);
+    /// One line of fixed width, cut short when its text is longer.
+    QLabel* Nota(int caracteres, std::function<QString()> texto);
+    /// What the section holds, or `vacia` while that is nothing.
+    QLabel* NotaDe(const BotonSeccion& boton, Resumen resumen, const QString& vacia);
+    QLayout* Leyenda(const BotonSeccion& boton, const QString& titulo, Resumen resumen, const QString& vacia);
+
+    const ModeloProyecto& modelo_;
+    const EstadoHub& hub_;
+    const std::vector<Seccion> secciones_;
+    const Ordenes ordenes_;
+    QHash<const BotonSeccion*, QWidget*> botones_;
+    std::vector<std::function<void()>> pintores_;
+};
+
+} // namespace ostrane

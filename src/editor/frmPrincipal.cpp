@@ -1,0 +1,172 @@
+#include "editor/frmPrincipal.h"
+
+#include "editor/Apertura.h"
+#include "editor/DialogosAnexos.h"
+#include "editor/Resumenes.h"
+#include "editor/VistaProyecto.h"
+#include "model/Almacen.h"
+#include "model/Reglas.h"
+#include "platform/os/Regional.h"
+#include "widgets/Aspecto.h"
+#include "widgets/BotonEstado.h"
+#include "widgets/Logo.h"
+#include "widgets/Porcentaje.h"
+
+namespace ostrane {
+namespace {
+
+QString TituloDe(const DatosCabecera& cabecera) {
+    return QString("Datos de la Quelix - ") + (cabecera.ProyectoInterior   ? "Instalación Interior"
+                                               : cabecera.ProyectoDaz != 0 ? "Servicios Comunes"
+                                                                           : "Esquema");
+}
+
+QLayout* Muestra(EstadoSeccion estado, const QString& significado) {
+    auto* color = new QLabel;
+    color->setFixedSize(14, 14);
+    color->setStyleSheet("border: 1px solid #6b7580; border-radius: 2px; background: " + ColorDe(estado).name());
+    return EnFila({color, significado + "   "});
+}
+
+} // namespace
+
+frmPrincipal::frmPrincipal(Entorno& entorno, Edicion& edicion)
+    : frmPrincipal((PrepararProyectoNuevo(entorno, edicion), Lectura::Completa), entorno, edicion) {}
+
+frmPrincipal::frmPrincipal(Entorno& entorno, Edicion& edicion, qint16 idProyecto)
+    : frmPrincipal(PrepararProyectoGuardado(entorno, edicion, idProyecto) ? Lectura::Completa : Lectura::Incompleta,
+                   entorno, edicion) {}
+
+frmPrincipal::frmPrincipal(Lectura lectura, Entorno& entorno, Edicion& edicion)
+    : Ventana("frmPrincipal", TituloDe(edicion.Modelo.Cabecera), entorno.Mensajes), entorno_(entorno),
+      edicion_(edicion), lectura_(lectura) {
+    vista_ = new VistaProyecto(
+        edicion, {.Abrir = [this](const Seccion& seccion) { Proteger([&] { Abrir(seccion); }); },
+                  .Eliminar = [this](const QString& objeto,
+                                     const auto& vaciar) { Proteger([&] { Eliminar(objeto, vaciar); }); }});
+    QLayout* contenido = EnColumna({Cabecera(), vista_, Pie()});
+    contenido->setContentsMargins(14, 10, 14, 10);
+    contenido->setSpacing(10);
+    Disponer(contenido);
+    Pintar();
+    IrAlSiguientePaso();
+}
+
+QLayout* frmPrincipal::Cabecera() {
+    lbProyectoMod_ = ConNombre(Etiqueta("", QFont::Bold, 16), "lbProyectoMod");
+    lbProyectoMod_->setStyleSheet("color: " + ColorMarca.name());
+    txtFechaProyecto_ = CrearCampo("txtFechaProyecto", 10);
+    txtFechaProyecto_->setAccessibleName("Fecha");
+    txtFechaProyecto_->setPlaceholderText("dd/mm/aaaa");
+    txtFechaProyecto_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    txtFechaProyecto_->setText(edicion_.Modelo.Cabecera.FechaProyecto);
+
+    EstadoAplicacion& a = entorno_.Aplicacion;
+    return EnFila({lbProyectoMod_, "      Fecha", txtFechaProyecto_, Hueco, new Logo("imgLogo1", a, a.Logo1, a.Link1),
+                   new Logo("imgLogo2", a, a.Logo2, a.Link2), new Logo("imgLogo3", a, a.Logo3, a.Link3)});
+}
+
+QLayout* frmPrincipal::Pie() {
+    lbSiguientePaso_ = ConNombre(Etiqueta(""), "lbSiguientePaso");
+    lbSiguientePaso_->setStyleSheet(QString("padding: 0 8px; border-left: 4px solid %1; background: %2")
+                                        .arg(lectura_ == Lectura::Completa ? "#2f6fad" : "#c62828",
+                                             lectura_ == Lectura::Completa ? "#e1ecf7" : "#fde3e3"));
+    QPushButton* cmdSalir = Boton("cmdSalir", "Salir", [this] { Salir(); });
+    for (QPushButton* boton : {cmdFinalizarProyecto_, cmdSalir})
+        boton->setMinimumSize(100, 32);
+    cmdFinalizarProyecto_->setDefault(true);
+    return EnFila({ConPeso(lbSiguientePaso_), Muestra(EstadoSeccion::Vacio, "Vacio"),
+                   Muestra(EstadoSeccion::Modificando, "Modificando"), Muestra(EstadoSeccion::Correcto, "Correcto"),
+                   cmdFinalizarProyecto_, cmdSalir});
+}
+
+void frmPrincipal::Pintar() {
+    const EstadoEdicion& estado = edicion_.Estado;
+    lbProyectoMod_->setText((estado.ProyectoNuevo ? "Proyecto Nº " : "MODIFICACIÓN DEL PROYECTO nº ") +
+                            QString::number(estado.IdProyectoActual));
+    vista_->Pintar();
+    const bool grabable = lectura_ == Lectura::Completa;
+    cmdFinalizarProyecto_->setEnabled(grabable && edicion_.Hub.cmdFinalizarProyecto.Habilitado);
+    lbSiguientePaso_->setText(grabable ? "Siguiente paso: " + SiguientePaso(edicion_.Hub).Indicacion
+                                       : "El proyecto no se ha podido leer entero: puede consultarlo, pero no guardarlo.");
+}
+
+void frmPrincipal::IrAlSiguientePaso() {
+    QWidget* control = vista_->ControlDe(SiguientePaso(edicion_.Hub).Boton);
+    Enfocar(control ? control : cmdFinalizarProyecto_);
+}
+
+void frmPrincipal::Abrir(const Seccion& seccion) {
+    EstadoSeccion& estado = seccion.Boton.Estado;
+    const EstadoSeccion anterior = estado;
+    if (anterior == EstadoSeccion::Modificando)
+        return;
+    seccion.Visitada = anterior == EstadoSeccion::Correcto;
+    edicion_.Cursores.IndiceBoton = seccion.Diferencial;
+    estado = EstadoSeccion::Modificando;
+    vista_->Pintar();
+
+    bool aceptada = false;
+    Proteger([&] { aceptada = seccion.Editar(entorno_, edicion_, this); });
+    if (estado == EstadoSeccion::Modificando) // the dialog had nothing special to say of its button
+        estado = aceptada ? EstadoSeccion::Correcto : anterior;
+    if (estado == EstadoSeccion::Correcto)
+        for (BotonSeccion* siguiente : seccion.Siguientes)
+            siguiente->Habilitado = true;
+    OfrecerEliminar(edicion_);
+    Pintar();
+    if (estado != anterior)
+        IrAlSiguientePaso();
+}
+
+void frmPrincipal::Eliminar(const QString& objeto, const std::function<void(Edicion&)>& vaciar) {
+    if (!mensajes_.Preguntar(Icono::Pregunta, "Atención", "¿Quiere eliminar " + objeto + " con todos sus datos?"))
+        return;
+    vaciar(edicion_);
+    Pintar();
+}
+
+void frmPrincipal::Finalizar() {
+    const QString texto = txtFechaProyecto_->text();
+    const auto fecha = LeerFecha(texto);
+    if (!fecha && !EnBlanco(texto))
+        throw CampoNoValido(txtFechaProyecto_, "no contiene una fecha válida (dd/mm/aaaa).");
+    if (!ComprobarCompletado(edicion_.Modelo, edicion_.Estado))
+        return mensajes_.Avisar(Icono::Critico, "Atención",
+                                "Error en la especificación de diferenciales en Datos de la Instalación");
+    if (frmComunidadAutonoma(entorno_, edicion_, this).exec() != Accepted)
+        return;
+
+    DatosCabecera& cabecera = edicion_.Modelo.Cabecera;
+    cabecera.FechaProyecto = fecha ? TextoFecha(*fecha) : QString();
+    if (edicion_.Estado.SumarPotenciasPendiente)
+        SumarPotenciaPias(cabecera);
+    if (Grabar())
+        Cerrar();
+    else
+        Pintar();
+}
+
+bool frmPrincipal::Grabar() {
+    BaseDatos& base = entorno_.Conexiones.ConexionBD;
+    EstadoEdicion& estado = edicion_.Estado;
+    // The sibling program may have started another copy of this one, which may have taken the number.
+    if (estado.ProyectoNuevo && ExisteProyecto(base, estado.IdProyectoActual)) {
+        estado.IdProyectoActual = SiguienteNumeroLibre(base);
+        mensajes_.Avisar(Icono::Informacion, "Atención",
+                         QString("El número de este proyecto ya está ocupado. Se guardará con el nº %1.")
+                             .arg(estado.IdProyectoActual));
+    }
+    Porcentaje progreso;
+    progreso.AbrirPorcentaje(PasosDeGrabacion, "Guardando el proyecto");
+    return GrabarProyecto(mensajes_, base, estado.IdProyectoActual, edicion_.Modelo, estado,
+                          [&](const QString& paso) { progreso.AvanzarPorcentaje(paso); });
+}
+
+void frmPrincipal::Salir() {
+    if (mensajes_.Preguntar(Icono::Pregunta, "Atención",
+                            "¿Quiere salir sin guardar? Se perderán los cambios hechos en el proyecto."))
+        Cerrar(Rejected);
+}
+
+} // namespace ostrane
