@@ -24,14 +24,16 @@ BotonSeccion Abierta(bool completa) {
 void AbrirSecciones(const Consultas& guardado, Edicion& edicion) {
     const DatosCabecera& cabecera = edicion.Modelo.Cabecera;
     EstadoHub& hub = edicion.Hub;
-    hub.cmdDadesGenerals = hub.cmdDadesTitular = hub.cmdInstalacion = hub.cmdEmpresaMantenimiento = Abierta(true);
+    hub.cmdDadesGenerals = hub.cmdDadesTitular = hub.cmdInstalacion = hub.cmdEmpresaMantenimiento =
+        Abierta(true);
     hub.cmdDocumentos = Abierta(cabecera.EsquemaMemoria || cabecera.CroquisTraçat || cabecera.PlanosPlanta ||
                                 cabecera.OtrosDocumentos);
     hub.cmdObservaciones = Abierta(guardado.HayObservs());
     hub.cmdComentarios = Abierta(guardado.HayComents());
     hub.cmdIcpm = Abierta(guardado.HayICPM());
     hub.cmdIgaInstalacion = Abierta(guardado.HayIGA());
-    hub.cmdSubCuadroOpcional = Abierta(std::ranges::any_of(edicion.Modelo.SubcuadrosIga, &DatosSubcuadro::Existe));
+    hub.cmdSubCuadroOpcional =
+        Abierta(std::ranges::any_of(edicion.Modelo.SubcuadrosIga, &DatosSubcuadro::Existe));
     hub.cmdDiferencialOpcional = Abierta(guardado.HayDifCab());
     hub.cmdSpd = Abierta(guardado.HaySpd());
     hub.cmdFinalizarProyecto.Habilitado = true;
@@ -43,8 +45,9 @@ void AbrirDiferenciales(const Consultas& guardado, Edicion& edicion) {
     estado.NumeroDiferenciales = AEntero16(ContarDiferenciales(cabecera));
     // The load counts those in use. Those that were foreseen and are still empty may be filled as well.
     estado.DiferencialesPrevistos = std::max(estado.DiferencialesPrevistos, estado.NumeroDiferenciales);
-    estado.DiferencialesSubPrevistos = std::max(
-        estado.DiferencialesSubPrevistos, AEntero16(cabecera.DifSubCap1 + cabecera.DifSubCap2 + cabecera.DifSubCap3));
+    estado.DiferencialesSubPrevistos =
+        std::max(estado.DiferencialesSubPrevistos,
+                 AEntero16(cabecera.DifSubCap1 + cabecera.DifSubCap2 + cabecera.DifSubCap3));
 
     MostrarInterruptores(edicion);
     for (int d = 0; d < std::min<int>(estado.NumeroDiferenciales, MaxDiferenciales); ++d) {
@@ -65,7 +68,7 @@ std::optional<OrdenExterna> LeerLineaComando(const QString& linea) {
     return orden;
 }
 
-void PrepararProyectoNuevo(Entorno& entorno, Edicion& edicion) {
+Apertura PrepararProyectoNuevo(Entorno& entorno, Edicion& edicion) {
     ConexionesDatos& conexiones = entorno.Conexiones;
     DatosCabecera& cabecera = edicion.Modelo.Cabecera;
     Reiniciar(edicion, SiguienteNumeroLibre(conexiones.ConexionBD), true);
@@ -76,9 +79,10 @@ void PrepararProyectoNuevo(Entorno& entorno, Edicion& edicion) {
         entorno.Mensajes.Proteger("Funciones - CargarDatosDAZ", [&] {
             CargarDatosDAZ(conexiones.ConexionBD, conexiones.ConexionDaz, cabecera);
         });
+    return Apertura::Completa;
 }
 
-bool PrepararProyectoGuardado(Entorno& entorno, Edicion& edicion, qint16 idProyecto) {
+Apertura PrepararProyectoGuardado(Entorno& entorno, Edicion& edicion, qint16 idProyecto) {
     BaseDatos& base = entorno.Conexiones.ConexionBD;
     Reiniciar(edicion, idProyecto, false);
     const bool leido = CargarProyecto(entorno.Mensajes, base, idProyecto, edicion.Modelo, edicion.Estado);
@@ -88,7 +92,7 @@ bool PrepararProyectoGuardado(Entorno& entorno, Edicion& edicion, qint16 idProye
     const bool contado = entorno.Mensajes.Proteger("Funciones - AbrirProyectoModificacion",
                                                    [&] { AbrirDiferenciales(guardado, edicion); });
     OfrecerEliminar(edicion);
-    return leido && contado;
+    return leido && contado ? Apertura::Completa : Apertura::Incompleta;
 }
 
 } // namespace ostrane

@@ -19,11 +19,15 @@ struct OrdenExterna {
 /// Reads "Nuevo,0,12,Sencillo" or "Modif,27,0,Completo". Nothing when the line is malformed.
 std::optional<OrdenExterna> LeerLineaComando(const QString& linea);
 
+/// Whether the model holds the whole project. One that was read in part can be looked at, but must never be
+/// written over the stored one.
+enum class Apertura { Completa, Incompleta };
+
 /// Starts a project with the header's ProyectoDaz and ProyectoInterior, filled from that supply line when
 /// the sibling program asked for it. Throws when it cannot be numbered, before anyone types into it.
-void PrepararProyectoNuevo(Entorno& entorno, Edicion& edicion);
+Apertura PrepararProyectoNuevo(Entorno& entorno, Edicion& edicion);
 
-/// Reads a stored project. False, after the error box, when only a part of it could be read.
-[[nodiscard]] bool PrepararProyectoGuardado(Entorno& entorno, Edicion& edicion, qint16 idProyecto);
+/// Reads a stored project. What cannot be read is reported in the error box.
+Apertura PrepararProyectoGuardado(Entorno& entorno, Edicion& edicion, qint16 idProyecto);
 
 } // namespace ostrane

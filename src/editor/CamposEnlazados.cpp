@@ -57,7 +57,8 @@ QWidget* CamposEnlazados::TextoLargo(const QString& campo, Memo& dato) {
     caja->setMinimumWidth(80 * caja->fontMetrics().averageCharWidth());
     enlaces_.push_back({[caja, &dato] { caja->setPlainText(dato.value_or(QString())); },
                         [caja, &dato] {
-                            // The box has its own idea of line ends, so the texts are compared as it holds them.
+                            // The box has its own idea of line ends, so the texts are compared as it holds
+                            // them.
                             if (caja->toPlainText() != QTextDocument(dato.value_or(QString())).toPlainText())
                                 dato = caja->toPlainText().trimmed();
                         }});
@@ -72,7 +73,8 @@ QLineEdit* CamposEnlazados::Numero(const QString& campo, double& dato, int carac
     return Enlazar(CrearCampo("txt" + campo, caracteres, SoloDecimales), dato, NumeroDe);
 }
 
-QCheckBox* CamposEnlazados::Casilla(const QString& campo, qint16& dato, const QString& texto, QWidget* detalle) {
+QCheckBox* CamposEnlazados::Casilla(const QString& campo, qint16& dato, const QString& texto,
+                                    QWidget* detalle) {
     auto* casilla = ConNombre(new QCheckBox(texto), "chk" + campo);
     enlaces_.push_back({[casilla, &dato] { casilla->setChecked(dato == 1); },
                         [casilla, &dato] { dato = casilla->isChecked(); }});

@@ -33,7 +33,8 @@ public:
     Piezas Opciones(const QString& campo, Dato& dato, const std::vector<std::pair<Dato, QString>>& valores) {
         Piezas opciones;
         for (const auto& [valor, texto] : valores) {
-            auto* opcion = ConNombre(new QRadioButton(texto), Elemento("opt" + campo, std::ssize(opciones) + 1));
+            auto* opcion =
+                ConNombre(new QRadioButton(texto), Elemento("opt" + campo, std::ssize(opciones) + 1));
             enlaces_.push_back({[=, &dato, valor = valor] { opcion->setChecked(dato == valor); },
                                 [=, &dato, valor = valor] { dato = opcion->isChecked() ? valor : dato; }});
             opciones.push_back(opcion);

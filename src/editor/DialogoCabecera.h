@@ -17,7 +17,8 @@ protected:
     /// Lays `contenido` out above the two buttons and shows the values.
     void Montar(Piezas contenido);
 
-    /// The dialog's own checks and last touches to `datos_`, after the fields have been read. Throws to refuse.
+    /// The dialog's own checks and last touches to `datos_`, after the fields have been read. Throws to
+    /// refuse.
     virtual void Completar() {}
 
     Entorno& entorno_;

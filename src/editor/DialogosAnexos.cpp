@@ -11,7 +11,8 @@ frmEmpresaMantenimiento::frmEmpresaMantenimiento(Entorno& entorno, Edicion& edic
     Montar({Grupo("MANTENIMENTO (Conservador inicial)",
                   EnFormulario(
                       {{"Nombre", campos_.Texto("EmpresaMantenimiento", datos_.EmpresaMantenimiento, 44)},
-                       {"Nº Inscripción Registro", campos_.Texto("ReicMantenimiento", datos_.ReicMantenimiento, 16)},
+                       {"Nº Inscripción Registro",
+                        campos_.Texto("ReicMantenimiento", datos_.ReicMantenimiento, 16)},
                        {"Categoría", EnFila({EnFila(categorias), Hueco})}})),
             "Si la instalación no tiene empresa de mantenimiento, acepte con los datos en blanco."});
 }
@@ -21,24 +22,27 @@ frmDocumentosPresentados::frmDocumentosPresentados(Entorno& entorno, Edicion& ed
     QWidget* otros = campos_.Texto("TextoOtros", datos_.TextoOtros, 44);
     Montar({Grupo(
         "Documentos que acompañan a la memoria",
-        EnColumna({campos_.Casilla("EsquemaMemoria", datos_.EsquemaMemoria, "Esquema Unifilar"),
-                   campos_.Casilla("PlanosPlanta", datos_.PlanosPlanta, "Planos de planta"),
-                   campos_.Casilla("CroquisTraçat", datos_.CroquisTraçat, "Croquis del trazado de la instalación"),
-                   EnFila({campos_.Casilla("OtrosDocumentos", datos_.OtrosDocumentos, "Otros", otros), otros})}))});
+        EnColumna(
+            {campos_.Casilla("EsquemaMemoria", datos_.EsquemaMemoria, "Esquema Unifilar"),
+             campos_.Casilla("PlanosPlanta", datos_.PlanosPlanta, "Planos de planta"),
+             campos_.Casilla("CroquisTraçat", datos_.CroquisTraçat, "Croquis del trazado de la instalación"),
+             EnFila({campos_.Casilla("OtrosDocumentos", datos_.OtrosDocumentos, "Otros", otros), otros})}))});
 }
 
 frmObservacionesCertificado::frmObservacionesCertificado(Entorno& entorno, Edicion& edicion, QWidget* padre)
-    : DialogoCabecera("frmObservacionesCertificado", "Observaciones del Certificado", entorno, edicion, padre) {
+    : DialogoCabecera("frmObservacionesCertificado", "Observaciones del Certificado", entorno, edicion,
+                      padre) {
     QWidget* luminarias = campos_.Numero("Luminarias", datos_.Luminarias, 8);
     Montar({Rotulado("Observaciones que se imprimen en el certificado",
                      campos_.TextoLargo("ObservacionesCertificado", datos_.ObservacionesCertificado)),
             Grupo("El certificado incluye el cumplimiento de",
-                  EnColumna({campos_.Casilla("AplicaRD", datos_.AplicaRD,
-                                             "R.D. 1890/2008: eficiencia energética en alumbrado exterior (REAE)",
-                                             luminarias),
-                             EnFila({Hueco, EnFormulario({{"Potencia instalada en luminarias (kW)", luminarias}})}),
-                             campos_.Casilla("AplicaITC", datos_.AplicaITC,
-                                             "ITC-BT-51: automatización, gestión de la energía y seguridad")}))});
+                  EnColumna(
+                      {campos_.Casilla("AplicaRD", datos_.AplicaRD,
+                                       "R.D. 1890/2008: eficiencia energética en alumbrado exterior (REAE)",
+                                       luminarias),
+                       EnFila({Hueco, EnFormulario({{"Potencia instalada en luminarias (kW)", luminarias}})}),
+                       campos_.Casilla("AplicaITC", datos_.AplicaITC,
+                                       "ITC-BT-51: automatización, gestión de la energía y seguridad")}))});
 }
 
 frmComentariosMemoria::frmComentariosMemoria(Entorno& entorno, Edicion& edicion, QWidget* padre)

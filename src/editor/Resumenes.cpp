@@ -87,8 +87,10 @@ QString ResumenCircuitos(const DiferencialCuadro& diferencial) {
 PasoPendiente SiguientePaso(const EstadoHub& hub) {
     std::vector<PasoPendiente> pasos = {
         {&hub.cmdDadesGenerals, "pulse «Datos Generales» y elija el técnico que firma."},
-        {&hub.cmdDadesTitular, "pulse «Datos del Titular» e indique de quién es la instalación y dónde está."},
-        {&hub.cmdInstalacion, "pulse «Datos de la Instalación» e indique su tensión, su IGA y sus diferenciales."},
+        {&hub.cmdDadesTitular,
+         "pulse «Datos del Titular» e indique de quién es la instalación y dónde está."},
+        {&hub.cmdInstalacion,
+         "pulse «Datos de la Instalación» e indique su tensión, su IGA y sus diferenciales."},
         {&hub.cmdEmpresaMantenimiento, "pulse «Empresa Mantenimiento». Puede aceptarla en blanco."}};
     // A stored project may do without an ICPM.
     if (!hub.cmdIgaInstalacion.Habilitado)

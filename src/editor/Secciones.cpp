@@ -56,8 +56,13 @@ std::vector<Seccion> SeccionesDe(Edicion& edicion) {
     };
     // clang-format on
     for (int d = 0; d < MaxDiferenciales; ++d) {
-        secciones.push_back({Elemento("cmdInterruptor", d), "", hub.cmdInterruptor[d], v.VisitadoInterruptor,
-                             Con<frmInterruptor>, {}, d});
+        secciones.push_back({Elemento("cmdInterruptor", d),
+                             "",
+                             hub.cmdInterruptor[d],
+                             v.VisitadoInterruptor,
+                             Con<frmInterruptor>,
+                             {},
+                             d});
         secciones.push_back(
             {Elemento("cmdDif", d), "DIF", hub.cmdDif[d], v.VisitadoDiferencial, Con<frmDiferencial>, {}, d});
     }

@@ -41,9 +41,11 @@ Disposicion* ConEspacio(Disposicion* disposicion, int espacio) {
 } // namespace
 
 VistaProyecto::VistaProyecto(Edicion& edicion, Ordenes ordenes)
-    : modelo_(edicion.Modelo), hub_(edicion.Hub), secciones_(SeccionesDe(edicion)), ordenes_(std::move(ordenes)) {
+    : modelo_(edicion.Modelo), hub_(edicion.Hub), secciones_(SeccionesDe(edicion)),
+      ordenes_(std::move(ordenes)) {
     QLayout* pasos = Pasos();
-    setLayout(ConEspacio(EnFila({pasos, ConEspacio(EnColumna({Titulo("Cuadro general"), ConPeso(Cuadro())}), 6)}), 18));
+    setLayout(ConEspacio(
+        EnFila({pasos, ConEspacio(EnColumna({Titulo("Cuadro general"), ConPeso(Cuadro())}), 6)}), 18));
     layout()->setContentsMargins({});
 }
 
@@ -57,7 +59,8 @@ QLayout* VistaProyecto::Pasos() {
     const auto paso = [&](const BotonSeccion& boton, Resumen resumen, const QString& vacia) {
         BotonEstado* control = Boton(boton);
         control->setFixedHeight(38);
-        QWidget* orden = Junto(boton, ConColor(Etiqueta(QString::number(++numero), QFont::Bold, 16), ColorMarca));
+        QWidget* orden =
+            Junto(boton, ConColor(Etiqueta(QString::number(++numero), QFont::Bold, 16), ColorMarca));
         QGridLayout* tabla = EnTabla({{orden, control}, {Hueco, NotaDe(boton, resumen, vacia)}});
         tabla->setHorizontalSpacing(10);
         tabla->setVerticalSpacing(3);
@@ -69,13 +72,14 @@ QLayout* VistaProyecto::Pasos() {
         return control;
     };
     return ConEspacio(
-        EnColumna({Titulo("Datos del proyecto"),
-                   paso(hub_.cmdDadesGenerals, ResumenGeneral, "Empresa instaladora, técnico y suministro"), Hueco,
-                   paso(hub_.cmdDadesTitular, ResumenTitular, "Titular, representante y emplazamiento"), Hueco,
-                   paso(hub_.cmdInstalacion, ResumenInstalacion, "Uso, tensión, potencias y diferenciales"), Hueco,
-                   paso(hub_.cmdEmpresaMantenimiento, ResumenMantenimiento, "Puede quedar en blanco"),
-                   ConPeso(Hueco, 2), Titulo("Anexos opcionales"), anexo(hub_.cmdDocumentos),
-                   anexo(hub_.cmdObservaciones), anexo(hub_.cmdComentarios)}),
+        EnColumna(
+            {Titulo("Datos del proyecto"),
+             paso(hub_.cmdDadesGenerals, ResumenGeneral, "Empresa instaladora, técnico y suministro"), Hueco,
+             paso(hub_.cmdDadesTitular, ResumenTitular, "Titular, representante y emplazamiento"), Hueco,
+             paso(hub_.cmdInstalacion, ResumenInstalacion, "Uso, tensión, potencias y diferenciales"), Hueco,
+             paso(hub_.cmdEmpresaMantenimiento, ResumenMantenimiento, "Puede quedar en blanco"),
+             ConPeso(Hueco, 2), Titulo("Anexos opcionales"), anexo(hub_.cmdDocumentos),
+             anexo(hub_.cmdObservaciones), anexo(hub_.cmdComentarios)}),
         6);
 }
 
@@ -94,7 +98,8 @@ QLayout* VistaProyecto::Entrada(Unifilar& cuadro) {
                        &cabecera = hub_.cmdDiferencialOpcional, &subcuadros = hub_.cmdSubCuadroOpcional;
     QWidget* contador = CrearSimbolo(Simbolo::Contador, Qt::Vertical);
     contador->setFixedHeight(52);
-    QWidget* cmdIcpm = Aparato(icpm, Simbolo::Magnetotermico, "Interruptor de control de potencia", Qt::Vertical);
+    QWidget* cmdIcpm =
+        Aparato(icpm, Simbolo::Magnetotermico, "Interruptor de control de potencia", Qt::Vertical);
     QWidget* cmdIga = Aparato(iga, Simbolo::Magnetotermico, "Derivación individual", Qt::Vertical);
     QWidget* cmdCabecera = Aparato(cabecera, Simbolo::Diferencial, "Diferencial de cabecera, opcional");
     QWidget* cmdSpd = Aparato(spd, Simbolo::Sobretensiones, "Protección contra sobretensiones, opcional");
@@ -113,14 +118,15 @@ QLayout* VistaProyecto::Entrada(Unifilar& cuadro) {
     const std::vector<Piezas> filas = {
         {contador, Etiqueta("Contador", QFont::Bold)},
         {cmdIcpm, Leyenda(icpm, "Control de potencia", ResumenIcpm, "Calibre del interruptor")},
-        {cmdIga, Leyenda(iga, "Interruptor general y derivación", ResumenIga, "Cable, longitud y caída de tensión")},
+        {cmdIga,
+         Leyenda(iga, "Interruptor general y derivación", ResumenIga, "Cable, longitud y caída de tensión")},
         {Hueco, rama(cmdCabecera, nullptr,
                      Leyenda(cabecera, "Diferencial de cabecera", ResumenDiferencialCabecera, "Opcional"),
                      BotonEliminar("cmdEliminarDifCap", hub_.cmdEliminarDifCap, "el Diferencial de cabecera",
                                    EliminarDiferencialCabecera))},
         {Hueco, rama(cmdSpd, tierra, Leyenda(spd, "Protección contra sobretensiones", ResumenSpd, "Opcional"),
-                     BotonEliminar("cmdEliminarSpd", hub_.cmdEliminarSpd, "la protección contra sobretensiones",
-                                   EliminarSpd))},
+                     BotonEliminar("cmdEliminarSpd", hub_.cmdEliminarSpd,
+                                   "la protección contra sobretensiones", EliminarSpd))},
         {Hueco, rama(cmdSubcuadros, nullptr,
                      Leyenda(subcuadros, "Subcuadros desde el IGA", ResumenSubcuadros, "Opcional"), Hueco)}};
     QGridLayout* tabla = EnTabla(filas);
@@ -137,8 +143,10 @@ QLayout* VistaProyecto::Diferenciales(Unifilar& cuadro) {
         const DiferencialCuadro& datos = modelo_.Diferenciales[d];
         const QString numero = QString::number(d + 1);
 
-        QWidget* cmdInterruptor = Aparato(interruptor, Simbolo::Interruptor, "Interruptor del diferencial " + numero);
-        QWidget* cmdDif = Aparato(diferencial, Simbolo::Diferencial, "Diferencial " + numero + " y sus líneas");
+        QWidget* cmdInterruptor =
+            Aparato(interruptor, Simbolo::Interruptor, "Interruptor del diferencial " + numero);
+        QWidget* cmdDif =
+            Aparato(diferencial, Simbolo::Diferencial, "Diferencial " + numero + " y sus líneas");
         ramas << Unifilar::Serie{cmdInterruptor, cmdDif};
 
         QLabel* marca = ConColor(Etiqueta("*", QFont::Bold, 12, Qt::AlignTop | Qt::AlignHCenter), Qt::red);
@@ -148,16 +156,19 @@ QLayout* VistaProyecto::Diferenciales(Unifilar& cuadro) {
         pintores_.push_back([marca, &interruptor] { marca->setVisible(interruptor.Visible); });
 
         QLabel* titulo = Nota(AnchoNota + 8, [&datos, numero] {
-            return (numero + "   " + ResumenDiferencial(datos) + (datos.InterruptorDif ? QString(" · interruptor de %1 A").arg(datos.InterruptorDif) : "")).trimmed();
+            return (numero + "   " + ResumenDiferencial(datos) +
+                    (datos.InterruptorDif ? QString(" · interruptor de %1 A").arg(datos.InterruptorDif) : ""))
+                .trimmed();
         });
         titulo->setFont(Etiqueta("", QFont::Bold, 9)->font());
         QLabel* lineas = Nota(AnchoNota + 8, [&datos, &diferencial] {
             return datos.EnUso() ? ResumenCircuitos(datos) : diferencial.Habilitado ? "Sin líneas" : "";
         });
-        filas.push_back({cmdInterruptor, marca, cmdDif,
-                         ConEspacio(EnColumna({Junto(diferencial, titulo), Junto(diferencial, lineas)}), 0),
-                         BotonEliminar(Elemento("cmdEliminarDif", d), hub_.cmdEliminarDif[d], "el Diferencial " + numero,
-                                       [d](Edicion& edicion) { EliminarDiferencial(edicion, d); })});
+        filas.push_back(
+            {cmdInterruptor, marca, cmdDif,
+             ConEspacio(EnColumna({Junto(diferencial, titulo), Junto(diferencial, lineas)}), 0),
+             BotonEliminar(Elemento("cmdEliminarDif", d), hub_.cmdEliminarDif[d], "el Diferencial " + numero,
+                           [d](Edicion& edicion) { EliminarDiferencial(edicion, d); })});
     }
     cuadro.Ramificar(ControlDe(&hub_.cmdDiferencialOpcional), ramas);
     QGridLayout* tabla = EnTabla(filas);
@@ -167,7 +178,8 @@ QLayout* VistaProyecto::Diferenciales(Unifilar& cuadro) {
 }
 
 BotonEstado* VistaProyecto::Boton(const BotonSeccion& boton) {
-    const Seccion& seccion = *std::ranges::find(secciones_, &boton, [](const Seccion& s) { return &s.Boton; });
+    const Seccion& seccion =
+        *std::ranges::find(secciones_, &boton, [](const Seccion& s) { return &s.Boton; });
     auto* control = new BotonEstado(seccion.Nombre, seccion.Rotulo);
     connect(control, &QPushButton::clicked, this, [this, &seccion] { ordenes_.Abrir(seccion); });
     pintores_.push_back([control, &boton] { control->Mostrar(boton); });
@@ -209,20 +221,24 @@ QWidget* VistaProyecto::Junto(const BotonSeccion& boton, QWidget* control) {
 QLabel* VistaProyecto::Nota(int caracteres, std::function<QString()> texto) {
     QLabel* nota = ConColor(Etiqueta("", QFont::Normal, 9), QColor(0x44, 0x4C, 0x55));
     nota->setFixedWidth(caracteres * nota->fontMetrics().horizontalAdvance('x'));
-    pintores_.push_back(
-        [nota, texto] { nota->setText(nota->fontMetrics().elidedText(texto(), Qt::ElideRight, nota->width() - 2)); });
+    pintores_.push_back([nota, texto] {
+        nota->setText(nota->fontMetrics().elidedText(texto(), Qt::ElideRight, nota->width() - 2));
+    });
     return nota;
 }
 
 QLabel* VistaProyecto::NotaDe(const BotonSeccion& boton, Resumen resumen, const QString& vacia) {
-    QLabel* nota = Nota(AnchoNota - 4, [=, this] { return resumen(modelo_).isEmpty() ? vacia : resumen(modelo_); });
+    QLabel* nota =
+        Nota(AnchoNota - 4, [=, this] { return resumen(modelo_).isEmpty() ? vacia : resumen(modelo_); });
     Junto(boton, nota);
     return nota;
 }
 
 QLayout* VistaProyecto::Leyenda(const BotonSeccion& boton, const QString& titulo, Resumen resumen,
                                 const QString& vacia) {
-    return ConEspacio(EnColumna({Hueco, Junto(boton, Etiqueta(titulo, QFont::Bold)), NotaDe(boton, resumen, vacia), Hueco}), 1);
+    return ConEspacio(
+        EnColumna({Hueco, Junto(boton, Etiqueta(titulo, QFont::Bold)), NotaDe(boton, resumen, vacia), Hueco}),
+        1);
 }
 
 } // namespace ostrane

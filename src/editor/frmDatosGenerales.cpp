@@ -31,7 +31,8 @@ QLayout* frmDatosGenerales::DatosEmpresa() {
          Rotulado("Provincia", ficha_.Copiado("ProvinciaEmpresa", datos_.ProvinciaEmpresa, 18)),
          Rotulado("Teléfono", ficha_.Copiado("TelefonoEmpresa", datos_.TelefonoEmpresa, 12))},
         {Rotulado("Correo electrónico", ficha_.Copiado("EmailEmpresa", datos_.EmailEmpresa, 30)),
-         Rotulado("Fax", ficha_.Copiado("FaxEmpresa", datos_.FaxEmpresa, 12)), EnColumna({Hueco, cmdEmpresa_})},
+         Rotulado("Fax", ficha_.Copiado("FaxEmpresa", datos_.FaxEmpresa, 12)),
+         EnColumna({Hueco, cmdEmpresa_})},
     });
 }
 
@@ -82,7 +83,8 @@ void frmDatosGenerales::EditarEmpresa() {
 
 void frmDatosGenerales::Completar() {
     if (tecnicos_.empty())
-        throw CampoNoValido(cboTecnico_, "necesita una empresa con algún técnico: pulse «Empresa y técnicos…».");
+        throw CampoNoValido(cboTecnico_,
+                            "necesita una empresa con algún técnico: pulse «Empresa y técnicos…».");
     TextoObligatorio(cboTecnico_);
 }
 

@@ -21,7 +21,7 @@ private:
     void Completar() override;
 
     CamposEnlazados ficha_; ///< what comes from the register
-    Tecnicos tecnicos_; ///< none while there is no company
+    Tecnicos tecnicos_;     ///< none while there is no company
     QComboBox* cboTecnico_ = CrearLista("cboTecnico");
     QPushButton* cmdEmpresa_ = Boton("cmdEmpresa", "Empresa y técnicos…", [this] { EditarEmpresa(); });
 };

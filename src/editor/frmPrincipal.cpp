@@ -1,6 +1,5 @@
 #include "editor/frmPrincipal.h"
 
-#include "editor/Apertura.h"
 #include "editor/DialogosAnexos.h"
 #include "editor/Resumenes.h"
 #include "editor/VistaProyecto.h"
@@ -24,22 +23,16 @@ QString TituloDe(const DatosCabecera& cabecera) {
 QLayout* Muestra(EstadoSeccion estado, const QString& significado) {
     auto* color = new QLabel;
     color->setFixedSize(14, 14);
-    color->setStyleSheet("border: 1px solid #6b7580; border-radius: 2px; background: " + ColorDe(estado).name());
+    color->setStyleSheet("border: 1px solid #6b7580; border-radius: 2px; background: " +
+                         ColorDe(estado).name());
     return EnFila({color, significado + "   "});
 }
 
 } // namespace
 
-frmPrincipal::frmPrincipal(Entorno& entorno, Edicion& edicion)
-    : frmPrincipal((PrepararProyectoNuevo(entorno, edicion), Lectura::Completa), entorno, edicion) {}
-
-frmPrincipal::frmPrincipal(Entorno& entorno, Edicion& edicion, qint16 idProyecto)
-    : frmPrincipal(PrepararProyectoGuardado(entorno, edicion, idProyecto) ? Lectura::Completa : Lectura::Incompleta,
-                   entorno, edicion) {}
-
-frmPrincipal::frmPrincipal(Lectura lectura, Entorno& entorno, Edicion& edicion)
+frmPrincipal::frmPrincipal(Entorno& entorno, Edicion& edicion, Apertura apertura)
     : Ventana("frmPrincipal", TituloDe(edicion.Modelo.Cabecera), entorno.Mensajes), entorno_(entorno),
-      edicion_(edicion), lectura_(lectura) {
+      edicion_(edicion), grabable_(apertura == Apertura::Completa) {
     vista_ = new VistaProyecto(
         edicion, {.Abrir = [this](const Seccion& seccion) { Proteger([&] { Abrir(seccion); }); },
                   .Eliminar = [this](const QString& objeto,
@@ -62,22 +55,23 @@ QLayout* frmPrincipal::Cabecera() {
     txtFechaProyecto_->setText(edicion_.Modelo.Cabecera.FechaProyecto);
 
     EstadoAplicacion& a = entorno_.Aplicacion;
-    return EnFila({lbProyectoMod_, "      Fecha", txtFechaProyecto_, Hueco, new Logo("imgLogo1", a, a.Logo1, a.Link1),
-                   new Logo("imgLogo2", a, a.Logo2, a.Link2), new Logo("imgLogo3", a, a.Logo3, a.Link3)});
+    return EnFila({lbProyectoMod_, "      Fecha", txtFechaProyecto_, Hueco,
+                   new Logo("imgLogo1", a, a.Logo1, a.Link1), new Logo("imgLogo2", a, a.Logo2, a.Link2),
+                   new Logo("imgLogo3", a, a.Logo3, a.Link3)});
 }
 
 QLayout* frmPrincipal::Pie() {
     lbSiguientePaso_ = ConNombre(Etiqueta(""), "lbSiguientePaso");
-    lbSiguientePaso_->setStyleSheet(QString("padding: 0 8px; border-left: 4px solid %1; background: %2")
-                                        .arg(lectura_ == Lectura::Completa ? "#2f6fad" : "#c62828",
-                                             lectura_ == Lectura::Completa ? "#e1ecf7" : "#fde3e3"));
+    lbSiguientePaso_->setStyleSheet(
+        QString("padding: 0 8px; border-left: 4px solid %1; background: %2")
+            .arg(grabable_ ? "#2f6fad" : "#c62828", grabable_ ? "#e1ecf7" : "#fde3e3"));
     QPushButton* cmdSalir = Boton("cmdSalir", "Salir", [this] { Salir(); });
     for (QPushButton* boton : {cmdFinalizarProyecto_, cmdSalir})
         boton->setMinimumSize(100, 32);
     cmdFinalizarProyecto_->setDefault(true);
     return EnFila({ConPeso(lbSiguientePaso_), Muestra(EstadoSeccion::Vacio, "Vacio"),
-                   Muestra(EstadoSeccion::Modificando, "Modificando"), Muestra(EstadoSeccion::Correcto, "Correcto"),
-                   cmdFinalizarProyecto_, cmdSalir});
+                   Muestra(EstadoSeccion::Modificando, "Modificando"),
+                   Muestra(EstadoSeccion::Correcto, "Correcto"), cmdFinalizarProyecto_, cmdSalir});
 }
 
 void frmPrincipal::Pintar() {
@@ -85,10 +79,10 @@ void frmPrincipal::Pintar() {
     lbProyectoMod_->setText((estado.ProyectoNuevo ? "Proyecto Nº " : "MODIFICACIÓN DEL PROYECTO nº ") +
                             QString::number(estado.IdProyectoActual));
     vista_->Pintar();
-    const bool grabable = lectura_ == Lectura::Completa;
-    cmdFinalizarProyecto_->setEnabled(grabable && edicion_.Hub.cmdFinalizarProyecto.Habilitado);
-    lbSiguientePaso_->setText(grabable ? "Siguiente paso: " + SiguientePaso(edicion_.Hub).Indicacion
-                                       : "El proyecto no se ha podido leer entero: puede consultarlo, pero no guardarlo.");
+    cmdFinalizarProyecto_->setEnabled(grabable_ && edicion_.Hub.cmdFinalizarProyecto.Habilitado);
+    lbSiguientePaso_->setText(
+        grabable_ ? "Siguiente paso: " + SiguientePaso(edicion_.Hub).Indicacion
+                  : "El proyecto no se ha podido leer entero: puede consultarlo, pero no guardarlo.");
 }
 
 void frmPrincipal::IrAlSiguientePaso() {
@@ -120,7 +114,8 @@ void frmPrincipal::Abrir(const Seccion& seccion) {
 }
 
 void frmPrincipal::Eliminar(const QString& objeto, const std::function<void(Edicion&)>& vaciar) {
-    if (!mensajes_.Preguntar(Icono::Pregunta, "Atención", "¿Quiere eliminar " + objeto + " con todos sus datos?"))
+    if (!mensajes_.Preguntar(Icono::Pregunta, "Atención",
+                             "¿Quiere eliminar " + objeto + " con todos sus datos?", Respuesta::No))
         return;
     vaciar(edicion_);
     Pintar();
@@ -165,7 +160,8 @@ bool frmPrincipal::Grabar() {
 
 void frmPrincipal::Salir() {
     if (mensajes_.Preguntar(Icono::Pregunta, "Atención",
-                            "¿Quiere salir sin guardar? Se perderán los cambios hechos en el proyecto."))
+                            "¿Quiere salir sin guardar? Se perderán los cambios hechos en el proyecto.",
+                            Respuesta::No))
         Cerrar(Rejected);
 }
 

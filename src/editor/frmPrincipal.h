@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/Apertura.h"
 #include "editor/Secciones.h"
 #include "widgets/Ventana.h"
 
@@ -14,15 +15,10 @@ class VistaProyecto;
 /// "Salir" to discard it. It ends Accepted only once the project is stored.
 class frmPrincipal : public Ventana {
 public:
-    /// For a new project, as PrepararProyectoNuevo starts it.
-    frmPrincipal(Entorno& entorno, Edicion& edicion);
-    /// For a stored project.
-    frmPrincipal(Entorno& entorno, Edicion& edicion, qint16 idProyecto);
+    /// `apertura` is what PrepararProyectoNuevo or PrepararProyectoGuardado has just given.
+    frmPrincipal(Entorno& entorno, Edicion& edicion, Apertura apertura);
 
 private:
-    enum class Lectura { Completa, Incompleta };
-    frmPrincipal(Lectura lectura, Entorno& entorno, Edicion& edicion);
-
     QLayout* Cabecera();
     QLayout* Pie();
     void Pintar();
@@ -36,8 +32,7 @@ private:
 
     Entorno& entorno_;
     Edicion& edicion_;
-    /// A project that was not read whole can be looked at, and never written over the stored one.
-    const Lectura lectura_;
+    const bool grabable_;
 
     VistaProyecto* vista_;
     QLabel* lbProyectoMod_;

@@ -68,15 +68,18 @@ QLayout* frmTitular::DatosTitular() {
          EnFila({Rotulado("DNI / NIF", ficha_.Copiado("DniCliente", datos_.DniCliente, 14)),
                  Rotulado("Teléfono", ficha_.Copiado("TelefonoCliente", datos_.TelefonoCliente, 14)),
                  Rotulado("Fax", ficha_.Copiado("FaxCliente", datos_.FaxCliente, 14)),
-                 ConPeso(Rotulado("Correo electrónico", ficha_.Copiado("EmailCliente", datos_.EmailCliente, 30)))})});
+                 ConPeso(Rotulado("Correo electrónico",
+                                  ficha_.Copiado("EmailCliente", datos_.EmailCliente, 30)))})});
 }
 
 QLayout* frmTitular::DatosRepresentante() {
     return EnColumna(
-        {EnFila({ConPeso(Rotulado("Nombre", campos_.Texto("NombreRepresentante", datos_.NombreRepresentante, 30))),
-                 Rotulado("DNI / NIF", campos_.Texto("DniRepresentante", datos_.DniRepresentante, 14)),
-                 Rotulado("Teléfono", campos_.Texto("TelefonoRepresentante", datos_.TelefonoRepresentante, 14)),
-                 BotonCopiar(DeRepresentante)}),
+        {EnFila(
+             {ConPeso(
+                  Rotulado("Nombre", campos_.Texto("NombreRepresentante", datos_.NombreRepresentante, 30))),
+              Rotulado("DNI / NIF", campos_.Texto("DniRepresentante", datos_.DniRepresentante, 14)),
+              Rotulado("Teléfono", campos_.Texto("TelefonoRepresentante", datos_.TelefonoRepresentante, 14)),
+              BotonCopiar(DeRepresentante)}),
          LineaDe(DeRepresentante)});
 }
 
@@ -84,8 +87,8 @@ QLayout* frmTitular::DatosEmplazamiento() {
     return EnColumna(
         {LineaDe(DeEmplazamiento),
          EnFila({Rotulado("Aforo (personas)", campos_.Entero("Aforo", datos_.Aforo, 16)),
-                 Rotulado("Temporalidad (días)", campos_.Entero("Temporalidad", datos_.Temporalidad, 16)), Hueco,
-                 BotonCopiar(DeEmplazamiento)})});
+                 Rotulado("Temporalidad (días)", campos_.Entero("Temporalidad", datos_.Temporalidad, 16)),
+                 Hueco, BotonCopiar(DeEmplazamiento)})});
 }
 
 QLayout* frmTitular::LineaDe(const Domicilio& domicilio) {
@@ -118,16 +121,19 @@ QLayout* frmTitular::BotonCopiar(const Domicilio& domicilio) {
             datos_.*domicilio.Campos[i] = datos_.*DeCliente.Campos[i];
         campos_.Mostrar();
     };
-    return EnColumna({Hueco, Boton(QString("cmdCopiar") + domicilio.Sufijo, "Copiar la dirección del titular", copiar)});
+    return EnColumna(
+        {Hueco, Boton(QString("cmdCopiar") + domicilio.Sufijo, "Copiar la dirección del titular", copiar)});
 }
 
 /// The project's copy of its owner stands until another is chosen, even if the register has lost them or
 /// has given their number to someone else.
 void frmTitular::ListarClientes() {
     const QString& titular = datos_.NombreCliente;
-    cboCliente_->setPlaceholderText(titular.isEmpty() ? "Elija un cliente, o añádalo con «Clientes…»" : titular);
+    cboCliente_->setPlaceholderText(titular.isEmpty() ? "Elija un cliente, o añádalo con «Clientes…»"
+                                                      : titular);
     CargarComboClientes(cboCliente_, base_);
-    if (const int cliente = cboCliente_->findData(datos_.IdCliente); cboCliente_->itemText(cliente) == titular)
+    if (const int cliente = cboCliente_->findData(datos_.IdCliente);
+        cboCliente_->itemText(cliente) == titular)
         cboCliente_->setCurrentIndex(cliente);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/MDIfrmMain.h"
 
+#include "editor/frmPrincipal.h"
 #include "online/frmActualizar.h"
 #include "platform/os/Ini.h"
 #include "platform/os/Procesos.h"
@@ -79,7 +80,7 @@ void MDIfrmMain::CrearMenus() {
     grupo("proyectos", "Proyectos");
     opcion("crear", "Crear Boletín Sencillo", [this] { NuevoBoletin("Sencillo"); });
     opcion("crear2", "Crear Boletín Reforma Finca", [this] { NuevoBoletin("Completo"); });
-    opcion("crearEsquema", "Crear Esquema", {});
+    opcion("crearEsquema", "Crear Esquema", [this] { CrearEsquema(); });
     opcion("modificar", "Modificar", {});
     opcion("eliminar", "Eliminar", {});
     opcion("visualizar", "Visualizar", {});
@@ -218,6 +219,38 @@ void MDIfrmMain::Descargar() {
 
 void MDIfrmMain::closeEvent(QCloseEvent* evento) {
     evento->ignore();
+}
+
+void MDIfrmMain::CrearEsquema() {
+    entorno_.Aplicacion.AbiertoPorComando = false;
+    edicion_.Modelo.Cabecera.ProyectoInterior = false;
+    edicion_.Modelo.Cabecera.ProyectoDaz = 0;
+    AbrirProyectoNuevo();
+}
+
+void MDIfrmMain::AbrirProyectoNuevo() {
+    Abrir(new frmPrincipal(entorno_, edicion_, PrepararProyectoNuevo(entorno_, edicion_)));
+}
+
+void MDIfrmMain::AbrirProyectoModificacion(qint16 idProyecto) {
+    Abrir(new frmPrincipal(entorno_, edicion_, PrepararProyectoGuardado(entorno_, edicion_, idProyecto)));
+}
+
+void MDIfrmMain::AtenderLineaComando() {
+    const auto orden = LeerLineaComando(std::exchange(entorno_.Aplicacion.LineaComando, {}));
+    if (!orden)
+        return;
+    entorno_.Aplicacion.AbiertoPorComando = true;
+    edicion_.Estado.ProyectoNuevo = orden->Nuevo;
+    edicion_.Estado.IdProyectoActual = orden->IdProyecto;
+    edicion_.Modelo.Cabecera.ProyectoDaz = orden->ProyectoDaz;
+    edicion_.Modelo.Cabecera.ProyectoInterior = orden->ProyectoInterior;
+    entorno_.Mensajes.Proteger(windowTitle(), [&] {
+        if (!orden->Nuevo)
+            AbrirProyectoModificacion(orden->IdProyecto);
+        else if (orden->ProyectoDaz != 0)
+            AbrirProyectoNuevo();
+    });
 }
 
 /// Bulletins are made in the sibling program, which starts this one again when it is done.

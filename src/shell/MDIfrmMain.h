@@ -25,6 +25,11 @@ public:
     /// Adds the button "A.Técnica" when config.ini asks for it.
     void AnadirBotonAsistencia();
 
+    /// Opens the hub on a stored project.
+    void AbrirProyectoModificacion(qint16 idProyecto);
+    /// Opens the project that the sibling program named when it started this one, if it did. Acts only once.
+    void AtenderLineaComando();
+
     /// Shows the maker's message. An optional update marks its button; a compulsory one leaves only that and
     /// "Salir".
     void MostrarAviso(const AvisoRemoto& aviso);
@@ -52,6 +57,8 @@ private:
     void Informar();
     void AjustarHabilitacion();
 
+    void CrearEsquema();
+    void AbrirProyectoNuevo();
     void NuevoBoletin(const QString& clase);
     void IniciarCroquis();
     void IniciarAsistenciaRemota();

@@ -30,6 +30,7 @@ bool Programa::Arrancar(const QString& lineaComando) {
     if (!CargarPrincipal(lineaComando))
         return false;
     principal_.showMaximized();
+    principal_.AtenderLineaComando();
     if (aviso)
         principal_.MostrarAviso(*aviso);
 

@@ -96,7 +96,8 @@ QList<Unifilar::Hilo> Unifilar::HilosDe(const Embarrado& embarrado) const {
     QList<Hilo> hilos;
     const QRect origen = lugar(embarrado.Origen);
     for (const QWidget* cabeza : cabezas) {
-        const QPoint entrada(std::max(std::midpoint(origen.right(), borde), borde - LargoRama), Centro(origen).y());
+        const QPoint entrada(std::max(std::midpoint(origen.right(), borde), borde - LargoRama),
+                             Centro(origen).y());
         const QPoint salida(entrada.x(), Centro(lugar(cabeza)).y());
         for (const QLine& trazo :
              {Hasta(entrada, origen), QLine(entrada, salida), Hasta(salida, lugar(cabeza))})
