@@ -17,20 +17,13 @@ double Cifra(const Valor& valor) {
     return Recortado(valor).isEmpty() ? 0 : ComoNumero(valor);
 }
 
-/// The consumer whose installation the project is: that of the first meter for a simple certificate, the
-/// first of the common services for a reform.
-std::optional<Consumidor> ConsumidorDelProyecto(std::vector<Consumidor> consumidores, const Filas& contadores,
-                                                bool interior) {
-    std::erase_if(consumidores, [&](const Consumidor& consumidor) {
-        if (!interior)
-            return &consumidor.Tabla() != &ServiciosComunes;
-        return contadores.empty() ||
-               consumidor.Tabla().TipoContador != contadores[0].Entero("TipoContador") ||
-               Cifra(consumidor.SubTipoContador()) != contadores[0].Numero("SubTipoContador");
-    });
-    if (consumidores.empty())
-        return std::nullopt;
-    return std::ranges::min(consumidores, {}, [](const Consumidor& c) { return Cifra(c.SubTipoContador()); });
+/// A simple certificate is about the consumer of the first meter, a reform about the common services.
+bool EsDelProyecto(const Consumidor& consumidor, const Filas& contadores, bool interior) {
+    const int tipo = consumidor.Tabla().TipoContador;
+    if (!interior)
+        return tipo == ServiciosComunes.TipoContador;
+    return !contadores.empty() && tipo == contadores[0].Entero("TipoContador") &&
+           Cifra(consumidor.SubTipoContador()) == contadores[0].Numero("SubTipoContador");
 }
 
 void CopiarConsumidor(const Consumidor& consumidor, DatosCabecera& cabecera) {
@@ -66,9 +59,9 @@ void CargarDatosDAZ(BaseDatos& base, BaseDatos& daz, DatosCabecera& cabecera) {
         if (linea->Tiene("ResistenciaTerra"))
             cabecera.ResistenciaTierra = Recortado((*linea)["ResistenciaTerra"]);
     }
-    if (const auto consumidor =
-            ConsumidorDelProyecto(LeerConsumidores(daz, idDaz), contadores, cabecera.ProyectoInterior))
-        CopiarConsumidor(*consumidor, cabecera);
+    for (const Consumidor& consumidor : LeerConsumidores(daz, idDaz))
+        if (EsDelProyecto(consumidor, contadores, cabecera.ProyectoInterior))
+            return CopiarConsumidor(consumidor, cabecera);
 }
 
 } // namespace ostrane
