@@ -73,7 +73,7 @@ TEST_F(DialogosGenerales, ElTitularSeDaDeAltaSinPerderLoEscrito) {
         clientes.Escribir("txtTitular", "Ana Muñoz");
         clientes.Escribir("txtDireccion", "del Pez");
         clientes.Pulsar("cmdAnadir");
-        clientes.Pulsar("cmdCancelar");
+        clientes.Pulsar("cmdSalir");
     });
     ventana.Pulsar("cmdCopiarEmplazamiento");
     ventana.Escribir("txtAforo", "40000");

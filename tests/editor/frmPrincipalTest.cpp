@@ -1,0 +1,295 @@
+#include "editor/frmPrincipal.h"
+
+#include "model/Almacen.h"
+#include "platform/os/Regional.h"
+#include "registers/Clientes.h"
+#include "registers/Empresa.h"
+#include "support/Mando.h"
+#include "support/Proyectos.h"
+#include "support/Prueba.h"
+#include "widgets/BotonEstado.h"
+
+#include <gmock/gmock.h>
+
+namespace ostrane {
+namespace {
+
+using enum EstadoSeccion;
+using testing::HasSubstr;
+
+void Aceptar(Mando dialogo) {
+    dialogo.Pulsar("cmdAceptar");
+}
+
+void Cancelar(Mando dialogo) {
+    dialogo.Pulsar("cmdCancelar");
+}
+
+/// The section buttons that can be pressed, sorted; a complete one is followed by "+".
+QString Abiertas(const Mando& hub) {
+    QStringList nombres;
+    for (const QPushButton* boton : hub->findChildren<QPushButton*>())
+        if (const auto* seccion = dynamic_cast<const BotonEstado*>(boton); seccion && seccion->isEnabled())
+            nombres << seccion->objectName().mid(3) + (seccion->Estado() == Correcto ? "+" : "");
+    nombres.sort();
+    return nombres.join(' ');
+}
+
+/// Two differentials foreseen, of which the first is in use.
+ModeloProyecto Piso() {
+    ModeloProyecto piso;
+    piso.Cabecera = {.NombreCliente = "Ana",
+                     .InterruptorGeneralAutomatico = 25,
+                     .ResistenciaTierra = "15",
+                     .PotenciaMaxima = 5.75,
+                     .PotenciaInstalar = 3,
+                     .Numero1 = "1",
+                     .Numero3 = "1",
+                     .TipoCableIga = "CU",
+                     .LongitudIga = 9,
+                     .DescripcionSpd = "Permanente",
+                     .OtrosDocumentos = 1,
+                     .FechaProyecto = "05/03/2026",
+                     .ComunidadAutonoma = "MADRID"};
+    piso.Diferenciales[0].Circuitos[0].ValorPia = "10";
+    return piso;
+}
+
+class Hub : public Prueba {
+protected:
+    Mando Nuevo() { return ventana.emplace(entorno, edicion, PrepararProyectoNuevo(entorno, edicion)); }
+    Mando Abrir(qint16 id) {
+        return ventana.emplace(entorno, edicion, PrepararProyectoGuardado(entorno, edicion, id));
+    }
+    Mando Abrir(const ModeloProyecto& modelo) {
+        GuardarProyecto(base, 27, modelo);
+        return Abrir(27);
+    }
+
+    /// A new project that is ready for "Finalizar".
+    Mando NuevoCompleto() {
+        PrepararProyectoNuevo(entorno, edicion);
+        edicion.Modelo.Cabecera = Piso().Cabecera;
+        edicion.Hub.cmdFinalizarProyecto.Habilitado = true;
+        return ventana.emplace(entorno, edicion, Apertura::Completa);
+    }
+
+    static void Finalizar(const Mando& hub) {
+        hub.Pulsar("cmdFinalizarProyecto", "frmComunidadAutonoma", Aceptar);
+    }
+    QString Guardado(const QString& columna) {
+        return ComoTexto(base.Escalar("SELECT " + columna + " FROM CabeceraProyecto"));
+    }
+    Valor Contador() { return base.Escalar("SELECT ultimo FROM Contador"); }
+
+    Edicion edicion;
+    std::optional<frmPrincipal> ventana;
+};
+
+TEST_F(Hub, LasSeccionesSeAbrenPorTurnoHastaFinalizar) {
+    GrabarEmpresa(base, {.Nombre = "Voltio"}, {{1, {.Nombre = "Eva"}}});
+    AnadirCliente(base, {.Titular = "Ana"});
+    Abrir(ProyectoMayor()); // nothing of it may show in the next one
+    base.Ejecutar("UPDATE Contador SET ultimo = 26");
+
+    const Mando hub = Nuevo();
+    hub.Revisar("frmPrincipal-nuevo");
+    EXPECT_EQ(hub.Texto("lbProyectoMod"), "Proyecto Nº 28");
+    EXPECT_EQ(hub.Texto("txtFechaProyecto"), TextoFecha(QDate::currentDate()));
+    hub.Pulsar("cmdDadesGenerals", "frmDatosGenerales", [&](Mando dialogo) {
+        EXPECT_EQ(hub.Estado("cmdDadesGenerals"), Modificando);
+        Cancelar(dialogo);
+    });
+    EXPECT_EQ(Abiertas(hub), "DadesGenerals");
+
+    hub.Pulsar("cmdDadesGenerals", "frmDatosGenerales", Aceptar);
+    hub.Pulsar("cmdDadesGenerals", "frmDatosGenerales", Cancelar);
+    EXPECT_EQ(Abiertas(hub), "DadesGenerals+ DadesTitular");
+    hub.Pulsar("cmdDadesTitular", "frmTitular", [](Mando titular) {
+        titular.Elegir("cboCliente", "Ana");
+        Aceptar(titular);
+    });
+    EXPECT_EQ(hub.Foco(), "cmdInstalacion");
+    EXPECT_THAT(hub.Texto("lbSiguientePaso").toStdString(), HasSubstr("Datos de la Instalación"));
+    hub.Pulsar("cmdInstalacion", "frmInstalacion", [](Mando instalacion) {
+        instalacion.Pulsar("optMemoria");
+        instalacion.Pulsar("optNueva");
+        instalacion.Elegir("cboTension", "230");
+        instalacion.Elegir("cboIga", "25");
+        for (const auto& [control, texto] : QList<std::pair<QString, QString>>{{"cboDestinos", "VIVIENDAS"},
+                                                                               {"txtSuperficie", "80"},
+                                                                               {"txtPresupuesto", "900"},
+                                                                               {"cboCircuito1", "Luz"},
+                                                                               {"cboNumero1", "2"},
+                                                                               {"cboIntensidad1", "40"},
+                                                                               {"cboSensibilidad1", "30"},
+                                                                               {"txtResistencia", "15"},
+                                                                               {"cboEsquema", "TT"},
+                                                                               {"cboIp", "IP20"}})
+            instalacion.Escribir(control, texto);
+        Aceptar(instalacion);
+    });
+    EXPECT_EQ(Abiertas(hub), "DadesGenerals+ DadesTitular+ EmpresaMantenimiento Instalacion+");
+    hub.Pulsar("cmdEmpresaMantenimiento", "frmEmpresaMantenimiento", Aceptar);
+    hub.Pulsar("cmdIcpm", "frmIcpm", Aceptar);
+    EXPECT_FALSE(hub.Habilitado("cmdFinalizarProyecto"));
+    hub.Pulsar("cmdIgaInstalacion", "frmIgaInstalacion", Aceptar);
+    EXPECT_EQ(Abiertas(hub),
+              "Comentarios DadesGenerals+ DadesTitular+ Dif_0 Dif_1 DiferencialOpcional Documentos "
+              "EmpresaMantenimiento+ Icpm+ IgaInstalacion+ Instalacion+ Observaciones Spd SubCuadroOpcional");
+    hub.Revisar("frmPrincipal-a-medias");
+
+    hub.Escribir("txtFechaProyecto", "5/3/26");
+    Finalizar(hub);
+    EXPECT_FALSE(hub.Abierta());
+    EXPECT_EQ(Contador(), 28);
+    EXPECT_EQ(
+        base.Escalar("SELECT NombreEmpresa || NombreCliente || FechaProyecto || ComunidadAutonoma || campo1 "
+                     "FROM CabeceraProyecto WHERE IdProyecto = 28"),
+        "VoltioAna05/03/2026OTRAS");
+}
+
+TEST_F(Hub, UnProyectoGuardadoSeAbreConSusColores) {
+    const Mando hub = Abrir(Piso());
+    EXPECT_EQ(hub.Texto("lbProyectoMod"), "MODIFICACIÓN DEL PROYECTO nº 27");
+    EXPECT_EQ(Abiertas(hub),
+              "Comentarios DadesGenerals+ DadesTitular+ Dif_0+ Dif_1 DiferencialOpcional Documentos+ "
+              "EmpresaMantenimiento+ Icpm IgaInstalacion+ Instalacion+ Observaciones Spd+ SubCuadroOpcional");
+    EXPECT_TRUE(hub.Visible("cmdEliminarDif_1") && hub.Visible("cmdEliminarSpd"));
+    EXPECT_FALSE(hub.Visible("cmdEliminarDif_2") || hub.Visible("cmdEliminarDifCap") ||
+                 hub.Visible("cmdInterruptor_0") || hub.Visible("lblInterruptor_0"));
+
+    // The differential that was foreseen and left empty can be filled; one more cannot.
+    edicion.Modelo.Diferenciales[1] = edicion.Modelo.Diferenciales[2] = edicion.Modelo.Diferenciales[0];
+    hub.Pulsar("cmdFinalizarProyecto");
+    EXPECT_EQ(guion.Tomar().Texto, "Error en la especificación de diferenciales en Datos de la Instalación");
+    edicion.Modelo.Diferenciales[2] = {};
+    edicion.Estado.SumarPotenciasPendiente = true;
+    hub.Escribir("txtFechaProyecto", "");
+    Finalizar(hub);
+    EXPECT_EQ(Guardado("PotenciaInstalar"), "5,75");
+    EXPECT_EQ(Guardado("FechaProyecto IS NULL"), "1");
+}
+
+TEST_F(Hub, CadaBotonAbreSuDialogoYCancelarTodosNoCambiaNada) {
+    const Mando hub = Abrir(ProyectoMayor());
+    hub.Revisar("frmPrincipal-mayor");
+    const std::vector<Filas> antes = FilasDelProyecto(base, 27);
+    const QString abiertas = Abiertas(hub);
+    const Valor contador = Contador();
+    for (const auto& [boton, dialogo] :
+         QList<std::pair<QString, QString>>{{"cmdDadesGenerals", "frmDatosGenerales"},
+                                            {"cmdDadesTitular", "frmTitular"},
+                                            {"cmdInstalacion", "frmInstalacion"},
+                                            {"cmdEmpresaMantenimiento", "frmEmpresaMantenimiento"},
+                                            {"cmdDocumentos", "frmDocumentosPresentados"},
+                                            {"cmdObservaciones", "frmObservacionesCertificado"},
+                                            {"cmdComentarios", "frmComentariosMemoria"},
+                                            {"cmdIcpm", "frmIcpm"},
+                                            {"cmdIgaInstalacion", "frmIgaInstalacion"},
+                                            {"cmdSpd", "frmSpd"},
+                                            {"cmdDiferencialOpcional", "frmDiferencialOpcional"},
+                                            {"cmdSubCuadroOpcional", "frmSubCuadrosIga"},
+                                            {"cmdDif_3", "frmDiferencial"},
+                                            {"cmdInterruptor_11", "frmInterruptor"}})
+        hub.Pulsar(boton, dialogo, Cancelar);
+    EXPECT_EQ(edicion.Cursores.IndiceBoton, 11);
+    EXPECT_EQ(Abiertas(hub), abiertas);
+
+    Finalizar(hub);
+    EXPECT_FALSE(hub.Abierta());
+    EXPECT_EQ(FilasDelProyecto(base, 27), antes);
+    EXPECT_EQ(Contador(), contador);
+}
+
+TEST_F(Hub, EliminarPreguntaYVaciaSoloLoSuyo) {
+    const Mando hub = Abrir(ProyectoMayor());
+    ModeloProyecto esperado = edicion.Modelo;
+    for (const bool respuesta : {false, true}) {
+        EXPECT_TRUE(edicion.Modelo == esperado);
+        for (const char* boton : {"cmdEliminarDif_4", "cmdEliminarDifCap", "cmdEliminarSpd"}) {
+            guion.Responder(respuesta);
+            hub.Pulsar(boton);
+            EXPECT_NE(hub.Visible(boton), respuesta);
+        }
+    }
+    esperado.Diferenciales[4] = {};
+    esperado.SubcuadrosPia[4] = {};
+    DatosCabecera& c = esperado.Cabecera;
+    c.IntensidadDifOpcional = c.SensibilidadDifOpcional = c.DescripcionSpd = "";
+    c.PrevioSubDifOpcional = c.TipoSPD = 0;
+    EXPECT_TRUE(edicion.Modelo == esperado);
+
+    hub.Pulsar("cmdSpd", "frmSpd", Cancelar);
+    for (const char* boton : {"cmdDif_4", "cmdInterruptor_4", "cmdDiferencialOpcional", "cmdSpd"})
+        EXPECT_EQ(hub.Estado(boton), Vacio) << boton;
+}
+
+TEST_F(Hub, NoSeGuardaNiSeSaleSinConfirmarlo) {
+    const Mando hub = NuevoCompleto();
+    hub.Escribir("txtFechaProyecto", "31/02/2026");
+    hub.Pulsar("cmdFinalizarProyecto");
+    EXPECT_THAT(guion.Tomar().Texto.toStdString(), HasSubstr("«Fecha»"));
+    hub.Escribir("txtFechaProyecto", "28/02/2026");
+    hub.Pulsar("cmdFinalizarProyecto", "frmComunidadAutonoma", [](Mando comunidad) {
+        comunidad.Revisar("frmComunidadAutonoma");
+        EXPECT_EQ(comunidad.Texto("cboComunidadAutonoma"), "MADRID");
+        Cancelar(comunidad);
+    });
+
+    hub->close();
+    hub.Tecla("txtFechaProyecto", Qt::Key_Escape);
+    for (const bool respuesta : {false, true}) {
+        EXPECT_TRUE(hub.Abierta());
+        guion.Responder(respuesta);
+        hub.Pulsar("cmdSalir");
+    }
+    EXPECT_FALSE(hub.Abierta());
+    EXPECT_EQ(Guardado("count(*)"), "0");
+}
+
+TEST_F(Hub, TrasUnFalloAlGuardarSigueAbiertoConTodo) {
+    const Mando hub = NuevoCompleto();
+    base.Ejecutar("CREATE TRIGGER Averia BEFORE INSERT ON Subcuadro BEGIN SELECT RAISE(FAIL, 'lleno'); END");
+    Finalizar(hub);
+    guion.TomarError();
+    EXPECT_EQ(Contador(), 0);
+
+    base.Ejecutar("DROP TRIGGER Averia");
+    Finalizar(hub);
+    EXPECT_EQ(Guardado("IdProyecto || NombreCliente"), "1Ana");
+}
+
+TEST_F(Hub, UnProyectoLeidoAMediasNoSePuedeGuardar) {
+    for (const char* averia : {"UPDATE DetalleProyecto SET LongitudPia = 'mucha'",
+                               "UPDATE CabeceraProyecto SET Numero1 = 'dos'"}) {
+        GuardarProyecto(base, 27, Piso());
+        base.Ejecutar(averia);
+        const Mando hub = Abrir(27);
+        guion.TomarError();
+        hub.Revisar("frmPrincipal-incompleto");
+        hub.Pulsar("cmdIgaInstalacion", "frmIgaInstalacion", [](Mando dialogo) {
+            Aceptar(dialogo);
+            if (dialogo.Abierta())
+                Cancelar(dialogo);
+        });
+        guion.TomarTodos();
+        EXPECT_FALSE(hub.Habilitado("cmdFinalizarProyecto"));
+    }
+}
+
+TEST_F(Hub, UnProyectoNuevoNuncaPisaAOtro) {
+    const Mando hub = NuevoCompleto();
+    GuardarProyecto(base, 1, ProyectoMayor());
+    const std::vector<Filas> antes = FilasDelProyecto(base, 1);
+    Finalizar(hub);
+    EXPECT_THAT(guion.Tomar().Texto.toStdString(), HasSubstr("nº 2"));
+    EXPECT_EQ(FilasDelProyecto(base, 1), antes);
+    EXPECT_TRUE(ExisteProyecto(base, 2));
+
+    base.Ejecutar("UPDATE Contador SET ultimo = 32767");
+    EXPECT_THROW(Nuevo(), Error);
+}
+
+} // namespace
+} // namespace ostrane
