@@ -68,10 +68,14 @@ QString ResumenSubcuadros(const ModeloProyecto& modelo) {
     return Juntar(disyuntores);
 }
 
-QString ResumenDiferencial(const DiferencialCuadro& diferencial) {
-    if (diferencial.DifSinDiferencial)
-        return "Sin Diferencial";
-    return Juntar({Medida(diferencial.Intensidad, "A"), Medida(diferencial.Sensibilidad, "mA")});
+QString ResumenDiferencial(const DiferencialCuadro& diferencial, int numero) {
+    const QString aparato =
+        diferencial.DifSinDiferencial
+            ? "Sin Diferencial"
+            : Juntar({Medida(diferencial.Intensidad, "A"), Medida(diferencial.Sensibilidad, "mA")});
+    const QString interruptor = Medida(diferencial.InterruptorDif, "A");
+    return Juntar(
+        {QString("Nº %1").arg(numero), aparato, interruptor.isEmpty() ? "" : "interruptor " + interruptor});
 }
 
 QString ResumenCircuitos(const DiferencialCuadro& diferencial) {
@@ -80,7 +84,7 @@ QString ResumenCircuitos(const DiferencialCuadro& diferencial) {
         if (circuito.Presente())
             lineas << circuito.ReceptorPia.toLower() + ' ' + Medida(circuito.ValorPia, "A");
     if (lineas.isEmpty())
-        return {};
+        return "Sin líneas";
     return QString::number(lineas.size()) + (lineas.size() == 1 ? " línea: " : " líneas: ") + Juntar(lineas);
 }
 

@@ -15,7 +15,8 @@ QString ResumenDiferencialCabecera(const ModeloProyecto& modelo);
 QString ResumenSpd(const ModeloProyecto& modelo);
 QString ResumenSubcuadros(const ModeloProyecto& modelo);
 
-QString ResumenDiferencial(const DiferencialCuadro& diferencial);
+// The two lines beside a main differential.
+QString ResumenDiferencial(const DiferencialCuadro& diferencial, int numero);
 QString ResumenCircuitos(const DiferencialCuadro& diferencial);
 
 /// The first thing that the project still needs, and the button that does it.

@@ -10,8 +10,9 @@
 namespace ostrane {
 namespace {
 
-constexpr int AnchoNota = 44; ///< characters
-constexpr int AltoAparato = 32;
+constexpr int AnchoNota = 40, AnchoLineas = 58; ///< characters
+constexpr int AltoAparato = 34;
+constexpr int Separacion = 8;
 
 template <typename Control>
 Control* ConColor(Control* control, const QColor& color) {
@@ -24,12 +25,6 @@ Control* ConColor(Control* control, const QColor& color) {
 
 QLabel* Titulo(const QString& texto) {
     return ConColor(Etiqueta(texto, QFont::Bold, 11), ColorMarca);
-}
-
-void GuardarSitio(QWidget* control) {
-    QSizePolicy politica = control->sizePolicy();
-    politica.setRetainSizeWhenHidden(true);
-    control->setSizePolicy(politica);
 }
 
 template <typename Disposicion>
@@ -84,7 +79,7 @@ QLayout* VistaProyecto::Pasos() {
 }
 
 Unifilar* VistaProyecto::Cuadro() {
-    QBoxLayout* lados = ConEspacio(EnFila({}), 44);
+    QBoxLayout* lados = ConEspacio(EnFila({}), 30);
     lados->setContentsMargins(16, 12, 12, 12);
     auto* cuadro = new Unifilar(lados);
     lados->addLayout(Entrada(*cuadro));
@@ -97,7 +92,6 @@ QLayout* VistaProyecto::Entrada(Unifilar& cuadro) {
     const BotonSeccion &icpm = hub_.cmdIcpm, &iga = hub_.cmdIgaInstalacion, &spd = hub_.cmdSpd,
                        &cabecera = hub_.cmdDiferencialOpcional, &subcuadros = hub_.cmdSubCuadroOpcional;
     QWidget* contador = CrearSimbolo(Simbolo::Contador, Qt::Vertical);
-    contador->setFixedHeight(52);
     QWidget* cmdIcpm =
         Aparato(icpm, Simbolo::Magnetotermico, "Interruptor de control de potencia", Qt::Vertical);
     QWidget* cmdIga = Aparato(iga, Simbolo::Magnetotermico, "Derivación individual", Qt::Vertical);
@@ -105,76 +99,70 @@ QLayout* VistaProyecto::Entrada(Unifilar& cuadro) {
     QWidget* cmdSpd = Aparato(spd, Simbolo::Sobretensiones, "Protección contra sobretensiones, opcional");
     QWidget* cmdSubcuadros = Aparato(subcuadros, Simbolo::Cuadro, "Pots posar un subcuadre opcionalment");
     QWidget* tierra = Junto(spd, CrearSimbolo(Simbolo::Tierra));
-    cuadro.Unir({contador, cmdIcpm, cmdIga});
-    cuadro.Unir({cmdIga, cmdCabecera});
+    cuadro.Unir({contador, cmdIcpm, cmdIga, cmdCabecera});
     cuadro.Unir({cmdIga, cmdSpd, tierra});
     cuadro.Unir({cmdIga, cmdSubcuadros});
 
-    const auto rama = [](QWidget* aparato, QWidget* final, QLayout* leyenda, Pieza eliminar) {
-        aparato->setFixedWidth(aparato->fontMetrics().horizontalAdvance("SUBCUADROS") + 70);
-        QLayout* linea = final ? EnFila({aparato, final, Hueco}) : EnFila({aparato, Hueco});
-        return ConEspacio(EnColumna({ConEspacio(linea, 6), ConEspacio(EnFila({leyenda, eliminar}), 0)}), 4);
+    const auto rama = [&](QWidget* aparato, Pieza final, QLayout* leyenda, Pieza eliminar) {
+        aparato->setFixedWidth(cmdSubcuadros->sizeHint().width());
+        return ConEspacio(EnColumna({EnFila({aparato, final, Hueco}), EnFila({leyenda, eliminar})}), 0);
     };
-    const std::vector<Piezas> filas = {
-        {contador, Etiqueta("Contador", QFont::Bold)},
-        {cmdIcpm, Leyenda(icpm, "Control de potencia", ResumenIcpm, "Calibre del interruptor")},
-        {cmdIga,
-         Leyenda(iga, "Interruptor general y derivación", ResumenIga, "Cable, longitud y caída de tensión")},
-        {Hueco, rama(cmdCabecera, nullptr,
-                     Leyenda(cabecera, "Diferencial de cabecera", ResumenDiferencialCabecera, "Opcional"),
-                     BotonEliminar("cmdEliminarDifCap", hub_.cmdEliminarDifCap, "el Diferencial de cabecera",
-                                   EliminarDiferencialCabecera))},
-        {Hueco, rama(cmdSpd, tierra, Leyenda(spd, "Protección contra sobretensiones", ResumenSpd, "Opcional"),
-                     BotonEliminar("cmdEliminarSpd", hub_.cmdEliminarSpd,
-                                   "la protección contra sobretensiones", EliminarSpd))},
-        {Hueco, rama(cmdSubcuadros, nullptr,
-                     Leyenda(subcuadros, "Subcuadros desde el IGA", ResumenSubcuadros, "Opcional"), Hueco)}};
-    QGridLayout* tabla = EnTabla(filas);
-    tabla->setHorizontalSpacing(12);
-    tabla->setVerticalSpacing(24);
-    return EnColumna({tabla, Hueco});
+    QGridLayout* tabla = EnTabla(
+        {{contador, Etiqueta("Contador", QFont::Bold)},
+         {cmdIcpm, Leyenda(icpm, "Control de potencia", ResumenIcpm, "Calibre del interruptor")},
+         {cmdIga,
+          Leyenda(iga, "Interruptor general y derivación", ResumenIga, "Cable, longitud y caída de tensión")},
+         {Hueco, rama(cmdCabecera, Hueco,
+                      Leyenda(cabecera, "Diferencial de cabecera", ResumenDiferencialCabecera, "Opcional"),
+                      BotonEliminar("cmdEliminarDifCap", hub_.cmdEliminarDifCap, "el diferencial de cabecera",
+                                    EliminarDiferencialCabecera))},
+         {Hueco,
+          rama(cmdSpd, tierra, Leyenda(spd, "Protección contra sobretensiones", ResumenSpd, "Opcional"),
+               BotonEliminar("cmdEliminarSpd", hub_.cmdEliminarSpd, "la protección contra sobretensiones",
+                             EliminarSpd))},
+         {Hueco,
+          rama(cmdSubcuadros, Hueco,
+               Leyenda(subcuadros, "Subcuadros desde el IGA", ResumenSubcuadros, "Opcional"), Hueco)}});
+    // Each of its rows is as tall as two differentials, so that the wire between both sides runs straight.
+    for (int fila = 0; fila < tabla->rowCount(); ++fila)
+        tabla->setRowMinimumHeight(fila, 2 * AltoAparato + Separacion);
+    return ConEspacio(tabla, Separacion);
 }
 
 QLayout* VistaProyecto::Diferenciales(Unifilar& cuadro) {
     std::vector<Piezas> filas;
     QList<Unifilar::Serie> ramas;
     for (int d = 0; d < MaxDiferenciales; ++d) {
-        const BotonSeccion &interruptor = hub_.cmdInterruptor[d], &diferencial = hub_.cmdDif[d];
-        const DiferencialCuadro& datos = modelo_.Diferenciales[d];
-        const QString numero = QString::number(d + 1);
-
-        QWidget* cmdInterruptor =
-            Aparato(interruptor, Simbolo::Interruptor, "Interruptor del diferencial " + numero);
-        QWidget* cmdDif =
-            Aparato(diferencial, Simbolo::Diferencial, "Diferencial " + numero + " y sus líneas");
-        ramas << Unifilar::Serie{cmdInterruptor, cmdDif};
-
-        QLabel* marca = ConColor(Etiqueta("*", QFont::Bold, 12, Qt::AlignTop | Qt::AlignHCenter), Qt::red);
-        Junto(interruptor, ConNombre(marca, Elemento("lblInterruptor", d)));
-        marca->setToolTip("A partir de 40 A conviene proteger el diferencial con un interruptor");
-        GuardarSitio(marca);
-        pintores_.push_back([marca, &interruptor] { marca->setVisible(interruptor.Visible); });
-
-        QLabel* titulo = Nota(AnchoNota + 8, [&datos, numero] {
-            return (numero + "   " + ResumenDiferencial(datos) +
-                    (datos.InterruptorDif ? QString(" · interruptor de %1 A").arg(datos.InterruptorDif) : ""))
-                .trimmed();
-        });
-        titulo->setFont(Etiqueta("", QFont::Bold, 9)->font());
-        QLabel* lineas = Nota(AnchoNota + 8, [&datos, &diferencial] {
-            return datos.EnUso() ? ResumenCircuitos(datos) : diferencial.Habilitado ? "Sin líneas" : "";
-        });
-        filas.push_back(
-            {cmdInterruptor, marca, cmdDif,
-             ConEspacio(EnColumna({Junto(diferencial, titulo), Junto(diferencial, lineas)}), 0),
-             BotonEliminar(Elemento("cmdEliminarDif", d), hub_.cmdEliminarDif[d], "el Diferencial " + numero,
-                           [d](Edicion& edicion) { EliminarDiferencial(edicion, d); })});
+        const QString nombre = "diferencial " + QString::number(d + 1);
+        QWidget* interruptor =
+            Aparato(hub_.cmdInterruptor[d], Simbolo::Interruptor, "Interruptor del " + nombre);
+        QWidget* diferencial = Aparato(hub_.cmdDif[d], Simbolo::Diferencial, "Datos y líneas del " + nombre);
+        ramas << Unifilar::Serie{interruptor, diferencial};
+        filas.push_back({interruptor, MarcaInterruptor(d), diferencial, LeyendaDiferencial(d),
+                         BotonEliminar(Elemento("cmdEliminarDif", d), hub_.cmdEliminarDif[d], "el " + nombre,
+                                       [d](Edicion& edicion) { EliminarDiferencial(edicion, d); })});
     }
     cuadro.Ramificar(ControlDe(&hub_.cmdDiferencialOpcional), ramas);
-    QGridLayout* tabla = EnTabla(filas);
-    tabla->setHorizontalSpacing(8);
-    tabla->setVerticalSpacing(8);
-    return tabla;
+    return ConEspacio(EnTabla(filas), Separacion);
+}
+
+QWidget* VistaProyecto::MarcaInterruptor(int d) {
+    const BotonSeccion& interruptor = hub_.cmdInterruptor[d];
+    QLabel* marca = ConColor(Etiqueta("*", QFont::Bold, 12, Qt::AlignTop), Qt::red);
+    marca->setToolTip("A partir de 40 A conviene proteger el diferencial con un interruptor");
+    MostrarSi(interruptor.Visible, marca);
+    return Junto(interruptor, ConNombre(marca, Elemento("lblInterruptor", d)));
+}
+
+QLayout* VistaProyecto::LeyendaDiferencial(int d) {
+    const DiferencialCuadro& datos = modelo_.Diferenciales[d];
+    const BotonSeccion& boton = hub_.cmdDif[d];
+    QLabel* titulo = Nota(
+        AnchoLineas, [&datos, d] { return ResumenDiferencial(datos, d + 1); }, QFont::Bold);
+    QLabel* lineas = Nota(AnchoLineas, [&datos, &boton] {
+        return boton.Habilitado || datos.EnUso() ? ResumenCircuitos(datos) : "No previsto";
+    });
+    return ConEspacio(EnColumna({Junto(boton, titulo), Junto(boton, lineas)}), 0);
 }
 
 BotonEstado* VistaProyecto::Boton(const BotonSeccion& boton) {
@@ -190,10 +178,8 @@ BotonEstado* VistaProyecto::Boton(const BotonSeccion& boton) {
 BotonEstado* VistaProyecto::Aparato(const BotonSeccion& boton, Simbolo simbolo, const QString& ayuda,
                                     Qt::Orientation sentido) {
     BotonEstado* control = Boton(boton);
-    const bool tendido = sentido == Qt::Horizontal;
-    control->setIcon(IconoDe(simbolo, sentido));
-    control->setIconSize(tendido ? TamanoSimbolo : TamanoSimbolo.transposed());
-    control->setFixedHeight(tendido ? AltoAparato : AltoAparato + 14);
+    PonerSimbolo(control, simbolo, sentido);
+    control->setFixedHeight(sentido == Qt::Horizontal ? AltoAparato : AltoAparato + 14);
     control->setToolTip(ayuda);
     control->setAccessibleName(ayuda);
     return control;
@@ -207,10 +193,16 @@ QWidget* VistaProyecto::BotonEliminar(const QString& nombre, const bool& visible
     control->setAutoRaise(true);
     control->setToolTip("Eliminar " + objeto);
     control->setAccessibleName(control->toolTip());
-    GuardarSitio(control);
     connect(control, &QToolButton::clicked, this, [=, this] { ordenes_.Eliminar(objeto, vaciar); });
-    pintores_.push_back([control, &visible] { control->setVisible(visible); });
+    MostrarSi(visible, control);
     return control;
+}
+
+void VistaProyecto::MostrarSi(const bool& visible, QWidget* control) {
+    QSizePolicy politica = control->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(politica);
+    pintores_.push_back([control, &visible] { control->setVisible(visible); });
 }
 
 QWidget* VistaProyecto::Junto(const BotonSeccion& boton, QWidget* control) {
@@ -218,9 +210,11 @@ QWidget* VistaProyecto::Junto(const BotonSeccion& boton, QWidget* control) {
     return control;
 }
 
-QLabel* VistaProyecto::Nota(int caracteres, std::function<QString()> texto) {
-    QLabel* nota = ConColor(Etiqueta("", QFont::Normal, 9), QColor(0x44, 0x4C, 0x55));
-    nota->setFixedWidth(caracteres * nota->fontMetrics().horizontalAdvance('x'));
+QLabel* VistaProyecto::Nota(int caracteres, std::function<QString()> texto, QFont::Weight grosor) {
+    QLabel* nota = Etiqueta("", grosor, 9);
+    if (grosor == QFont::Normal)
+        ConColor(nota, QColor(0x44, 0x4C, 0x55));
+    nota->setFixedWidth(caracteres * qRound(nota->fontInfo().pixelSize() / 2.0));
     pintores_.push_back([nota, texto] {
         nota->setText(nota->fontMetrics().elidedText(texto(), Qt::ElideRight, nota->width() - 2));
     });
@@ -229,7 +223,7 @@ QLabel* VistaProyecto::Nota(int caracteres, std::function<QString()> texto) {
 
 QLabel* VistaProyecto::NotaDe(const BotonSeccion& boton, Resumen resumen, const QString& vacia) {
     QLabel* nota =
-        Nota(AnchoNota - 4, [=, this] { return resumen(modelo_).isEmpty() ? vacia : resumen(modelo_); });
+        Nota(AnchoNota, [=, this] { return resumen(modelo_).isEmpty() ? vacia : resumen(modelo_); });
     Junto(boton, nota);
     return nota;
 }

@@ -17,7 +17,7 @@ class VistaProyecto : public QWidget {
 public:
     struct Ordenes {
         std::function<void(const Seccion&)> Abrir;
-        /// `objeto` names what `vaciar` would empty: "el Diferencial 3".
+        /// `objeto` names what `vaciar` would empty: "el diferencial 3".
         std::function<void(const QString& objeto, std::function<void(Edicion&)> vaciar)> Eliminar;
     };
 
@@ -35,16 +35,20 @@ private:
     Unifilar* Cuadro();
     QLayout* Entrada(Unifilar& cuadro);
     QLayout* Diferenciales(Unifilar& cuadro);
+    QWidget* MarcaInterruptor(int d);
+    QLayout* LeyendaDiferencial(int d);
 
     BotonEstado* Boton(const BotonSeccion& boton);
     BotonEstado* Aparato(const BotonSeccion& boton, Simbolo simbolo, const QString& ayuda,
                          Qt::Orientation sentido = Qt::Horizontal);
     QWidget* BotonEliminar(const QString& nombre, const bool& visible, const QString& objeto,
                            std::function<void(Edicion&)> vaciar);
+    /// The control keeps its place while it is hidden.
+    void MostrarSi(const bool& visible, QWidget* control);
     /// The control is enabled whenever the button is.
     QWidget* Junto(const BotonSeccion& boton, QWidget* control);
     /// One line of fixed width, cut short when its text is longer.
-    QLabel* Nota(int caracteres, std::function<QString()> texto);
+    QLabel* Nota(int caracteres, std::function<QString()> texto, QFont::Weight grosor = QFont::Normal);
     /// What the section holds, or `vacia` while that is nothing.
     QLabel* NotaDe(const BotonSeccion& boton, Resumen resumen, const QString& vacia);
     QLayout* Leyenda(const BotonSeccion& boton, const QString& titulo, Resumen resumen, const QString& vacia);

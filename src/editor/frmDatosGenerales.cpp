@@ -39,7 +39,7 @@ QLayout* frmDatosGenerales::DatosEmpresa() {
 QLayout* frmDatosGenerales::DatosTecnico() {
     return EnFila({ConPeso(Rotulado("Técnico", cboTecnico_)),
                    Rotulado("DNI", ficha_.Copiado("DniTecnico", datos_.DniTecnico, 11)),
-                   Rotulado("Carnet", ficha_.Copiado("CarnetTecnico", datos_.CarnetTecnico, 14)),
+                   Rotulado("Carné", ficha_.Copiado("CarnetTecnico", datos_.CarnetTecnico, 14)),
                    Rotulado("Categoría", ficha_.Copiado("CategoriaTecnico", datos_.CategoriaTecnico, 6))});
 }
 

@@ -37,15 +37,17 @@ frmPrincipal::frmPrincipal(Entorno& entorno, Edicion& edicion, Apertura apertura
         edicion, {.Abrir = [this](const Seccion& seccion) { Proteger([&] { Abrir(seccion); }); },
                   .Eliminar = [this](const QString& objeto,
                                      const auto& vaciar) { Proteger([&] { Eliminar(objeto, vaciar); }); }});
-    QLayout* contenido = EnColumna({Cabecera(), vista_, Pie()});
-    contenido->setContentsMargins(14, 10, 14, 10);
+    QLayout* cuerpo = EnColumna({vista_, Pie()});
+    cuerpo->setContentsMargins(14, 0, 14, 10);
+    QLayout* contenido = EnColumna({Cabecera(), cuerpo});
+    contenido->setContentsMargins({});
     contenido->setSpacing(10);
     Disponer(contenido);
     Pintar();
     IrAlSiguientePaso();
 }
 
-QLayout* frmPrincipal::Cabecera() {
+QWidget* frmPrincipal::Cabecera() {
     lbProyectoMod_ = ConNombre(Etiqueta("", QFont::Bold, 16), "lbProyectoMod");
     lbProyectoMod_->setStyleSheet("color: " + ColorMarca.name());
     txtFechaProyecto_ = CrearCampo("txtFechaProyecto", 10);
@@ -55,9 +57,14 @@ QLayout* frmPrincipal::Cabecera() {
     txtFechaProyecto_->setText(edicion_.Modelo.Cabecera.FechaProyecto);
 
     EstadoAplicacion& a = entorno_.Aplicacion;
-    return EnFila({lbProyectoMod_, "      Fecha", txtFechaProyecto_, Hueco,
-                   new Logo("imgLogo1", a, a.Logo1, a.Link1), new Logo("imgLogo2", a, a.Logo2, a.Link2),
-                   new Logo("imgLogo3", a, a.Logo3, a.Link3)});
+    QLayout* fila = EnFila(
+        {lbProyectoMod_, "      Fecha", txtFechaProyecto_, Hueco, new Logo("imgLogo1", a, a.Logo1, a.Link1),
+         new Logo("imgLogo2", a, a.Logo2, a.Link2), new Logo("imgLogo3", a, a.Logo3, a.Link3)});
+    fila->setContentsMargins(14, 6, 14, 6);
+    auto* banda = ConNombre(new QFrame, "fraCabecera");
+    banda->setStyleSheet("#fraCabecera { background: white; border-bottom: 1px solid #cbd1d8 }");
+    banda->setLayout(fila);
+    return banda;
 }
 
 QLayout* frmPrincipal::Pie() {

@@ -19,7 +19,7 @@ public:
     frmPrincipal(Entorno& entorno, Edicion& edicion, Apertura apertura);
 
 private:
-    QLayout* Cabecera();
+    QWidget* Cabecera();
     QLayout* Pie();
     void Pintar();
     void IrAlSiguientePaso();

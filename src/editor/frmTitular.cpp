@@ -63,7 +63,7 @@ QLayout* frmTitular::DatosTitular() {
     cboCliente_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboCliente_->setStyleSheet("combobox-popup: 0"); // a long register drops as a list that scrolls
     return EnColumna(
-        {EnTabla({{Rotulado("Titular", cboCliente_), EnFila({EnColumna({Hueco, cmdClientes_}), Hueco})}}),
+        {EnFila({ConPeso(Rotulado("Titular", cboCliente_)), EnColumna({Hueco, cmdClientes_}), Hueco}),
          LineaDe(DeCliente),
          EnFila({Rotulado("DNI / NIF", ficha_.Copiado("DniCliente", datos_.DniCliente, 14)),
                  Rotulado("Teléfono", ficha_.Copiado("TelefonoCliente", datos_.TelefonoCliente, 14)),

@@ -2,8 +2,8 @@
 
 #include "widgets/Aspecto.h"
 
+#include <QAbstractButton>
 #include <QPainter>
-#include <QWidget>
 
 namespace ostrane {
 namespace {
@@ -121,22 +121,33 @@ private:
     Qt::Orientation sentido_;
 };
 
-} // namespace
-
-QIcon IconoDe(Simbolo simbolo, Qt::Orientation sentido) {
+QIcon IconoEn(QSize lienzo, Simbolo simbolo, Qt::Orientation sentido) {
     QIcon icono;
     for (const auto modo : {QIcon::Normal, QIcon::Disabled})
         for (const int escala : {1, 2, 3}) {
-            QPixmap dibujo(TamanoEn(sentido) * escala);
+            QPixmap dibujo(lienzo * escala);
             dibujo.fill(Qt::transparent);
             QPainter pintor(&dibujo);
             pintor.scale(escala, escala);
+            pintor.setClipRect(QRect({}, TamanoEn(sentido)));
             Trazar(pintor, TamanoEn(sentido), simbolo, sentido,
                    modo == QIcon::Normal ? ColorMarca : ColorHiloInactivo.darker(115));
             pintor.end();
             icono.addPixmap(dibujo, modo);
         }
     return icono;
+}
+
+} // namespace
+
+QIcon IconoDe(Simbolo simbolo, Qt::Orientation sentido) {
+    return IconoEn(TamanoEn(sentido), simbolo, sentido);
+}
+
+void PonerSimbolo(QAbstractButton* boton, Simbolo simbolo, Qt::Orientation sentido) {
+    const bool tocaElRotulo = sentido == Qt::Horizontal && !boton->text().isEmpty();
+    boton->setIconSize(TamanoEn(sentido) + QSize(tocaElRotulo ? 6 : 0, 0));
+    boton->setIcon(IconoEn(boton->iconSize(), simbolo, sentido));
 }
 
 QWidget* CrearSimbolo(Simbolo simbolo, Qt::Orientation sentido) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QIcon>
 
+class QAbstractButton;
 class QWidget;
 
 // The electrical symbols of the on-screen sketches. The current runs through them from left to right, or
@@ -28,6 +29,9 @@ inline constexpr QColor ColorHiloInactivo(0xCB, 0xD1, 0xD8);
 inline constexpr QSize TamanoSimbolo(36, 24);
 
 QIcon IconoDe(Simbolo simbolo, Qt::Orientation sentido = Qt::Horizontal);
+
+/// Gives a button the symbol as its icon, a little apart from its caption.
+void PonerSimbolo(QAbstractButton* boton, Simbolo simbolo, Qt::Orientation sentido = Qt::Horizontal);
 
 /// The symbol as a control for Unifilar to wire. Its leads stretch to the room that the layout gives it.
 QWidget* CrearSimbolo(Simbolo simbolo, Qt::Orientation sentido = Qt::Horizontal);

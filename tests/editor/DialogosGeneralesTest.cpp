@@ -41,7 +41,7 @@ TEST_F(DialogosGenerales, SinEmpresaSeDaDeAltaDesdeLosDatosGenerales) {
         empresa.Escribir("txtNombre", "Voltio, S.L.");
         empresa.Escribir("txtNombreTecnico_1", "Eva");
         empresa.Escribir("txtNombreTecnico_3", "Íñigo");
-        empresa.Elegir("cboCategoriaTecnico_3", "E");
+        empresa.Elegir("cboCategoriaTecnico_3", "Especialista");
         empresa.Pulsar("cmdAceptar");
     });
     EXPECT_EQ(ventana.Texto("cboTecnico"), "Eva");

@@ -1,0 +1,89 @@
+#include "shell/Programa.h"
+#include "support/Mando.h"
+#include "support/Proyectos.h"
+#include "support/Prueba.h"
+
+namespace ostrane {
+namespace {
+
+class AperturaDeProyectos : public Prueba {
+protected:
+    AperturaDeProyectos() : Prueba(Datos::Ejemplo) {}
+
+    Mando Arrancar(const QString& lineaComando) {
+        programa.emplace(guion, carpeta);
+        EXPECT_TRUE(programa->Arrancar(lineaComando));
+        return programa->Principal();
+    }
+
+    void Salir(const Mando& hub) {
+        guion.Responder(true);
+        hub.Pulsar("cmdSalir");
+    }
+
+    std::optional<Programa> programa;
+};
+
+TEST_F(AperturaDeProyectos, UnProyectoNombradoSeAbreYFinalizarloNoCambiaNada) {
+    for (qint16 id = 1; id <= 3; ++id) {
+        const std::vector<Filas> antes = FilasDelProyecto(base, id);
+        const Mando principal = Arrancar(QString("Modif,%1,0,Completo").arg(id));
+        const Mando hub = Mando::De("frmPrincipal");
+        hub.Revisar(QString("frmPrincipal-ejemplo%1").arg(id));
+        EXPECT_FALSE(principal->isEnabled());
+        EXPECT_EQ(hub.Estado("cmdDif_0"), EstadoSeccion::Correcto);
+        for (const auto& [boton, nombre] : {std::pair{"cmdDadesGenerals", "frmDatosGenerales"},
+                                            {"cmdDadesTitular", "frmTitular"},
+                                            {"cmdEmpresaMantenimiento", "frmEmpresaMantenimiento"},
+                                            {"cmdDocumentos", "frmDocumentosPresentados"},
+                                            {"cmdObservaciones", "frmObservacionesCertificado"},
+                                            {"cmdComentarios", "frmComentariosMemoria"},
+                                            {"cmdFinalizarProyecto", "frmComunidadAutonoma"}})
+            hub.Pulsar(boton, nombre, [](Mando dialogo) {
+                dialogo.Revisar(dialogo->objectName() + "-ejemplo");
+                dialogo.Pulsar("cmdAceptar");
+            });
+        EXPECT_TRUE(principal->isEnabled());
+        EXPECT_EQ(FilasDelProyecto(base, id), antes) << id;
+    }
+}
+
+TEST_F(AperturaDeProyectos, UnoNuevoSeLlenaDeSuLineaYCrearEsquemaYaNo) {
+    const auto uso = [&](const Mando& hub) {
+        QString texto;
+        hub.Pulsar("cmdDadesGenerals", "frmDatosGenerales",
+                   [](Mando dialogo) { dialogo.Pulsar("cmdAceptar"); });
+        hub.Pulsar("cmdDadesTitular", "frmTitular", [](Mando dialogo) {
+            dialogo.Elegir("cboCliente", dialogo.Opciones("cboCliente").first());
+            dialogo.Pulsar("cmdAceptar");
+        });
+        hub.Pulsar("cmdInstalacion", "frmInstalacion", [&](Mando dialogo) {
+            texto = dialogo.Texto("cboDestinos");
+            dialogo.Pulsar("cmdCancelar");
+        });
+        return hub->windowTitle() + ", " + hub.Texto("lbProyectoMod") + ", " + texto;
+    };
+
+    const Mando principal =
+        Arrancar("Nuevo,0," + ComoTexto(daz.Escalar("SELECT IdDaz FROM DadesDAZ")) + ",Completo");
+    Mando hub = Mando::De("frmPrincipal");
+    EXPECT_EQ(uso(hub), "Datos de la Quelix - Servicios Comunes, Proyecto Nº 4, SERVICIOS COMUNES");
+    Salir(hub);
+    programa->Principal().AtenderLineaComando();
+    EXPECT_FALSE(Mando::HayVentana("frmPrincipal"));
+
+    principal.Ordenar("crearEsquema");
+    EXPECT_EQ(uso(Mando::De("frmPrincipal")), "Datos de la Quelix - Esquema, Proyecto Nº 4, ");
+}
+
+TEST_F(AperturaDeProyectos, SinProyectoQueAbrirSoloQuedaLaVentanaPrincipal) {
+    for (const char* linea : {"Modif,1", "Modif,uno,0,Completo", "Nuevo,0,0,Sencillo"})
+        EXPECT_TRUE(Arrancar(linea)->isEnabled()) << linea;
+
+    base.Ejecutar("UPDATE Contador SET ultimo = 32767");
+    EXPECT_TRUE(Arrancar("Nuevo,0,12,Sencillo")->isEnabled());
+    guion.TomarError();
+}
+
+} // namespace
+} // namespace ostrane
