@@ -1,12 +1,12 @@
-// The technical rows that the certificate, the application and the summary share.
+// The technical rows and sections that several documents share.
 
-import { campo, campoEsquema, cifra, diferenciales, sobretensiones, texto, unir } from "kit";
+import { campo, campoCategoria, campoDocumentacion, campoEsquema, cifra, diferenciales, hay, rotulado, sobretensiones, texto, unir } from "kit";
 
 export function filaSuministro(hoja, p) {
     hoja.fila([campo("Tensión", cifra(p.TensionPrincipal, "V"), 3),
                campo("Potencia máx. admisible", cifra(p.PotenciaMaxima, "kW"), 4),
                campo("Potencia a instalar", cifra(p.PotenciaInstalar, "kW"), 4),
-               campo("Potencia anterior", "PotAnterior" in p ? cifra(p.PotAnterior, "kW") : "", 4),
+               campo("Potencia anterior", cifra(p.PotAnterior, "kW"), 4),
                campo("Empresa distribuidora", p.campo5, 9)]);
 }
 
@@ -30,7 +30,7 @@ export function filaTierra(hoja, p) {
                campo("Resistencia de tierra medida (Ω)", "", 6), campo("Aislamiento medido (MΩ)", "", 6)]);
 }
 
-/** One row for the supply lines of the building, or none when the project has none. */
+/** A row for each supply line. */
 export function filasDeEnlace(hoja, lineas) {
     for (const linea of lineas)
         hoja.fila([campo(`Línea general de alimentación n.º ${linea.IdDaz}`,
@@ -39,6 +39,19 @@ export function filasDeEnlace(hoja, lineas) {
                    campo("Longitud", cifra(linea.LongitutTotal, "m"), 2),
                    campo("Fusibles CGP", cifra(linea.CGPInCartiux, "A"), 3),
                    campo("Caída de tensión", cifra(linea.CaigudaParcialTotal, "%"), 4)]);
+}
+
+export function seccionAutor(hoja, p) {
+    hoja.seccion("Autor de la documentación técnica");
+    hoja.fila([campo("Nombre", p.campo7, 15), campoDocumentacion(p, 9)]);
+    hoja.fila([campo("Domicilio", unir([p.DirIngeniero, p.PobIngeniero], ", "), 12), campo("Teléfono", p.TelIngeniero, 3),
+               campo("Colegio profesional y visado", unir([p.ColIngeniero, rotulado("visado n.º", p.NumeroVisado)]), 9)]);
+}
+
+export function seccionMantenedora(hoja, p) {
+    hoja.seccion("Empresa mantenedora, si procede");
+    hoja.fila([campo("Nombre o razón social", p.EmpresaMantenimiento, 12), campo("N.º de registro", p.ReicMantenimiento, 6),
+               campoCategoria(hay(p.EmpresaMantenimiento) ? p.CategoriaMantenimiento : "", 6)]);
 }
 
 /** The stored entry explains itself in brackets: "IPX1  (Locales húmedos)". */

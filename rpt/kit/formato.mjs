@@ -1,7 +1,7 @@
 // Stored values as a reader expects them. Whatever is missing gives "".
 
 const BLANCO_FIJO = "\u00a0";
-const SISTEMAS = { 230: "230", 231: "230 IV", 232: "230 III", 400: "400" };
+const SISTEMAS = { 230: "230 V", 231: "230 IV", 232: "230 III", 400: "400 V" };
 
 /** The value as a trimmed text. */
 export function texto(valor) {
@@ -81,6 +81,6 @@ export function sistema(codigo) {
 
 /** A main-panel line stores its cable with the rating of its differential's switch: "CU;40". */
 export function cableEInterruptor(valor) {
-    const partes = texto(valor).split(";");
-    return { cable: partes[0], interruptor: texto(partes[1]) };
+    const partes = /^(.*);(\d*)$/.exec(texto(valor));
+    return partes ? { cable: partes[1], interruptor: partes[2] } : { cable: texto(valor), interruptor: "" };
 }

@@ -1,7 +1,7 @@
 // What many documents say of a project. `p` is a row with its header and the header's extension.
 
 import { campo, firma, opciones } from "./campos.mjs";
-import { aNumero, cifra, fecha, hay, rotulado, texto, unir } from "./formato.mjs";
+import { aNumero, cifra, fecha, hay, rotulado, sistema, texto, unir } from "./formato.mjs";
 import { ALTO_FILA } from "./hoja.mjs";
 
 export const REGLAMENTO = "Reglamento electrotécnico para baja tensión (Real Decreto 842/2002, de 2 de agosto)";
@@ -36,6 +36,13 @@ export function sobretensiones(p) {
 export function diferencialDeCabecera(p) {
     const datos = [cifra(p.IntensidadDifOpcional, "A"), cifra(p.SensibilidadDifOpcional, "mA")];
     return datos.every(hay) ? unir(datos, " / ") : "";
+}
+
+/** What is said of one differential, as two short lines. `fila` has its Intensidad, Sensibilidad and TensionDif. */
+export function describirDiferencial(fila, sinDiferencial, clase) {
+    if (hay(sinDiferencial))
+        return ["Sin diferencial", sistema(fila.TensionDif)];
+    return [unir([cifra(fila.Intensidad, "A"), cifra(fila.Sensibilidad, "mA")]), unir([clase, sistema(fila.TensionDif)])];
 }
 
 /** The summary of the differentials, wherever they stand: "Luz: 1 × 40 A / 30 mA · Fuerza: 3 × ...". */

@@ -11,8 +11,6 @@ Fuente DeProyecto(const QString& sql) {
     return {&ConexionesDatos::ConexionBD, sql, {&Peticion::Proyecto}};
 }
 
-const Fuente FuenteCabecera = DeProyecto("SELECT * FROM CabeceraProyecto WHERE IdProyecto = ?");
-
 const Fuente FuenteMantenimiento =
     DeProyecto("SELECT e.*, c.*, t.Categoria, c2.* FROM Empresa e"
                " LEFT JOIN CabeceraProyecto c ON e.IdEmpresa = c.IdEmpresa"
@@ -68,7 +66,7 @@ const FormularioInforme frmRptImprimirMante2 =
     Formulario("Mante2", "Imprimir Contrato de Mantenimiento (II)", "Mantenimiento2");
 
 const FormularioInforme frmRptImprimirElec1 =
-    Formulario("Elec1", "Imprimir Elec1", "Elec1", {FuenteCabecera});
+    Formulario("Elec1", "Imprimir Elec1", "Elec1", {FuenteProyecto});
 const FormularioInforme frmRptImprimirMemoria =
     Formulario("Memoria", "Imprimir Elec3", "Memoria", {FuenteMemoria});
 

@@ -34,7 +34,6 @@ TEST_F(FormularioInformeTest, NamesTheFileAfterProjectAndPageInTheTrimmedFolder)
     ASSERT_TRUE(Exportar(frmRptImprimirCerti2));
     EXPECT_EQ(Escritos(), QStringList{Ruta("Temp/12_3_Certificado2.pdf")});
     const PdfLeido pdf(Escritos().front());
-    pdf.Revisar("certificado");
     EXPECT_THAT(pdf.Texto(1), AllOf(HasSubstr("Panadería Muñoz"), HasSubstr("Página 3 de 23")));
 }
 

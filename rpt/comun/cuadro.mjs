@@ -1,0 +1,113 @@
+// The one-line diagram of the main panel.
+
+import { ABAJO, DERECHA, Hilo, Hoja, LETRA, SIMBOLO, TRAZO, cableEInterruptor, cajetin, cifra, con, diferencialDeCabecera,
+         enumerar, hay, texto, unir } from "kit";
+import { X, dibujarAlimentacion, dibujarEnvolvente, dibujarRamas, intercalar, leerRama, rotular } from "./unifilar.mjs";
+
+const RAMAS_POR_HOJA = 4; // the document set counts the pages by this
+const ALTO_CONTINUACION = 5;
+
+/**
+ * `equipo` lists, in their order on the bar, what hangs between the main switch and the differentials: any of
+ * `transitorias`, `cabecera` and `subcuadros`.
+ */
+export function cuadro(informe, equipo) {
+    const p = informe.fila(1);
+    const ramas = informe.filas(1).map(leerRamaDelCuadro).filter(rama => rama.lineas.length > 0);
+    const hojas = Math.max(Math.ceil(ramas.length / RAMAS_POR_HOJA), 1);
+    const subtitulo = n => `Cuadro general de mando y protección · hoja ${n} de ${hojas}`;
+    const hoja = new Hoja(informe, { titulo: "Esquema unifilar", subtitulo: subtitulo(1), proyecto: p });
+
+    for (let n = 1; n <= hojas; n++) {
+        if (n > 1)
+            hoja.nuevaPagina(subtitulo(n));
+        const barra = new Hilo(hoja.lienzo, X.barra, hoja.y + 1, ABAJO);
+        const arriba = n === 1 ? dibujarEntrada(barra, p, equipo) : dibujarContinuacion(barra, n - 1);
+        let abajo = dibujarRamas(hoja, barra, ramas.slice((n - 1) * RAMAS_POR_HOJA, n * RAMAS_POR_HOJA),
+                                 n < hojas ? ALTO_CONTINUACION : 0);
+        if (n < hojas) {
+            barra.hasta(abajo + 1, TRAZO.barra).poner(SIMBOLO.flecha);
+            rotular(hoja.lienzo, abajo + 1.5, `Continúa en la hoja ${n + 1}`);
+            abajo += ALTO_CONTINUACION;
+        }
+        dibujarEnvolvente(hoja, arriba, abajo);
+        cajetin(hoja, p);
+    }
+}
+
+function leerRamaDelCuadro(fila) {
+    const rama = leerRama(fila, fila.IdDif, fila.DifSinDiferencial, fila.DifClasse);
+    for (const linea of rama.lineas) {
+        const { cable, interruptor } = cableEInterruptor(linea.cable);
+        linea.cable = cable;
+        rama.interruptor = interruptor;
+        if (hay(fila.DisjuntorLinea) && texto(linea.receptor).toUpperCase() === "SUBCUADRO")
+            Object.assign(linea, { receptor: `Subcuadro del ${rama.nombre}`, destacada: true });
+    }
+    return rama;
+}
+
+/** From the meter to the last head device. Gives the y where the panel begins. */
+function dibujarEntrada(barra, p, equipo) {
+    barra.avanzar(1);
+    rotular(barra.lienzo, barra.y + 4, "Contador", unir([cifra(p.TensionPrincipal, "V"), cifra(p.PotenciaMaxima, "kW")]),
+            X.rotulo + 1);
+    barra.poner(SIMBOLO.contador);
+    const arriba = dibujarAlimentacion(barra, "Derivación individual", {
+        seccion: p.SeccionDerivacionIndividual, cable: p.TipoCableIga, longitud: p.LongitudIga, caida: p.CaidaParcialIga });
+
+    barra.avanzar(1);
+    if (hay(p.Icpm))
+        intercalar(barra, SIMBOLO.automatico, `ICPM ${cifra(p.Icpm, "A")}`);
+    const permanentes = texto(p.campo1) === "Permanente" || (hay(p.campo1) && p.TipoSPD === 2);
+    if (permanentes)
+        dibujarDisparador(barra.lienzo, barra.y + 4);
+    intercalar(barra, SIMBOLO.automatico, `IGA ${cifra(p.InterruptorGeneralAutomatico, "A")}`,
+               permanentes ? "Protector de sobretensiones permanentes" : "");
+    for (const dibujar of equipo)
+        dibujar(barra, p);
+    return arriba;
+}
+
+/** The overvoltage release, which trips the main switch. */
+function dibujarDisparador(lienzo, y) {
+    lienzo.rectangulo(X.barra - 10.5, y - 2, 5, 4, TRAZO.hilo);
+    lienzo.texto("U>", X.barra - 10.5, y - 2, 5, 4, con(LETRA.dibujo, { puntos: 6.5, alinear: "centro" }));
+    lienzo.linea([X.barra - 5.5, y, X.barra - 1.2, y], con(TRAZO.hilo, { discontinua: true }));
+}
+
+function dibujarContinuacion(barra, anterior) {
+    rotular(barra.lienzo, barra.y + 3, `Continuación de la hoja ${anterior}`);
+    return barra.avanzar(2).poner(SIMBOLO.flecha).avanzar(3, TRAZO.barra).y;
+}
+
+export function transitorias(barra, p) {
+    // A project stored before the kinds were told apart may bring a permanent protector here.
+    if (texto(p.campo1) === "Permanente")
+        return;
+    const { y } = barra.avanzar(4, TRAZO.barra);
+    barra.derivar(DERECHA).avanzar(5).poner(SIMBOLO.descargador).avanzar(2.5).poner(SIMBOLO.tierra);
+    rotular(barra.lienzo, y, "Protector de sobretensiones", unir(["transitorias", p.campo1]), X.barra + 19.5);
+    barra.avanzar(3, TRAZO.barra);
+}
+
+export function cabecera(barra, p) {
+    intercalar(barra, SIMBOLO.diferencial, "Diferencial de cabecera", diferencialDeCabecera(p));
+}
+
+/** One branch stands for all the sub-panels that the main switch feeds. */
+export function subcuadros(barra, p) {
+    const { lienzo, y } = barra.avanzar(5, TRAZO.barra);
+    const numeros = texto(p.SubcuadrosIga).split(",").sort();
+    const calibres = texto(p.ResumenSubcuadros).split(",").map(grupo => {
+        const partes = grupo.split("X");
+        return unir([partes[0], cifra(partes[1], "A")], "\u00a0×\u00a0");
+    });
+    const [nombre, detalle] = numeros.length > 1 ? ["Subcuadros", "Véanse sus hojas"] : ["Subcuadro", "Véase su hoja"];
+
+    barra.derivar(DERECHA).hasta(X.pia).poner(SIMBOLO.automatico).hasta(X.flecha).poner(SIMBOLO.flecha);
+    lienzo.texto(unir(calibres, ", "), X.seccion, y - 6, X.flecha - X.seccion, 5.6,
+                 con(LETRA.dibujo, { puntos: 7, negrita: true, vertical: "abajo" }));
+    rotular(lienzo, y, `${nombre} del IGA n.º ${enumerar(numeros)}`, detalle, X.receptor);
+    barra.avanzar(3, TRAZO.barra);
+}

@@ -1,0 +1,35 @@
+// The one-line diagram of a sub-panel, on one page.
+
+import { ABAJO, Hilo, Hoja, SIMBOLO, cajetin, cifra, hay, unir } from "kit";
+import { X, dibujarAlimentacion, dibujarEnvolvente, dibujarRamas, intercalar, leerRama, rotular } from "./unifilar.mjs";
+
+/** `origen` is the device of the main panel that feeds it. */
+export function subcuadro(informe, { nombre, origen, ramas }) {
+    const p = informe.fila(1);
+    const hoja = new Hoja(informe, { titulo: "Esquema unifilar", subtitulo: nombre, proyecto: p });
+    const barra = new Hilo(hoja.lienzo, X.barra, hoja.y + 3, ABAJO);
+
+    rotular(hoja.lienzo, barra.y + 3, unir(["Desde el cuadro general", origen]),
+            unir([cifra(p.TensionSubcuadro, "V"), cifra(p.KwDisjuntor, "kW")]));
+    barra.avanzar(2).poner(SIMBOLO.flecha).avanzar(4);
+    intercalar(barra, SIMBOLO.automatico, `Disyuntor ${cifra(p.DisjuntorLinea, "A")}`);
+    const arriba = dibujarAlimentacion(barra, "Línea de alimentación", {
+        seccion: p.SeccionDisjuntor, cable: p.TipoCableDisjuntor, longitud: p.LongitudDisjuntor,
+        caida: p.CaidaParcialDisjuntor });
+
+    barra.avanzar(2);
+    if (hay(p.InterruptorLinea))
+        intercalar(barra, SIMBOLO.interruptor, `Interruptor ${cifra(p.InterruptorLinea, "A")}`);
+    dibujarEnvolvente(hoja, arriba, dibujarRamas(hoja, barra, ramas.filter(rama => rama.lineas.length > 0)));
+    cajetin(hoja, p);
+}
+
+/** The name, origin and branches of a sub-panel that the main switch feeds. */
+export function leerSubcuadroIga(informe) {
+    const numero = informe.fila(1).SubCuadro;
+    return {
+        nombre: unir(["Subcuadro del IGA", numero !== null && `n.º ${numero + 1}`], " "),
+        origen: "IGA",
+        ramas: informe.filas(1).map(fila => leerRama(fila, fila.IdDif, fila.SubSinDiferencial, fila.DifClasseSubIga)),
+    };
+}

@@ -1,0 +1,131 @@
+// What the one-line diagrams of all the panels share: a bar down the left with the head devices on it, and a
+// branch to the right for each differential.
+
+import { ABAJO, ALTO_CAJETIN, COLOR, DERECHA, LETRA, SIMBOLO, TRAZO, cifra, con, describirDiferencial,
+         hay, texto, unir } from "kit";
+
+/** Where things stand across the page. */
+export const X = {
+    barra: 27, rotulo: 32, interruptor: 31, diferencial: 42, peine: 62, pia: 64, calibre: 70.5, envolvente: 83,
+    seccion: 85, cable: 105, flecha: 139, receptor: 143, potencia: 185, fin: 195,
+};
+
+const LINEAS = [1, 2, 3, 4, 5, 6, 7];
+const PASO_MAXIMO = 8.5;
+const ALTO_MINIMO = 14; // of a branch, for the label of its differential
+const SEPARACION = 2;
+
+const FUERTE = con(LETRA.dibujo, { negrita: true });
+const SOBRE_EL_HILO = con(LETRA.dibujo, { puntos: 7, vertical: "abajo" });
+const CENTRADA = con(LETRA.dibujo, { puntos: 7, alinear: "centro" });
+
+/** A row of a diagram's view as a branch. The three views name the last two columns differently. */
+export function leerRama(fila, numero, sinDiferencial, clase) {
+    const lineas = LINEAS.filter(i => fila[`Pia${i}`]).map(i => ({
+        pia: fila[`Pia${i}`],
+        seccion: fila[`Seccion${i}`],
+        cable: fila[`TipoCable${i}`],
+        receptor: fila[`Receptor${i}`],
+        potencia: fila[`Potencia${i}`],
+    }));
+    return {
+        nombre: `DIF ${numero + 1}`,
+        conDiferencial: !hay(sinDiferencial),
+        datos: describirDiferencial(fila, sinDiferencial, clase),
+        lineas,
+    };
+}
+
+/** A name and, under it, its details, to the right of the bar and centred on `y`. */
+export function rotular(lienzo, y, nombre, detalle = "", x = X.rotulo) {
+    lienzo.texto(nombre, x, y - (detalle ? 3.2 : 1.6), X.fin - x, 3.2, FUERTE);
+    lienzo.texto(detalle, x, y, X.fin - x, 3.2, LETRA.dibujo);
+}
+
+/** Puts a device on the bar, with its label. */
+export function intercalar(barra, simbolo, nombre, detalle = "") {
+    barra.avanzar(1);
+    rotular(barra.lienzo, barra.y + simbolo.largo / 2, nombre, detalle);
+    barra.poner(simbolo).avanzar(0.5);
+}
+
+/** The line that feeds a panel. Gives the y where it enters. */
+export function dibujarAlimentacion(barra, nombre, { seccion, cable, longitud, caida }) {
+    barra.avanzar(2);
+    intercalar(barra, SIMBOLO.conductores, nombre, unir([
+        cifra(seccion, "mm²"), cable, cifra(longitud, "m"), hay(caida) && `caída de tensión ${cifra(caida, "%")}`]));
+    return barra.avanzar(3).y;
+}
+
+export function dibujarEnvolvente(hoja, arriba, abajo) {
+    hoja.lienzo.rectangulo(hoja.x, arriba, X.envolvente - hoja.x, abajo - arriba, TRAZO.envolvente);
+}
+
+/** A breaker and the line that leaves it. `alto` is the room for its labels. */
+function dibujarLinea(hilo, linea, alto) {
+    const { lienzo, y } = hilo;
+    const encima = (valor, desde, hasta, letra) => {
+        lienzo.texto(valor, desde, y - alto + 0.3, hasta - desde - 0.5, alto - 0.7, letra);
+    };
+    const alFinal = (valor, desde, hasta, letra) => lienzo.texto(valor, desde, y - alto / 2, hasta - desde, alto, letra);
+
+    hilo.hasta(X.pia).poner(SIMBOLO.automatico).hasta(X.flecha).poner(SIMBOLO.flecha);
+    encima(cifra(linea.pia, "A"), X.calibre, X.envolvente, con(SOBRE_EL_HILO, { negrita: true }));
+    encima(linea.seccion, X.seccion, X.cable, SOBRE_EL_HILO);
+    encima(linea.cable, X.cable, X.flecha, con(SOBRE_EL_HILO, { puntos: 6, color: COLOR.gris }));
+    alFinal(linea.receptor, X.receptor, X.potencia, linea.destacada ? FUERTE : LETRA.dibujo);
+    alFinal(cifra(linea.potencia), X.potencia, X.fin, con(LETRA.dibujo, { alinear: "derecha" }));
+}
+
+/**
+ * The branches, as far apart as the page allows, with `reserva` left free under them. The bar ends at the last
+ * branch; gives the y under everything drawn.
+ */
+export function dibujarRamas(hoja, barra, ramas, reserva = 0) {
+    if (ramas.length === 0) {
+        rotular(hoja.lienzo, barra.avanzar(10, TRAZO.barra).y - 2, "Sin circuitos");
+        return barra.y + 5;
+    }
+    let y = dibujarCabecera(hoja.lienzo, barra.y + 1);
+    const disponible = hoja.fondo - ALTO_CAJETIN - 3 - reserva - y;
+    let paso = PASO_MAXIMO;
+    const altoDe = rama => Math.max(rama.lineas.length * paso, ALTO_MINIMO) + SEPARACION;
+    while (ramas.reduce((suma, rama) => suma + altoDe(rama), 0) > disponible)
+        paso -= 0.05;
+
+    for (const rama of ramas) {
+        const primera = y + Math.min(paso - 0.5, 6);
+        dibujarRama(barra.hasta(primera, TRAZO.barra).derivar(DERECHA), rama, paso);
+        y += altoDe(rama);
+    }
+    return y + 1;
+}
+
+function dibujarCabecera(lienzo, y) {
+    const letra = con(LETRA.banda, { puntos: 7 });
+    for (const [titulo, x] of [["PIA", X.calibre], ["Línea (mm²)", X.seccion], ["Cable", X.cable], ["Receptor", X.receptor]])
+        lienzo.texto(titulo, x, y, 19, 3.6, letra);
+    lienzo.texto("kW", X.potencia, y, X.fin - X.potencia, 3.6, con(letra, { alinear: "derecha" }));
+    lienzo.linea([X.pia, y + 3.8, X.fin, y + 3.8], TRAZO.filete);
+    return y + 4;
+}
+
+function dibujarRama(hilo, rama, paso) {
+    const { lienzo, y } = hilo;
+    if (hay(rama.interruptor)) {
+        hilo.hasta(X.interruptor).poner(SIMBOLO.interruptor);
+        lienzo.texto(cifra(rama.interruptor, "A"), X.interruptor - 1.5, y + 1, 9, 3, CENTRADA);
+    }
+    if (rama.conDiferencial)
+        hilo.hasta(X.diferencial).poner(SIMBOLO.diferencial);
+    [rama.nombre].concat(rama.datos).filter(texto).forEach((dato, i) => {
+        lienzo.texto(dato, X.diferencial - 3.5, y + 2.1 + 2.9 * i, 21, 2.9, con(CENTRADA, { negrita: i === 0 }));
+    });
+
+    const peine = hilo.hasta(X.peine).girar(ABAJO);
+    rama.lineas.forEach((linea, i) => {
+        if (i > 0)
+            peine.avanzar(paso, TRAZO.barra);
+        dibujarLinea(peine.derivar(DERECHA), linea, paso);
+    });
+}
