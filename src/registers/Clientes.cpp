@@ -24,8 +24,11 @@ constexpr ColumnaDe<Cliente> ColumnasCliente[] = {
     {"Email", &Cliente::Email},
 };
 
+/// Never that of a deleted client whom a project still names, or the project would change hands.
 qint16 SiguienteCliente(BaseDatos& base) {
-    const qint64 ultimo = base.Escalar("SELECT MAX(IdCliente) FROM Clientes").toLongLong();
+    qint64 ultimo = 0;
+    for (const QString tabla : {"Clientes", "CabeceraProyecto"})
+        ultimo = std::max(ultimo, base.Escalar("SELECT MAX(IdCliente) FROM " + tabla).toLongLong());
     if (ultimo >= std::numeric_limits<qint16>::max())
         throw Error(Error::Desbordamiento, "No quedan números de cliente libres: el máximo es 32767");
     return static_cast<qint16>(ultimo + 1);

@@ -16,6 +16,7 @@ frmClientes::frmClientes(Entorno& entorno, QWidget* padre)
                                 Boton("cmdNuevo", "&Nuevo", [this] { Nuevo(); }), Hueco,
                                 Boton("cmdSalir", "&Salir", [this] { Cerrar(); })})}),
              Tamano::Variable);
+    resize(sizeHint()); // left to itself, a window takes two thirds of the screen at most
     Conectar(txtBusqueda_, &QLineEdit::textChanged, [this] { Buscar(); });
     Conectar(MSHFlexGrid1_, &Rejilla::EleccionCambiada, [this] { MostrarElegido(); });
     Conectar(MSHFlexGrid1_, &Rejilla::doubleClicked, [this] { Enfocar(txtTitular_); });

@@ -1,5 +1,7 @@
 #include "shell/MDIfrmMain.h"
 
+#include "editor/frmCopiarProyecto.h"
+#include "editor/frmModEli.h"
 #include "editor/frmPrincipal.h"
 #include "online/frmActualizar.h"
 #include "platform/os/Ini.h"
@@ -9,6 +11,7 @@
 #include "registers/frmEmpresa.h"
 #include "reports/Consejos.h"
 #include "shell/VentanasInformativas.h"
+#include "supplyline/frmAsignacionesDAZ.h"
 #include "widgets/Aspecto.h"
 #include "widgets/Disposicion.h"
 
@@ -81,12 +84,12 @@ void MDIfrmMain::CrearMenus() {
     opcion("crear", "Crear Boletín Sencillo", [this] { NuevoBoletin("Sencillo"); });
     opcion("crear2", "Crear Boletín Reforma Finca", [this] { NuevoBoletin("Completo"); });
     opcion("crearEsquema", "Crear Esquema", [this] { CrearEsquema(); });
-    opcion("modificar", "Modificar", {});
-    opcion("eliminar", "Eliminar", {});
+    opcion("modificar", "Modificar", [this] { ListarProyectos(false); });
+    opcion("eliminar", "Eliminar", [this] { ListarProyectos(true); });
     opcion("visualizar", "Visualizar", {});
     opcion("imprimir", "Imprimir", {});
     ConNombre(menu->addSeparator(), "separador");
-    opcion("copiar", "Copiar Proyecto", {});
+    opcion("copiar", "Copiar Proyecto", [this] { Abrir(new frmCopiarProyecto(entorno_)); });
     ConNombre(menu->addSeparator(), "separador2");
     opcion("Croquis", "Diseño Croquis", [this] { IniciarCroquis(); });
 
@@ -121,7 +124,8 @@ void MDIfrmMain::CrearBarra() {
     boton("CrearProjecte2", "Reforma Finca", "Crear Boletín Reforma Finca", "user-home",
           [this] { NuevoBoletin("Completo"); });
     Toolbar1_->addSeparator();
-    boton("AsignaDAZ", "Asignaciones", "Asignaciones DEZ", "network-workgroup", {});
+    boton("AsignaDAZ", "Asignaciones", "Asignaciones DEZ", "network-workgroup",
+          [this] { Abrir(new frmAsignacionesDAZ(entorno_)); });
     Toolbar1_->addSeparator();
     boton("VisualitzarProjecte", "Visualizar", "Visualizar Proyecto", "document-print-preview", {});
     boton("ImprimirProjecte", "Imprimir", "Imprimir Proyecto", "document-print", {});
@@ -251,6 +255,14 @@ void MDIfrmMain::AtenderLineaComando() {
         else if (orden->ProyectoDaz != 0)
             AbrirProyectoNuevo();
     });
+}
+
+void MDIfrmMain::ListarProyectos(bool paraEliminar) {
+    entorno_.Aplicacion.AbiertoPorComando = false;
+    entorno_.Aplicacion.ModoEliminar = paraEliminar;
+    if (!paraEliminar)
+        edicion_.Estado.ProyectoNuevo = false;
+    Abrir(new frmModEli(entorno_, [this](qint16 idProyecto) { AbrirProyectoModificacion(idProyecto); }));
 }
 
 /// Bulletins are made in the sibling program, which starts this one again when it is done.

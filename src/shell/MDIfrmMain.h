@@ -59,6 +59,7 @@ private:
 
     void CrearEsquema();
     void AbrirProyectoNuevo();
+    void ListarProyectos(bool paraEliminar);
     void NuevoBoletin(const QString& clase);
     void IniciarCroquis();
     void IniciarAsistenciaRemota();

@@ -72,6 +72,7 @@ QLineEdit* Rejilla::CrearBusqueda(const QString& nombre, const QString& pista) {
     busqueda_->setPlaceholderText(pista);
     busqueda_->setClearButtonEnabled(true);
     busqueda_->installEventFilter(this);
+    connect(busqueda_, &QLineEdit::textChanged, this, &Rejilla::scrollToTop);
     return busqueda_;
 }
 

@@ -107,6 +107,15 @@ TEST_F(Clientes, EliminaTrasPreguntarYLaUltimaFilaNoEsNadie) {
     EXPECT_EQ(ventana.UltimoCliente(), 0);
 }
 
+TEST_F(Clientes, NoRepiteElNumeroDelTitularDeUnProyectoNiPasaDeDieciseisBits) {
+    base.Ejecutar("INSERT INTO CabeceraProyecto (IdProyecto, IdCliente) VALUES (1, 3)");
+    EliminarCliente(base, 3);
+    EXPECT_EQ(AnadirCliente(base, {.Titular = "Otro"}), 4);
+
+    base.Ejecutar("INSERT INTO Clientes (IdCliente) VALUES (32767)");
+    EXPECT_THROW(AnadirCliente(base, {.Titular = "Uno más"}), Error);
+}
+
 TEST_F(Clientes, UnaBusquedaQueFallaNoPasaPorVacia) {
     base.Ejecutar("DROP TABLE Clientes");
     frmClientes ventana(entorno);
