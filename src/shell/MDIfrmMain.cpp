@@ -1,5 +1,7 @@
 #include "shell/MDIfrmMain.h"
 
+#include "documents/frmImprimir.h"
+#include "documents/frmVisualizar.h"
 #include "editor/frmCopiarProyecto.h"
 #include "editor/frmModEli.h"
 #include "editor/frmPrincipal.h"
@@ -86,8 +88,8 @@ void MDIfrmMain::CrearMenus() {
     opcion("crearEsquema", "Crear Esquema", [this] { CrearEsquema(); });
     opcion("modificar", "Modificar", [this] { ListarProyectos(false); });
     opcion("eliminar", "Eliminar", [this] { ListarProyectos(true); });
-    opcion("visualizar", "Visualizar", {});
-    opcion("imprimir", "Imprimir", {});
+    opcion("visualizar", "Visualizar", [this] { AbrirDocumentos<frmVisualizar>(); });
+    opcion("imprimir", "Imprimir", [this] { AbrirDocumentos<frmImprimir>(); });
     ConNombre(menu->addSeparator(), "separador");
     opcion("copiar", "Copiar Proyecto", [this] { Abrir(new frmCopiarProyecto(entorno_)); });
     ConNombre(menu->addSeparator(), "separador2");
@@ -127,8 +129,10 @@ void MDIfrmMain::CrearBarra() {
     boton("AsignaDAZ", "Asignaciones", "Asignaciones DEZ", "network-workgroup",
           [this] { Abrir(new frmAsignacionesDAZ(entorno_)); });
     Toolbar1_->addSeparator();
-    boton("VisualitzarProjecte", "Visualizar", "Visualizar Proyecto", "document-print-preview", {});
-    boton("ImprimirProjecte", "Imprimir", "Imprimir Proyecto", "document-print", {});
+    boton("VisualitzarProjecte", "Visualizar", "Visualizar Proyecto", "document-print-preview",
+          [this] { AbrirDocumentos<frmVisualizar>(); });
+    boton("ImprimirProjecte", "Imprimir", "Imprimir Proyecto", "document-print",
+          [this] { AbrirDocumentos<frmImprimir>(); });
     Toolbar1_->addSeparator();
     boton("Croquis", "Croquis", "Diseño Croquis", "applications-graphics",
           EnSilencio([this] { IniciarCroquis(); }));
@@ -145,7 +149,6 @@ void MDIfrmMain::CrearBarra() {
 
 QAction* MDIfrmMain::CrearAccion(QWidget* lugar, const QString& nombre, const QString& texto, Orden orden) {
     QAction* accion = ConNombre(lugar->addAction(texto), nombre);
-    accion->setEnabled(orden != nullptr);
     connect(accion, &QAction::triggered, this,
             [this, orden] { entorno_.Mensajes.Proteger(windowTitle(), orden); });
     return accion;
@@ -202,6 +205,11 @@ void MDIfrmMain::Informar() {
         ventana = new Informativa(entorno_, this);
     ventana->show();
     ventana->activateWindow();
+}
+
+template <typename Documentos>
+void MDIfrmMain::AbrirDocumentos() {
+    Abrir(new Documentos(entorno_, edicion_, trabajo_));
 }
 
 void MDIfrmMain::AjustarHabilitacion() {

@@ -55,6 +55,8 @@ private:
     /// Shows a window that leaves the main one usable, or brings it to the front when it is already open.
     template <typename Informativa>
     void Informar();
+    template <typename Documentos>
+    void AbrirDocumentos();
     void AjustarHabilitacion();
 
     void CrearEsquema();

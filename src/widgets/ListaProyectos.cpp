@@ -53,7 +53,7 @@ ListaProyectos::ListaProyectos(Ventana& ventana, ConexionesDatos& conexiones, El
       ListView1_(new Rejilla("ListView1", {5, 4, 0, 16, 34, 28, 5, 4, 6})),
       txtBusqueda_(ListView1_->CrearBusqueda("txtBusqueda", "Nombre del titular")) {
     ListView1_->Centrar(Tipo);
-    if (eleccion == Eleccion::Varios)
+    if (eleccion != Eleccion::Uno)
         ListView1_->setSelectionMode(Rejilla::ExtendedSelection);
     setLayout(EnColumna(
         {Rotulado("Buscar un Proyecto", txtBusqueda_), ConPeso(ListView1_), CrearLeyenda(eleccion)}));

@@ -26,7 +26,11 @@ class ListaProyectos : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Eleccion { Uno, Varios };
+    enum class Eleccion {
+        Uno,
+        Varios,
+        VariosSinPista, ///< several can be marked, but the window does not invite it
+    };
 
     /// Failures are reported through `ventana`, the window that is to hold the list.
     ListaProyectos(Ventana& ventana, ConexionesDatos& conexiones, Eleccion eleccion);

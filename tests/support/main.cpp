@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         return RUN_ALL_TESTS();
 
     qputenv("LC_ALL", "C.UTF-8");
+    qputenv("CUPS_SERVER", "127.0.0.1:1"); // no test reaches the machine's own printers
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + EnFuentes("tests/support/pantalla.json").toUtf8());
     // The screenless platform complains of everything that it cannot do.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& texto) {

@@ -1,0 +1,71 @@
+#include "documents/VentanaDocumentos.h"
+
+#include "documents/ArchivosDelJuego.h"
+#include "documents/Generador.h"
+#include "widgets/Aspecto.h"
+#include "widgets/Disposicion.h"
+#include "widgets/Porcentaje.h"
+
+#include <QScopedValueRollback>
+
+namespace ostrane {
+
+VentanaDocumentos::VentanaDocumentos(const QString& nombre, const QString& titulo, Entorno& entorno,
+                                     Edicion& edicion, TrabajoImpresion& trabajo,
+                                     ListaProyectos::Eleccion eleccion)
+    : Ventana(nombre, titulo, entorno.Mensajes), entorno_(entorno),
+      lista_(new ListaProyectos(*this, entorno.Conexiones, eleccion)), edicion_(edicion), trabajo_(trabajo) {}
+
+QLayout* VentanaDocumentos::EnDosColumnas(const std::function<QLayout*(const GrupoDeDocumentos&)>& crear) {
+    std::array<Piezas, 2> columnas;
+    for (const GrupoDeDocumentos& grupo : GruposDeDocumentos)
+        columnas[grupo.DeEnlace].push_back(crear(grupo));
+    columnas[1].push_back(Hueco);
+    QLayout* fila = EnFila({ConPeso(EnColumna(columnas[0])), ConPeso(EnColumna(columnas[1]))});
+    fila->setContentsMargins(12, 8, 12, 8);
+    return fila;
+}
+
+QWidget* VentanaDocumentos::NotaDe(const GrupoDeDocumentos& grupo) {
+    return Etiqueta(grupo.Nota, QFont::Normal, 8.5);
+}
+
+QPushButton* VentanaDocumentos::BotonGrande(const QString& nombre, const QString& texto, const QString& icono,
+                                            std::function<void()> accion) {
+    QPushButton* boton = Boton(nombre, texto, std::move(accion));
+    boton->setIcon(IconoPropio(icono));
+    boton->setIconSize({24, 24});
+    boton->setMinimumSize(140, 40);
+    boton->setAutoDefault(false); // Enter in the search box must not start a run
+    return boton;
+}
+
+bool VentanaDocumentos::Producir(bool EstadoEdicion::*bandera, const DocumentosElegidos& elegidos,
+                                 const QString& carpeta, const std::function<void(const QString&)>& rematar) {
+    const QScopedValueRollback produciendo(edicion_.Estado.*bandera, true);
+    const std::vector<ProyectoListado> proyectos = lista_->Elegidos();
+    bool correcto = true;
+    {
+        const PunteroDeEspera espera;
+        Porcentaje porcentaje;
+        porcentaje.AbrirPorcentaje(static_cast<int>(proyectos.size()) * EtapasDelJuego,
+                                   "Generando la documentación");
+        for (const ProyectoListado& proyecto : proyectos) {
+            const int id = proyecto.IdProyecto;
+            const auto avanzar = [&](const QString& etapa) {
+                porcentaje.AvanzarPorcentaje("Proyecto nº " + QString::number(id) + ": " + etapa);
+            };
+            if (Imprimir_Proyecto_WebBrowser(entorno_, edicion_, trabajo_,
+                                             ParaProyecto(elegidos, id, proyecto.IdDaz), carpeta, avanzar) &&
+                (!rematar || Intentar([&] { rematar(RutaDelJuego(carpeta, id)); })))
+                continue;
+            correcto = false;
+            Intentar([&] { BorrarJuego(carpeta, id); });
+        }
+    }
+    if (!correcto)
+        mensajes_.Avisar(Icono::Critico, "Error", ErroresEnElProceso);
+    return correcto;
+}
+
+} // namespace ostrane
