@@ -103,10 +103,16 @@ TEST_F(Juego, CadaProyectoDaUnPdfEnOrdenYBienNumerado) {
     EXPECT_EQ(guion.Tomar().Texto, "Documentación generada correctamente en: " + destino);
     EXPECT_FALSE(ventana.Abierta() || edicion.Estado.ImprimiendoProyecto);
     EXPECT_EQ(EnDestino(), "1_MemoriaTecnica 2_MemoriaTecnica 3_MemoriaTecnica");
-    EXPECT_EQ(Nombres(trabajo.ListaPdf), "ORDEN");
+    EXPECT_EQ(Nombres(trabajo.ListaPdf),
+              "3_1_Solicitud1 3_2_Solicitud2 3_3_Solicitud3 3_4_DeclaracionResponsable 3_5_Certificado1 "
+              "CertiEmpresa 3_6_Elec2 3_7_Quelix1 3_8_Quelix21_1 3_9_Quelix31_1 3_10_Quelix31_2 "
+              "3_11_Quelix31_3 3_12_Quelix31_4 3_13_Quelix31_5 3_14_Quelix4_1 3_15_Quelix4_2 3_16_Quelix5_1 "
+              "3_17_Quelix6 3_18_Mantenimiento 3_19_Mantenimiento2 3_20_CertificadoDAZ1 3_21_Esquema11 "
+              "3_22_Esquema21 3_23_Memoria1 3_Emplazamiento1 3_24_Instrucciones1 3_25_Instrucciones2 "
+              "3_26_Instrucciones3 3_27_Instrucciones4");
     ComprobarNumeracion(1, 18, {6});
     ComprobarNumeracion(2, 22, {6});
-    ComprobarNumeracion(3, 24, {6, 22});
+    ComprobarNumeracion(3, 27, {6, 25});
     EXPECT_EQ(PdfLeido(RutaDelJuego(destino, 3)).Texto(6), "Acreditación");
     EXPECT_EQ(LeerArchivo(Ruta("empresa.pdf")), certificado);
     EXPECT_EQ(ListarArchivos(Ruta("Temp"), "*"), QStringList());
@@ -257,7 +263,7 @@ TEST_F(Juego, LaImpresoraRecibeCadaDocumentoConSusCopias) {
 
     cups.AnadirImpresora();
     EXPECT_EQ(imprimirPiso().Texto, "Documentación enviada a imprimir");
-    EXPECT_EQ(cups.Trabajos().join(' '), "Certificado1,3 Elec2,1 Mantenimiento,2 Mantenimiento2,2");
+    EXPECT_EQ(cups.Trabajos().join(' '), "Certificado1,3 Elec2, Mantenimiento,2 Mantenimiento2,2");
 }
 
 TEST_F(Juego, VisualizarOfreceLoQueElProyectoTieneYAbreElVisor) {

@@ -34,7 +34,7 @@ public:
         Ejecutar("/usr/sbin/cupsaccept", {"taller"});
     }
 
-    /// "name,copies" of each job, in order.
+    /// "name,copies" of each job, in order. A job of one copy names none.
     QStringList Trabajos() const {
         EscribirArchivo(carpeta_.filePath("trabajos.test"), R"({
             OPERATION Get-Jobs
