@@ -10,9 +10,10 @@ const PARTES = ["Datos generales", "Previsión de cargas", "Línea general de al
 /** The page of a part, counted from 1. */
 export function abrirParte(informe, parte) {
     const numero = informe.parametros.Hoja;
+    const continuacion = numero > 1 ? `hoja ${numero}` : "";
     return new Hoja(informe, {
         titulo: "Memoria técnica de diseño",
-        subtitulo: unir([`Parte ${parte} de ${PARTES.length}`, PARTES[parte - 1], numero > 1 ? `hoja ${numero}` : ""]),
+        subtitulo: unir([`Parte ${parte} de ${PARTES.length}`, PARTES[parte - 1], continuacion]),
         proyecto: informe.fila(1),
     });
 }
@@ -27,25 +28,34 @@ export function tieneEnlace(informe) {
     return hay(informe.fila(1).ProyectoDaz) && informe.filas(2).length > 0;
 }
 
+/** A field of the sheet, as texts. */
 export function posiciones(informe, campo) {
     return (informe.fila(2)[`Dato${campo}`] || "").split(";");
 }
 
-/** A field of the sheet, with its positions under the given names. */
-export function leerCampo(informe, campo, nombres) {
+function leerCampo(informe, campo, nombres) {
     const valores = posiciones(informe, campo);
     const registro = {};
     nombres.forEach((nombre, i) => { registro[nombre] = valores[i]; });
     return registro;
 }
 
-/** The fields `desde` to `hasta` that are in use, which is when their position `clave` has a value. */
+/** The fields `desde` to `hasta`, with their positions under `nombres`. Those without a `clave` are unused slots. */
 export function leerCampos(informe, [desde, hasta], nombres, clave) {
     return Array.from({ length: hasta - desde + 1 }, (_, i) => leerCampo(informe, desde + i, nombres))
         .filter(registro => hay(registro[clave]));
 }
 
-/** The rows of a table from [title, rows] pairs, leaving out the titles that have none. */
-export function porGrupos(grupos) {
-    return [].concat(...grupos.map(([titulo, filas]) => filas.length ? [{ titulo }].concat(filas) : []));
+/**
+ * Heads a list that runs on from sheet to sheet, and tells whether to draw it. The first sheet answers for every
+ * list; the others show only those that still have rows.
+ */
+export function abrirLista(informe, hoja, titulo, filas) {
+    if (esPrimeraHoja(informe))
+        hoja.banda(titulo);
+    else if (filas.length > 0)
+        hoja.banda(`${titulo} · línea n.º ${informe.fila(2).IdDaz}, continuación`);
+    else
+        return false;
+    return true;
 }

@@ -11,12 +11,14 @@ const PASO_MAXIMO = 15;
 
 // Where each thing stands across the page, and where the rows begin.
 const X = { acometida: 22, rotulos: 30, envolvente: 72, maniobra: 78, barra: 94, fusible: 99, contador: 109,
-            finEnvolvente: 120, seccion: 122, iga: 154, diferencial: 175, flecha: 206, suministro: 210, kw: 268 };
-const Y = { titulos: 28, filas: 38, entrada: 92 };
+            finEnvolvente: 120, seccion: 123, iga: 156, diferencial: 176, flecha: 206, kw: 209, suministro: 223 };
+const Y = { titulos: 28, envolvente: 34.5, filas: 39, entrada: 92 };
+const ANCHO_KW = 10;
 
+const TITULO = con(LETRA.banda, { puntos: 7.5 });
 const NEGRITA = con(LETRA.dibujo, { negrita: true });
 const NOTA = con(LETRA.dibujo, { puntos: 6, color: COLOR.gris });
-const SIMBOLOGIA = [["fusible", "Fusible"], ["interruptor", "Interruptor general de maniobra"], ["contador", "Contador"],
+const SIMBOLOGIA = [["fusible", "Fusible"], ["interruptor", "Interruptor general de maniobra"], ["contadorEnLinea", "Contador"],
                     ["automatico", "Interruptor automático"], ["diferencial", "Interruptor diferencial"]];
 
 /** `numero` counts from 1. */
@@ -31,16 +33,24 @@ export function esquemaDeEnlace(informe, numero) {
         return hoja.noProcede();
 
     const contadores = leerContadores(linea);
-    const fondo = hoja.fondo - ALTO_FILA - 2;
+    const propios = contadores.filter(contador => contador.hoja === numero);
+    const sigue = contadores.some(contador => contador.hoja > numero) ? `Sigue en la hoja ${numero + 1}` : "";
+    const medidas = medir(hoja, propios.length, numero === 1 ? Y.entrada : Y.filas);
     if (numero === 1)
-        dibujarAlimentacion(hoja.lienzo, linea);
+        dibujarAlimentacion(hoja.lienzo, linea, medidas.entrada);
     else
-        dibujarContinuacion(hoja.lienzo, numero);
+        dibujarContinuacion(hoja.lienzo, numero, medidas.entrada);
     dibujarTitulos(hoja);
-    dibujarCentralizacion(hoja, contadores.filter(contador => contador.hoja === numero), fondo,
-                          contadores.some(contador => contador.hoja > numero) ? `Sigue en la hoja ${numero + 1}` : "");
-    dibujarSimbologia(hoja, fondo);
+    dibujarCentralizacion(hoja, propios, sigue, medidas);
+    dibujarSimbologia(hoja, medidas.fondo);
     cajetinDeLinea(hoja, linea);
+}
+
+/** The pitch follows the number of rows. The supply joins the busbar near `altura`, midway between two of them. */
+function medir(hoja, filas, altura) {
+    const fondo = hoja.fondo - ALTO_FILA - 2;
+    const paso = Math.min(PASO_MAXIMO, (fondo - Y.filas - 7) / Math.max(filas - 1, 1));
+    return { fondo, paso, entrada: Y.filas + paso * (Math.floor((altura - Y.filas) / paso) + 0.5) };
 }
 
 function leerContadores(linea) {
@@ -62,7 +72,7 @@ function rotular(lienzo, nombre, datos, x, y, ancho) {
 }
 
 /** From the distribution network to the busbar. */
-function dibujarAlimentacion(lienzo, linea) {
+function dibujarAlimentacion(lienzo, linea, entrada) {
     const ancho = X.envolvente - X.rotulos - 1;
     const hilo = new Hilo(lienzo, X.acometida, Y.titulos + 1, ABAJO);
     rotular(lienzo, "Acometida", [cifra(linea.TensioDAZ, "V")], X.rotulos, hilo.y, ancho);
@@ -77,39 +87,37 @@ function dibujarAlimentacion(lienzo, linea) {
             [cifra(linea.SeccioTotal, "mm²"), linea.TipusCableTotal,
              unir([cifra(linea.LongitutTotal, "m"), rotulado("caída", cifra(linea.CaigudaParcialTotal, "%"))]),
              rotulado("Tubo de Ø", cifra(linea.DiametreTubTotal, "mm"))], X.rotulos, hilo.y - 4, ancho);
-    hilo.poner(SIMBOLO.conductores).hasta(Y.entrada).girar(DERECHA).hasta(X.maniobra).poner(SIMBOLO.interruptor)
+    hilo.poner(SIMBOLO.conductores).hasta(entrada).girar(DERECHA).hasta(X.maniobra).poner(SIMBOLO.interruptor)
         .hasta(X.barra).derivar(ABAJO);
-    rotular(lienzo, "IGM", [cifra(linea.IGMin, "A"), cifra(linea.PoderTall, "kA")], X.maniobra, Y.entrada + 1.5, 14);
-    lienzo.texto(unir([linea.EmplazaContadors, situacionDeContadores(linea)], "\n"), X.envolvente + 1.5, Y.filas - 2.5,
+    rotular(lienzo, "IGM", [cifra(linea.IGMin, "A"), cifra(linea.PoderTall, "kA")], X.maniobra, entrada + 1.5, 14);
+    lienzo.texto(unir([linea.EmplazaContadors, situacionDeContadores(linea)], "\n"), X.envolvente + 1.5, Y.envolvente + 1.5,
                  X.barra - X.envolvente - 3, 16, con(NOTA, { vertical: "arriba" }));
 }
 
-function dibujarContinuacion(lienzo, numero) {
-    const hilo = new Hilo(lienzo, X.rotulos, Y.entrada, DERECHA);
+function dibujarContinuacion(lienzo, numero, entrada) {
+    const hilo = new Hilo(lienzo, X.rotulos, entrada, DERECHA);
     hilo.avanzar(2).poner(SIMBOLO.flecha).hasta(X.barra, TRAZO.barra).derivar(ABAJO);
-    rotular(lienzo, `Viene de la hoja ${numero - 1}`, ["Embarrado general"], X.rotulos, Y.entrada - 9, 40);
+    rotular(lienzo, `Viene de la hoja ${numero - 1}`, ["Embarrado general"], X.rotulos, entrada - 9, 40);
 }
 
 function dibujarTitulos({ lienzo, x, ancho }) {
-    const titulos = [["Centralización de contadores", X.envolvente, X.finEnvolvente], ["Derivación individual", X.seccion, X.iga],
-                     ["IGA", X.iga, X.diferencial], ["Diferencial", X.diferencial, X.flecha], ["Suministro", X.suministro, X.kw]];
-    const letra = con(LETRA.banda, { puntos: 7.5 });
-    for (const [titulo, desde, hasta] of titulos)
-        lienzo.texto(titulo, desde, Y.titulos, hasta - desde, 4, letra);
-    lienzo.texto("kW", X.kw, Y.titulos, x + ancho - X.kw, 4, con(letra, { alinear: "derecha" }));
+    const titulos = [["Centralización de contadores", X.envolvente], ["Derivación individual", X.seccion],
+                     ["IGA", X.iga], ["Diferencial", X.diferencial], ["Suministro", X.suministro]];
+    for (const [titulo, desde] of titulos)
+        lienzo.texto(titulo, desde, Y.titulos, x + ancho - desde, 4, TITULO);
+    lienzo.texto("kW", X.kw, Y.titulos, ANCHO_KW, 4, con(TITULO, { alinear: "derecha" }));
     lienzo.linea([X.envolvente, Y.titulos + 4.5, x + ancho, Y.titulos + 4.5], TRAZO.filete);
 }
 
 /** The busbar in its enclosure, with a derivation for each meter. `sigue` says where it goes on, if it does. */
-function dibujarCentralizacion(hoja, contadores, fondo, sigue) {
+function dibujarCentralizacion(hoja, contadores, sigue, { fondo, paso, entrada }) {
     const { lienzo } = hoja;
-    const paso = Math.min(PASO_MAXIMO, (fondo - Y.filas - 4.5) / Math.max(contadores.length - 0.5, 1));
-    const barra = new Hilo(lienzo, X.barra, Y.filas + 1, ABAJO, ESCALA);
+    const barra = new Hilo(lienzo, X.barra, Y.filas, ABAJO, ESCALA);
     contadores.forEach((contador, i) => {
-        barra.hasta(Y.filas + 1 + i * paso, TRAZO.barra);
+        barra.hasta(Y.filas + i * paso, TRAZO.barra);
         dibujarDerivacion(hoja, barra.derivar(DERECHA), contador);
     });
-    barra.hasta(Math.max(barra.y, Y.entrada), TRAZO.barra);
+    barra.hasta(Math.max(barra.y, entrada), TRAZO.barra);
     if (sigue) {
         lienzo.texto(sigue, X.envolvente + 1.5, barra.y - 1.5, X.barra - X.envolvente - 3.5, 6.5, con(NEGRITA, { puntos: 7 }));
         barra.avanzar(3, TRAZO.barra).poner(SIMBOLO.flecha);
@@ -117,15 +125,15 @@ function dibujarCentralizacion(hoja, contadores, fondo, sigue) {
     if (contadores.length === 0)
         lienzo.texto("Sin contadores en esta hoja", X.seccion, Y.filas, 60, 5, con(LETRA.dibujo, { color: COLOR.gris }));
 
-    const arriba = Y.titulos + 6.5, abajo = Math.min(fondo, Math.max(barra.y + 7, Y.entrada + 15));
-    lienzo.rectangulo(X.envolvente, arriba, X.finEnvolvente - X.envolvente, abajo - arriba, TRAZO.envolvente);
+    const alto = Math.min(fondo, Math.max(barra.y + 7, entrada + 15)) - Y.envolvente;
+    lienzo.rectangulo(X.envolvente, Y.envolvente, X.finEnvolvente - X.envolvente, alto, TRAZO.envolvente);
 }
 
 function dibujarDerivacion({ lienzo, x, ancho }, hilo, contador) {
     const { y } = hilo;
     const encima = (valor, desde, hasta, letra = LETRA.dibujo) => lienzo.texto(valor, desde, y - 3.7, hasta - desde, 3.4, letra);
 
-    hilo.hasta(X.fusible).poner(SIMBOLO.fusible).hasta(X.contador).poner(SIMBOLO.contador);
+    hilo.hasta(X.fusible).poner(SIMBOLO.fusible).hasta(X.contador).poner(SIMBOLO.contadorEnLinea);
     encima(contador.numero, X.contador - 4.5, X.contador - 0.5, con(NOTA, { alinear: "derecha" }));
     encima(cifra(contador.seccion, "mm²"), X.seccion, X.iga - 1);
     hilo.hasta(X.iga).poner(SIMBOLO.automatico);
@@ -136,10 +144,10 @@ function dibujarDerivacion({ lienzo, x, ancho }, hilo, contador) {
     }
     hilo.hasta(X.flecha).poner(SIMBOLO.flecha);
 
-    const comentario = texto(contador.comentario);
-    lienzo.texto(contador.nombre, X.suministro, y - 3.4, X.kw - X.suministro, comentario ? 3.7 : 6.8, LETRA.dibujo);
-    lienzo.texto(comentario, X.suministro, y + 0.3, X.kw - X.suministro, 3.1, NOTA);
-    lienzo.texto(cifra(contador.kw), X.kw, y - 2, x + ancho - X.kw, 4, con(LETRA.dibujo, { alinear: "derecha" }));
+    const comentario = texto(contador.comentario), resto = x + ancho - X.suministro;
+    lienzo.texto(cifra(contador.kw), X.kw, y - 2, ANCHO_KW, 4, con(LETRA.dibujo, { alinear: "derecha" }));
+    lienzo.texto(contador.nombre, X.suministro, y - 3.4, resto, comentario ? 3.7 : 6.8, NEGRITA);
+    lienzo.texto(comentario, X.suministro, y + 0.3, resto, 3.1, NOTA);
 }
 
 /** "40/30" is 40 A and 30 mA. Any other form is shown as it was stored. */
@@ -151,7 +159,7 @@ function calibreDiferencial(valor) {
 function dibujarSimbologia({ lienzo, x }, fondo) {
     const paso = 7.5;
     const arriba = fondo - paso * SIMBOLOGIA.length;
-    lienzo.texto("Simbología", x, arriba - 5, 40, 4, con(LETRA.banda, { puntos: 7.5 }));
+    lienzo.texto("Simbología", x, arriba - 5, 40, 4, TITULO);
     SIMBOLOGIA.forEach(([simbolo, nombre], i) => {
         const y = arriba + paso * (i + 0.5);
         new Hilo(lienzo, x, y, DERECHA, ESCALA).avanzar(2).poner(SIMBOLO[simbolo]).hasta(x + 12);

@@ -15,6 +15,8 @@ function caja(desde, hasta, mitad) {
 export const SIMBOLO = {
     // 08-04-03
     contador: { largo: 8, trazos: [caja(0, 8, 4), [2, -4, 2, 4]], letras: [5, 0, "kWh"] },
+    // The same on a level wire, still upright.
+    contadorEnLinea: { largo: 8, trazos: [caja(0, 8, 4), [0, -2, 8, -2]], letras: [4, 1, "kWh"] },
     // 07-21-01
     fusible: { largo: 6, trazos: [[0, 0, 6, 0], caja(0.5, 5.5, 1)] },
     // 07-13-05

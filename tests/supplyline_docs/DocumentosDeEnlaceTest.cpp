@@ -1,5 +1,9 @@
 #include "PruebaDeDocumentos.h"
 
+#include "design_report/Quelix.h"
+#include "supplyline_docs/MemoriaDaz.h"
+#include "support/Proyectos.h"
+
 namespace ostrane {
 namespace {
 
@@ -21,24 +25,135 @@ INSTANTIATE_TEST_SUITE_P(Edificios, PorContadores, Values(0, 18, 19, 37, 54), Pr
 
 TEST_P(PorContadores, MakesThePagesCountedAndListsEveryConsumerOnce) {
     edificio.AnadirVariados(GetParam());
-    const PaginasDocumentos& paginas = Contar();
+    const Juego juego = Todos();
 
-    Documento(frmRptImprimirQuelix1);
-    Hojas(ImprimirQuelix2, paginas.PaginasQuelix2Daz1);
-    const auto grupos = Hojas(ImprimirQuelix3, paginas.PaginasQuelix3Daz1);
-    const auto derivaciones = Hojas(ImprimirQuelix4, paginas.PaginasQuelix4);
-    Hojas(ImprimirQuelix5, paginas.PaginasQuelix5);
-    Documento(frmRptImprimirQuelix6);
-    Documento(frmRptImprimirCertiDAZ1);
-    const auto esquema = Esquema();
-    const std::vector memoria{Memoria()};
-    EXPECT_EQ(trabajo.NumPagina, trabajo.NumTotalPaginas);
-
-    EXPECT_EQ(Veces(grupos, "H07Z1-K"), GetParam());
-    for (const auto& documento : {derivaciones, esquema, memoria})
+    EXPECT_EQ(Veces(juego.Partes[3], "H07Z1-K"), GetParam());
+    for (const Textos& documento : {juego.Partes[4], juego.Esquema, Textos{juego.Memoria}})
         for (int i = 0; i <= 54; ++i)
             EXPECT_EQ(Veces(documento, Edificio::NombreDe(7, i)), i < GetParam()) << i;
-    EXPECT_EQ(Veces(esquema, "Sigue en la hoja"), paginas.PaginasEsquemaDaz1 - 1);
+    EXPECT_EQ(Veces(juego.Esquema, "Sigue en la hoja"), std::ssize(juego.Esquema) - 1);
+}
+
+TEST_F(DocumentosDeEnlace, ShowsEachFigureUnderItsHeading) {
+    edificio.Anadir(Edificio::Vivienda, {{"Comentari", "Con recarga"}}, 3)
+        .Anadir(Edificio::Vivienda, {{"Kw", 11.5}, {"Basica", 1}})
+        .Anadir(Edificio::Vivienda, {{"Kw", 9.2}}, 2)
+        .Anadir(Edificio::Servicios)
+        .Anadir(Edificio::Garaje)
+        .Anadir(Edificio::Comercio, {{"Descripcio", "BAR; terraza"}, {"Watts", 8000}}, 2);
+    const Juego juego = Todos();
+
+    EXPECT_THAT(juego.Partes[1][0],
+                AllOf(HasSubstr("electrificación básica 4 Suma de sus potencias 28,75 kW"),
+                      HasSubstr("electrificación elevada 2 Suma de sus potencias 18,4 kW")));
+    EXPECT_THAT(
+        juego.Partes[2][0],
+        AllOf(HasSubstr(
+                  "Básica 1 3 5,75 17,25 Básica 2 1 11,5 11,5 Elevada 1 2 9,2 18,4 Suma de esta hoja 47,15"),
+              HasSubstr("Ascensores 4,5 kW"), HasSubstr("Forzada 1 400 23 9,2"),
+              HasSubstr("Comercial u oficinas 1 2 80 100 16"), HasSubstr("12.500,50 €"),
+              Not(HasSubstr("Natural"))));
+    EXPECT_THAT(juego.Partes[3][0],
+                AllOf(HasSubstr("Conductores 3x150 mm² · Cu"), HasSubstr("Monofásicos 10"),
+                      HasSubstr("X Planta baja"), HasSubstr("X Centralización modular"),
+                      HasSubstr("10 T.P. 9,2 2x16 Cu H07Z1-K (AS) 0,47 63"),
+                      HasSubstr("T.P. 2x16 X 40 6 40 30")));
+    EXPECT_THAT(juego.Partes[4][0],
+                HasSubstr("BAR, terraza 8 9,2 230 2x16+16TT Cu 0,75 T.P. 40 1 12 0,47 63 40 40/30"));
+    EXPECT_THAT(juego.Esquema[0], HasSubstr("2x16+16TT mm² 40 A 40 A · 30 mA 5,75 FINCA7-00 Con recarga"));
+    EXPECT_THAT(juego.Memoria, HasSubstr("BAR; terraza Comercio 80 8 1 38 12 110,4 0,47 0,71 2x16+16TT"));
+}
+
+TEST_F(DocumentosDeEnlace, FitsTwoLinesFullSheetsAndTheLongestTexts) {
+    const QString largo = QString("Texto tan largo como cabe en la columna. ").repeated(6);
+    const Registro textos{{"Descripcio", largo},
+                          {"Comentari", largo},
+                          {"TipusCable", largo},
+                          {"Disjuntor", largo},
+                          {"Seccio", "4x240+120TT"}};
+    ModeloProyecto mayor = ProyectoMayor();
+    mayor.Cabecera.ProyectoDaz = 7;
+    mayor.Cabecera.ComentariosMemoria = mayor.Cabecera.ObservacionesCertificado = largo.repeated(30);
+    GuardarProyecto(base, 12, mayor);
+    base.EjecutarGuion("DELETE FROM DetalleProyecto; DELETE FROM Subcuadro; DELETE FROM SubcuadroIga");
+    Edificio(daz, 8, {{"TipusCableTotal", largo}, {"EmplazaContadors", largo}}).AnadirVariados(24);
+    daz.Ejecutar("UPDATE DadesDAZ2 SET EtiquetaDaz = ?", {largo});
+    for (const double kw : {6, 7, 8}) {
+        edificio.Anadir(Edificio::Vivienda, {{"Kw", kw}, {"Nocturna", "SI"}});
+        edificio.Anadir(Edificio::Vivienda, {{"Kw", kw}}).Anadir(Edificio::Vivienda, {{"Kw", kw + 4}});
+        edificio.Anadir(Edificio::Comercio, {{"Metros", kw * 10}})
+            .Anadir(Edificio::Industria, {{"Metros", kw * 10}});
+    }
+    edificio.Anadir(Edificio::Servicios, textos)
+        .Anadir(Edificio::Garaje, textos)
+        .Anadir(Edificio::Garaje, {{"VentForz", "NO"}});
+    peticion.Daz2 = 8;
+
+    const Juego juego = Todos();
+    EXPECT_THAT(juego.Partes[1][0], HasSubstr("alimentación n.º 8"));
+    EXPECT_THAT(juego.Partes[4][0], HasSubstr("Segunda línea general de alimentación 123,46"));
+    EXPECT_THAT(juego.Certificado, AllOf(HasSubstr("alimentación n.º 8"), HasSubstr("admisibles 311,76 kW"),
+                                         HasSubstr("originales 200 kW")));
+}
+
+TEST_F(DocumentosDeEnlace, ANullAnywhereIsABlankOrAFailedDocument) {
+    edificio.AnadirVariados(8);
+    const auto construir = [&] {
+        PrepararQuelix2(base, daz, 12, 7, 1);
+        PrepararDerivaciones(daz, 7);
+        PrepararQuelix3(daz, 7, 1);
+        PrepararQuelix4(daz, 7, 0, 1);
+        PrepararMemoriaDAZ(daz, 7);
+    };
+    // Every Null that the builders accept stays, for the templates to meet them all at once.
+    for (const QString tabla : {"DadesDAZ", "DadesDAZ2", "ServeisComuns", "Parking", "LocalComercial",
+                                "LocalIndustrial", "Vivenda"})
+        for (const QString& columna :
+             daz.Consultar("SELECT name FROM pragma_table_info(?) WHERE pk = 0", {tabla}).Textos("name")) {
+            {
+                Transaccion prueba(daz);
+                daz.Ejecutar(QString("UPDATE %1 SET %2 = NULL").arg(tabla, columna));
+                if (Intentar(construir))
+                    prueba.Confirmar();
+            }
+            ASSERT_FALSE(daz.EnTransaccion());
+        }
+    EXPECT_THAT(Todos().Partes[3][0],
+                HasSubstr("Marca o modelo Interruptor general de maniobra Poder de corte"));
+}
+
+TEST_F(DocumentosDeEnlace, ShowsNothingOfALineThatIsNotTheProjects) {
+    edificio.AnadirVariados(2);
+    base.Ejecutar("UPDATE CabeceraProyecto2 SET ProyectoDaz = 0");
+    const Juego juego = Todos();
+    for (const std::string& pagina :
+         {juego.Partes[1][0], juego.Partes[2][0], juego.Partes[3][0], juego.Partes[4][0], juego.Certificado})
+        EXPECT_THAT(pagina,
+                    AllOf(HasSubstr("No procede"), Not(ContainsRegex("123,46|155,88|FINCA|Básica 1"))));
+}
+
+class DocumentosDeEjemplo : public PruebaDeDocumentos {
+protected:
+    DocumentosDeEjemplo() : PruebaDeDocumentos(Datos::Ejemplo) {}
+};
+
+TEST_F(DocumentosDeEjemplo, OfTheBuilding) {
+    peticion = {.Proyecto = 3, .Daz = 1, .Archivo = "Doc"};
+    const Juego juego = Todos();
+    EXPECT_THAT(juego.Partes[5][0], HasSubstr("Circuitos de los servicios comunes"));
+    EXPECT_THAT(juego.Certificado, HasSubstr("Ejemplar para la Administración"));
+    EXPECT_THAT(Documento(frmRptImprimirCertiDAZ2), HasSubstr("Ejemplar para el titular"));
+    EXPECT_THAT(Documento(frmRptImprimirCertiDAZ3), HasSubstr("Ejemplar para la empresa instaladora"));
+    EXPECT_THAT(Documento(frmRptImprimirCertiDAZ4), HasSubstr("Ejemplar para la empresa distribuidora"));
+}
+
+TEST_F(DocumentosDeEjemplo, OfAFlatWithoutASupplyLine) {
+    peticion = {.Proyecto = 1, .Archivo = "Doc"};
+    const Juego juego = MemoriaDeDiseno();
+    EXPECT_THAT(juego.Partes[4][0], HasSubstr("No procede"));
+    EXPECT_THAT(juego.Partes[5][0], HasSubstr("Circuitos de vivienda de electrificación"));
+    EXPECT_THAT(Documento(frmRptImprimirEsquemaDaz), HasSubstr("No procede"));
+    EXPECT_THAT(Documento(frmRptImprimirMemoriaDaz), HasSubstr("No procede"));
 }
 
 } // namespace
