@@ -1,12 +1,33 @@
 #include "design_report/Hoja.h"
 
 namespace ostrane {
+namespace {
+
+int ContarFilas(BaseDatos& origen, const QString& sql, const Valores& parametros) {
+    return origen.Escalar("SELECT COUNT(*) FROM (" + sql + ")", parametros).toInt();
+}
+
+/// The rows of a group that fill one sheet, after skipping `anteriores`.
+std::vector<Fila> LeerVentana(BaseDatos& origen, const GrupoDeHoja& grupo, int anteriores) {
+    std::vector<Fila> ventana;
+    for (const QString& sql : grupo.Consultas) {
+        const int libres = grupo.PorHoja - static_cast<int>(ventana.size());
+        const Filas filas =
+            origen.Consultar(sql + " LIMIT ? OFFSET ?", grupo.Parametros + Valores{libres, anteriores});
+        ventana.insert(ventana.end(), filas.begin(), filas.end());
+        anteriores = filas.empty() ? std::max(0, anteriores - ContarFilas(origen, sql, grupo.Parametros)) : 0;
+    }
+    return ventana;
+}
+
+} // namespace
 
 int ContarHojas(BaseDatos& origen, const GruposDeHoja& grupos) {
     int hojas = 1;
     for (const GrupoDeHoja& grupo : grupos) {
-        const int filas =
-            origen.Escalar("SELECT COUNT(*) FROM (" + grupo.Sql + ")", grupo.Parametros).toInt();
+        int filas = 0;
+        for (const QString& sql : grupo.Consultas)
+            filas += ContarFilas(origen, sql, grupo.Parametros);
         hojas = std::max(hojas, PaginasPara(filas, grupo.PorHoja));
     }
     return hojas;
@@ -29,9 +50,8 @@ void Hoja::Repartir(BaseDatos& origen, const GruposDeHoja& grupos) {
         return;
     for (const GrupoDeHoja& grupo : grupos) {
         const int anteriores = grupo.PorHoja * (numero_ - 1);
-        const Filas filas = origen.Consultar(grupo.Sql + " LIMIT ? OFFSET ?",
-                                             grupo.Parametros + Valores{grupo.PorHoja, anteriores});
-        for (int i = 0; i < filas.size(); ++i)
+        const std::vector<Fila> filas = LeerVentana(origen, grupo, anteriores);
+        for (int i = 0; i < std::ssize(filas); ++i)
             Poner(grupo.PrimerCampo + i, grupo.Posiciones(filas[i], anteriores + i + 1));
     }
 }

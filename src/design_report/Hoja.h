@@ -15,9 +15,9 @@ constexpr int PaginasPara(int filas, int porPagina) {
 /// A list that runs on from sheet to sheet. The page count and the sheet builder of a part both work from
 /// its groups, so they cannot disagree.
 struct GrupoDeHoja {
-    QString Sql; ///< in a stated order
-    Valores Parametros;
-    int PrimerCampo; ///< the rows of a sheet go into this field and those after it
+    QStringList Consultas; ///< read one after another, each in a stated order
+    Valores Parametros;    ///< of each of them
+    int PrimerCampo;       ///< the rows of a sheet go into this field and those after it
     int PorHoja;
     /// The positions of a row's field. The ordinal counts from 1 across all sheets.
     std::function<Valores(const Fila&, int ordinal)> Posiciones;

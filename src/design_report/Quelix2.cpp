@@ -13,29 +13,26 @@ Valor Cifra(const Valor& valor) {
     return valor.isValid() ? DosDecimales(ComoNumero(valor)) : Valor();
 }
 
+Valores FilaDeViviendas(const Fila& grupo, int ordinal) {
+    return {ordinal, Cifra(grupo["KwV"]), grupo["Total"]};
+}
+
+Valores FilaDeLocales(const Fila& grupo, int ordinal) {
+    return {ordinal, grupo["Total"], Cifra(grupo["Densidad"]), Cifra(grupo["Metros"]), 0};
+}
+
 /// The dwellings that meet a condition, one row for each power.
 GrupoDeHoja GrupoViviendas(int idDaz, int primerCampo, const QString& condicion) {
-    return {"SELECT KwV, COUNT(*) AS Total FROM Vivenda WHERE IdDaz = ? AND " + condicion +
-                " GROUP BY KwV ORDER BY KwV",
-            {idDaz},
-            primerCampo,
-            GruposPorHoja,
-            [](const Fila& grupo, int ordinal) -> Valores {
-                return {ordinal, Cifra(grupo["KwV"]), grupo["Total"]};
-            }};
+    const QString sql =
+        "SELECT KwV, COUNT(*) AS Total FROM Vivenda WHERE IdDaz = ? AND %1 GROUP BY KwV ORDER BY KwV";
+    return {{sql.arg(condicion)}, {idDaz}, primerCampo, GruposPorHoja, FilaDeViviendas};
 }
 
 /// The premises of a table, one row for each surface. A division by no surface gives Null.
 GrupoDeHoja GrupoLocales(int idDaz, int primerCampo, const TablaConsumidores& tabla) {
     const QString sql = "SELECT COUNT(*) AS Total, 1.0 * SUM(Watts%2) / SUM(Metros%2) AS Densidad,"
                         " Metros%2 AS Metros FROM %1 WHERE IdDaz = ? GROUP BY Metros%2 ORDER BY Metros%2";
-    return {sql.arg(tabla.Nombre, tabla.Sufijo),
-            {idDaz},
-            primerCampo,
-            GruposPorHoja,
-            [](const Fila& grupo, int ordinal) -> Valores {
-                return {ordinal, grupo["Total"], Cifra(grupo["Densidad"]), Cifra(grupo["Metros"]), 0};
-            }};
+    return {{sql.arg(tabla.Nombre, tabla.Sufijo)}, {idDaz}, primerCampo, GruposPorHoja, FilaDeLocales};
 }
 
 GruposDeHoja Grupos(int idDaz) {

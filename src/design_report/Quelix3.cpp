@@ -30,45 +30,37 @@ Registro Derivacion(int idDaz, const Consumidor& consumidor) {
             {"Dato13", disyuntor.isValid() ? disyuntor : ""}};
 }
 
-/// The derivations whose cable is the same, with their number.
-GrupoDeHoja GrupoCables(int idDaz) {
-    return {
-        "SELECT COUNT(*) AS Total, Dato3 AS MAdmissible, Dato4, Dato5, Dato6, Dato7, Dato8 AS CParcial,"
-        " Dato9 FROM TempDerivaciones WHERE IdDaz = ?"
-        " GROUP BY 2, 3, 4, 5, 6, 7, 8 ORDER BY 2, 3, 4, 5, 6, 7, 8",
-        {idDaz},
-        6,
-        GruposPorHoja,
-        [](const Fila& grupo, int) -> Valores {
-            return {
-                "T.P.",         grupo["Total"], Exigido(grupo, "MAdmissible"), grupo["Dato4"], grupo["Dato5"],
-                grupo["Dato6"], grupo["Dato7"], Exigido(grupo, "CParcial"),    grupo["Dato9"]};
-        }};
+Valores FilaDeCables(const Fila& grupo, int) {
+    const Valor& admisible = Exigido(grupo, "MAdmissible");
+    const Valor& caida = Exigido(grupo, "CParcial");
+    return {"T.P.",         grupo["Total"],      admisible, grupo["Dato4"],  grupo["Seccio"],
+            grupo["Metal"], grupo["TipusCable"], caida,     grupo["Fusible"]};
 }
 
-/// Each combination of section and protective devices that occurs.
-GrupoDeHoja GrupoProtecciones(int idDaz) {
-    return {"SELECT DISTINCT Dato5 AS Seccio, Dato11 AS Caixa, Dato10 AS Iga, Dato12 AS Tall,"
-            " Dato13 AS Disjuntor FROM TempDerivaciones WHERE IdDaz = ? ORDER BY 1, 2, 3, 4, 5",
-            {idDaz},
-            10,
-            GruposPorHoja,
-            [](const Fila& grupo, int) -> Valores {
-                const double caja = grupo.Numero("Caixa");
-                const QString diferencial = grupo.Texto("Disjuntor"); // current / sensitivity
-                return {"T.P.",
-                        grupo["Seccio"],
-                        caja == 29 ? "X" : "",
-                        caja == 36 ? "X" : "",
-                        Exigido(grupo, "Iga"),
-                        grupo["Tall"],
-                        diferencial.section('/', 0, 0).trimmed(),
-                        diferencial.section('/', 1).trimmed()};
-            }};
+Valores FilaDeProtecciones(const Fila& grupo, int) {
+    const double caja = grupo.Numero("Caixa");
+    const QString diferencial = grupo.Texto("Disjuntor"); // current / sensitivity
+    return {"T.P.",
+            grupo["Seccio"],
+            caja == 29 ? "X" : "",
+            caja == 36 ? "X" : "",
+            Exigido(grupo, "Iga"),
+            grupo["Tall"],
+            diferencial.section('/', 0, 0).trimmed(),
+            diferencial.section('/', 1).trimmed()};
 }
 
+/// The derivations whose cable is the same, with their number; and each combination of protective devices.
 GruposDeHoja Grupos(int idDaz) {
-    return {GrupoCables(idDaz), GrupoProtecciones(idDaz)};
+    const QString cables =
+        "SELECT COUNT(*) AS Total, Dato3 AS MAdmissible, Dato4, Dato5 AS Seccio, Dato6 AS Metal,"
+        " Dato7 AS TipusCable, Dato8 AS CParcial, Dato9 AS Fusible FROM TempDerivaciones"
+        " WHERE IdDaz = ? GROUP BY 2, 3, 4, 5, 6, 7, 8 ORDER BY 2, 3, 4, 5, 6, 7, 8";
+    const QString protecciones =
+        "SELECT DISTINCT Dato5 AS Seccio, Dato11 AS Caixa, Dato10 AS Iga, Dato12 AS Tall,"
+        " Dato13 AS Disjuntor FROM TempDerivaciones WHERE IdDaz = ? ORDER BY 1, 2, 3, 4, 5";
+    return {{{cables}, {idDaz}, 6, GruposPorHoja, FilaDeCables},
+            {{protecciones}, {idDaz}, 10, GruposPorHoja, FilaDeProtecciones}};
 }
 
 Valores DatosDeLinea(const Fila& linea) {

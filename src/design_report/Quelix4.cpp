@@ -64,7 +64,7 @@ GruposDeHoja Grupos(int idDaz, int idDaz2) {
     const auto grupo = [&](const TablaConsumidores& tabla, int primerCampo, int porHoja,
                            const char* condicion = "TRUE") -> GrupoDeHoja {
         const QString sql = "SELECT * FROM %1 WHERE IdDaz IN (?, ?) AND %2 ORDER BY IdDaz, SubTipoContador";
-        return {sql.arg(tabla.Nombre, condicion),
+        return {{sql.arg(tabla.Nombre, condicion)},
                 {idDaz, idDaz2},
                 primerCampo,
                 porHoja,

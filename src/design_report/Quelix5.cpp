@@ -11,21 +11,18 @@ namespace {
 constexpr double ElectrificacionElevadaKw = 9.2;
 
 /// The main panel, then the sub-panels fed from the IGA, then those fed from a differential.
-QString ConsultaCircuitos() {
-    const QString columnasSub =
-        "IdPia, ReceptorSub, KwLineaSub, TensionDiferencialSub, MonoA400Sub, D133a230TriSub, D230a230TriSub,"
-        " PiaSub, SeccionSub, TipoCableSub, TensionNominalSub, LongitudSub, CaidaParcialSub";
-    return QString("SELECT 0 AS Clase, 0 AS Cuadro, IdDiferencial AS Diferencial, IdPia, ReceptorPia, "
-                   "PotenciaPia,"
-                   " TensionDif, MonoA400, D133a230Tri, D230a230Tri, ValorPia, SeccionPia, TipoConductoPia,"
-                   " TensionNominalAillPia, LongitudPia, CparcialPia"
-                   " FROM DetalleProyecto WHERE IdProyecto = ? AND TRIM(ValorPia) <> ''"
-                   " UNION ALL SELECT 1, SubCuadro, IdDiferencial, %1"
-                   " FROM SubcuadroIga WHERE IdProyecto = ? AND TRIM(PiaSub) <> ''"
-                   " UNION ALL SELECT 2, IdDiferencial, IdDiferencialSub, %1"
-                   " FROM Subcuadro WHERE IdProyecto = ? AND TRIM(PiaSub) <> ''"
-                   " ORDER BY Clase, Cuadro, Diferencial, IdPia")
-        .arg(columnasSub);
+/// All give the column names of the main panel, in the order of their keys, which takes no sorting.
+QStringList ConsultasDeCircuitos() {
+    const QString deSubcuadros =
+        "SELECT ReceptorSub AS ReceptorPia, KwLineaSub AS PotenciaPia, TensionDiferencialSub AS TensionDif,"
+        " MonoA400Sub AS MonoA400, D133a230TriSub AS D133a230Tri, D230a230TriSub AS D230a230Tri,"
+        " PiaSub AS ValorPia, SeccionSub AS SeccionPia, TipoCableSub AS TipoConductoPia,"
+        " TensionNominalSub AS TensionNominalAillPia, LongitudSub AS LongitudPia,"
+        " CaidaParcialSub AS CparcialPia FROM %1 WHERE IdProyecto = ? AND TRIM(PiaSub) <> '' ORDER BY %2";
+    return {"SELECT * FROM DetalleProyecto WHERE IdProyecto = ? AND TRIM(ValorPia) <> ''"
+            " ORDER BY IdDiferencial, IdPia",
+            deSubcuadros.arg("SubcuadroIga", "SubCuadro, IdDiferencial, IdPia"),
+            deSubcuadros.arg("Subcuadro", "IdDiferencial, IdDiferencialSub, IdPia")};
 }
 
 /// For the boxes that the editors let the user leave blank.
@@ -71,8 +68,8 @@ GruposDeHoja Grupos(BaseDatos& base, int idProyecto) {
     const auto formato = ElegirFormatoQuelix5(base, idProyecto);
     if (!formato)
         return {};
-    return {{ConsultaCircuitos(),
-             {idProyecto, idProyecto, idProyecto},
+    return {{ConsultasDeCircuitos(),
+             {idProyecto},
              1,
              formato->FilasPorHoja,
              [tipo = formato->Tipo](const Fila& circuito, int) { return FilaDeCircuito(tipo, circuito); }}};
