@@ -44,12 +44,14 @@ export function certificadoDeEnlace(informe, ejemplar) {
 }
 
 function seccionLinea(hoja, linea) {
+    const tierra = "ResistenciaTerra" in linea ? linea.ResistenciaTerra : null; // not every database has it
     hoja.seccion(unir([`${LGA} n.º ${linea.IdDaz}`, linea.EtiquetaDaz]));
-    hoja.fila([campo("Tensión", cifra(linea.TensioDAZ, "V"), 3), campo("Potencia prevista", cifra(linea.PotenciaTotal, "kW"), 4),
+    hoja.fila([campo("Tensión", cifra(linea.TensioDAZ, "V"), 3),
+               campo("Potencia prevista", cifra(linea.PotenciaTotal, "kW"), 4),
                campo("Potencia máx. admisible", cifra(linea.MaxAdmissible, "kW"), 4),
                campo("Intensidad de cálculo", cifra(linea.IntensitatTotal, "A"), 4),
                campo("Fusibles de la CGP", cifra(linea.CGPInCartiux, "A"), 5),
-               campo("Resistencia de tierra", "ResistenciaTerra" in linea ? cifra(linea.ResistenciaTerra, "Ω") : "", 4)]);
+               campo("Resistencia de tierra", cifra(tierra, "Ω"), 4)]);
     hoja.fila([campo("Conductores", conductoresDeLinea(linea), 11),
                campo("Diámetro del tubo", cifra(linea.DiametreTubTotal, "mm"), 4),
                campo("Longitud", cifra(linea.LongitutTotal, "m"), 5),

@@ -14,12 +14,18 @@ const X = { acometida: 22, rotulos: 30, envolvente: 72, maniobra: 78, barra: 94,
             finEnvolvente: 120, seccion: 123, iga: 156, diferencial: 176, flecha: 206, kw: 209, suministro: 223 };
 const Y = { titulos: 28, envolvente: 34.5, filas: 39, entrada: 92 };
 const ANCHO_KW = 10;
+const MARGEN = { x: X.envolvente + 1.5, ancho: X.barra - X.envolvente - 3.5 }; // in the enclosure, left of the busbar
 
 const TITULO = con(LETRA.banda, { puntos: 7.5 });
 const NEGRITA = con(LETRA.dibujo, { negrita: true });
 const NOTA = con(LETRA.dibujo, { puntos: 6, color: COLOR.gris });
-const SIMBOLOGIA = [["fusible", "Fusible"], ["interruptor", "Interruptor general de maniobra"], ["contadorEnLinea", "Contador"],
-                    ["automatico", "Interruptor automático"], ["diferencial", "Interruptor diferencial"]];
+const SIMBOLOGIA = [
+    [SIMBOLO.fusible, "Fusible"],
+    [SIMBOLO.interruptor, "Interruptor de maniobra (IGM)"],
+    [SIMBOLO.contadorEnLinea, "Contador"],
+    [SIMBOLO.automatico, "Interruptor automático (IGA)"],
+    [SIMBOLO.diferencial, "Interruptor diferencial"],
+];
 
 /** `numero` counts from 1. */
 export function esquemaDeEnlace(informe, numero) {
@@ -90,8 +96,8 @@ function dibujarAlimentacion(lienzo, linea, entrada) {
     hilo.poner(SIMBOLO.conductores).hasta(entrada).girar(DERECHA).hasta(X.maniobra).poner(SIMBOLO.interruptor)
         .hasta(X.barra).derivar(ABAJO);
     rotular(lienzo, "IGM", [cifra(linea.IGMin, "A"), cifra(linea.PoderTall, "kA")], X.maniobra, entrada + 1.5, 14);
-    lienzo.texto(unir([linea.EmplazaContadors, situacionDeContadores(linea)], "\n"), X.envolvente + 1.5, Y.envolvente + 1.5,
-                 X.barra - X.envolvente - 3, 16, con(NOTA, { vertical: "arriba" }));
+    lienzo.texto(unir([linea.EmplazaContadors, situacionDeContadores(linea)], "\n"), MARGEN.x, Y.envolvente + 1.5,
+                 MARGEN.ancho, 16, con(NOTA, { vertical: "arriba" }));
 }
 
 function dibujarContinuacion(lienzo, numero, entrada) {
@@ -119,11 +125,11 @@ function dibujarCentralizacion(hoja, contadores, sigue, { fondo, paso, entrada }
     });
     barra.hasta(Math.max(barra.y, entrada), TRAZO.barra);
     if (sigue) {
-        lienzo.texto(sigue, X.envolvente + 1.5, barra.y - 1.5, X.barra - X.envolvente - 3.5, 6.5, con(NEGRITA, { puntos: 7 }));
+        lienzo.texto(sigue, MARGEN.x, barra.y - 1.5, MARGEN.ancho, 6.5, con(NEGRITA, { puntos: 7 }));
         barra.avanzar(3, TRAZO.barra).poner(SIMBOLO.flecha);
     }
     if (contadores.length === 0)
-        lienzo.texto("Sin contadores en esta hoja", X.seccion, Y.filas, 60, 5, con(LETRA.dibujo, { color: COLOR.gris }));
+        lienzo.texto("Sin contadores en esta hoja", X.seccion, Y.filas, 60, 5, con(NOTA, { puntos: 7.5 }));
 
     const alto = Math.min(fondo, Math.max(barra.y + 7, entrada + 15)) - Y.envolvente;
     lienzo.rectangulo(X.envolvente, Y.envolvente, X.finEnvolvente - X.envolvente, alto, TRAZO.envolvente);
@@ -131,7 +137,8 @@ function dibujarCentralizacion(hoja, contadores, sigue, { fondo, paso, entrada }
 
 function dibujarDerivacion({ lienzo, x, ancho }, hilo, contador) {
     const { y } = hilo;
-    const encima = (valor, desde, hasta, letra = LETRA.dibujo) => lienzo.texto(valor, desde, y - 3.7, hasta - desde, 3.4, letra);
+    const encima = (valor, desde, hasta, letra = LETRA.dibujo) =>
+        lienzo.texto(valor, desde, y - 3.7, hasta - desde, 3.4, letra);
 
     hilo.hasta(X.fusible).poner(SIMBOLO.fusible).hasta(X.contador).poner(SIMBOLO.contadorEnLinea);
     encima(contador.numero, X.contador - 4.5, X.contador - 0.5, con(NOTA, { alinear: "derecha" }));
@@ -162,7 +169,7 @@ function dibujarSimbologia({ lienzo, x }, fondo) {
     lienzo.texto("Simbología", x, arriba - 5, 40, 4, TITULO);
     SIMBOLOGIA.forEach(([simbolo, nombre], i) => {
         const y = arriba + paso * (i + 0.5);
-        new Hilo(lienzo, x, y, DERECHA, ESCALA).avanzar(2).poner(SIMBOLO[simbolo]).hasta(x + 12);
+        new Hilo(lienzo, x, y, DERECHA, ESCALA).avanzar(2).poner(simbolo).hasta(x + 12);
         lienzo.texto(nombre, X.rotulos, y - 2, 40, 4, con(LETRA.dibujo, { puntos: 7 }));
     });
 }
