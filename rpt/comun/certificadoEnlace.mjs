@@ -1,24 +1,17 @@
 // The certificate of a building's supply lines, which are tables 2 and 3.
 
-import { EJEMPLARES, Hoja, LETRA, LGA, REGLAMENTO, campo, cifra, con, conductoresDeLinea, filaContadores,
-         firmasDelInstalador, lineasDeEnlace, prosa, seccionEmplazamiento, seccionInstaladora, seccionTitular,
+import { LGA, REGLAMENTO, campo, cifra, conductoresDeLinea, filaContadores, firmasDelInstalador, lineasDeEnlace,
          unir } from "kit";
+import { abrirCertificado, certificar } from "./certificado.mjs";
 
 const CONFORMIDAD = "El instalador que suscribe certifica que la instalación de enlace descrita ha sido ejecutada y " +
     `verificada de acuerdo con el ${REGLAMENTO}, en particular sus instrucciones ITC-BT-12 a ITC-BT-17, con las ` +
     "especificaciones particulares aprobadas a la empresa distribuidora, en su caso, y con su documentación técnica.";
-const ALTO_CIERRE = 52; // of the statement and the least room to sign
 
 /** `ejemplar` counts from 1. */
 export function certificadoDeEnlace(informe, ejemplar) {
     const p = informe.fila(1);
-    const hoja = new Hoja(informe, {
-        titulo: "Certificado de la instalación de enlace",
-        subtitulo: `Baja tensión · Real Decreto 842/2002, ITC-BT-04 · Ejemplar para ${EJEMPLARES[ejemplar - 1]}`,
-        proyecto: p,
-    });
-    seccionTitular(hoja, p);
-    seccionEmplazamiento(hoja, p);
+    const hoja = abrirCertificado(informe, "Certificado de la instalación de enlace", ejemplar);
 
     const lineas = lineasDeEnlace(informe, p);
     lineas.forEach(linea => seccionLinea(hoja, linea));
@@ -32,14 +25,7 @@ export function certificadoDeEnlace(informe, ejemplar) {
                    campo("Empresa distribuidora", p.campo5, 7), campo("Inspección inicial, si procede", "", 6)]);
     }
 
-    seccionInstaladora(hoja, p);
-
-    hoja.seccion("Observaciones");
-    hoja.fila([prosa("", p.ObservacionesCertificado, 1, con(LETRA.prosa, { alinear: "izquierda", interlineado: 1.15 }))],
-              Math.min(hoja.libre - ALTO_CIERRE, 34));
-
-    hoja.seccion("Certificación");
-    hoja.fila([prosa("", CONFORMIDAD, 1, con(LETRA.prosa, { puntos: 8.5 }))], 14.5);
+    certificar(hoja, p, CONFORMIDAD);
     firmasDelInstalador(hoja, p);
 }
 

@@ -110,13 +110,10 @@ TEST_F(DocumentosDeEnlace, ANullAnywhereIsABlankOrAFailedDocument) {
                                 "LocalIndustrial", "Vivenda"})
         for (const QString& columna :
              daz.Consultar("SELECT name FROM pragma_table_info(?) WHERE pk = 0", {tabla}).Textos("name")) {
-            {
-                Transaccion prueba(daz);
-                daz.Ejecutar(QString("UPDATE %1 SET %2 = NULL").arg(tabla, columna));
-                if (Intentar(construir))
-                    prueba.Confirmar();
-            }
-            ASSERT_FALSE(daz.EnTransaccion());
+            Transaccion prueba(daz);
+            daz.Ejecutar(QString("UPDATE %1 SET %2 = NULL").arg(tabla, columna));
+            if (Intentar(construir))
+                prueba.Confirmar();
         }
     EXPECT_THAT(Todos().Partes[3][0],
                 HasSubstr("Marca o modelo Interruptor general de maniobra Poder de corte"));

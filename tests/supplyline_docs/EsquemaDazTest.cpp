@@ -46,7 +46,8 @@ TEST_F(EsquemaDaz, ReportsAFailureAndWritesNothing) {
     Edificio(daz, 7).Anadir(Edificio::Vivienda, {}, 2);
     for (const char* sabotaje :
          {"UPDATE Contador SET IdContador = 54 WHERE IdContador = 1",
-          "DELETE FROM Vivenda WHERE SubTipoContador = 1", "DELETE FROM TempComenContador"}) {
+          "DELETE FROM Vivenda WHERE SubTipoContador = 1", "UPDATE Contador SET SubTipoContador = NULL",
+          "DELETE FROM TempComenContador"}) {
         const Transaccion deshacer(daz);
         daz.Ejecutar(sabotaje);
         EXPECT_FALSE(Preparar(7)) << sabotaje;
