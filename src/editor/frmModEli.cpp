@@ -15,7 +15,7 @@ QString PreguntaDeEliminacion(const std::vector<ProyectoListado>& proyectos) {
                               : QString("¿Desea eliminar estos %1 proyectos?").arg(proyectos.size()),
                           ""};
     for (int i = 0; i < std::min<int>(std::ssize(proyectos), MaximoNombrados); ++i)
-        lineas << proyectos[i].Descripcion();
+        lineas << QString("nº %1 · %2").arg(proyectos[i].IdProyecto).arg(proyectos[i].Titular);
     if (proyectos.size() > MaximoNombrados)
         lineas << "...";
     return lineas.join('\n') + "\n\nEsta operación no se puede deshacer.";
@@ -36,7 +36,9 @@ frmModEli::frmModEli(Entorno& entorno, AbrirProyecto abrirProyecto, QWidget* pad
         eliminando ? Boton("cmdAceptar", "&Aceptar", [this] { Eliminar(); })
                    : Boton("cmdModQuelix", "Modificar &Certificado", [this] { ModificarCertificado(); });
     principal->setDefault(true);
-    Piezas botones = {Hueco, principal};
+    Piezas botones = {eliminando ? "Seleccione los proyectos que desea eliminar."
+                                 : "Seleccione el proyecto que desea modificar.",
+                      Hueco, principal};
     if (!eliminando) {
         botones.push_back(Boton("cmdModDaz", "Modificar &DEZ", [this] { ModificarDez(); }));
         Conectar(lista_, &ListaProyectos::DobleClic, [this] { ModificarCertificado(); });

@@ -9,7 +9,7 @@ namespace ostrane {
 
 frmClientes::frmClientes(Entorno& entorno, QWidget* padre)
     : Ventana("frmClientes", "Clientes", entorno.Mensajes, padre), base_(entorno.Conexiones.ConexionBD),
-      MSHFlexGrid1_(new Rejilla("MSHFlexGrid1", {5, 11, 30, 26, 7, 4, 6, 17, 11})),
+      MSHFlexGrid1_(new Rejilla("MSHFlexGrid1", {5, 11, 38, 24, 7, 4, 6, 16, 11})),
       txtBusqueda_(MSHFlexGrid1_->CrearBusqueda("txtBusqueda", "Titular o DNI")) {
     Disponer(EnColumna({Rotulado("Buscar un Cliente", txtBusqueda_), ConPeso(MSHFlexGrid1_), CrearFicha(),
                         EnFila({cmdAnadir_, cmdModificar_, cmdEliminar_,

@@ -9,7 +9,7 @@
 namespace ostrane {
 namespace {
 
-// The first columns of both grids of lines, and the last of lstAsignadas.
+// Both grids of lines begin with the first two; Clase is of lstAsignadas alone.
 enum Columna { Numero, Rotulo, Clase };
 
 const QString ClasePrincipal = "Principal";
@@ -36,8 +36,6 @@ frmAsignacionesDAZ::frmAsignacionesDAZ(Entorno& entorno, QWidget* padre)
       txtBusquedaDaz_(lstLineas_->CrearBusqueda("txtBusquedaDaz", "Buscar por etiqueta o número")),
       lstAsignadas_(new Rejilla("lstAsignadas", {4, 24, 10})),
       lbProyecto_(ConNombre(Etiqueta("", QFont::Bold), "lbProyecto")) {
-    lbProyecto_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // a long name widens nothing
-    lbProyecto_->setWordWrap(true);
     Disponer(
         EnColumna({ConPeso(proyectos_),
                    ConPeso(EnFila(
@@ -79,7 +77,7 @@ void frmAsignacionesDAZ::MostrarProyecto() {
         for (const ProyectoListado& elegido : proyectos_->Elegidos()) {
             asignaciones_ = LeerAsignaciones(base_, elegido.IdProyecto);
             proyecto_ = elegido.IdProyecto;
-            lbProyecto_->setText("Proyecto " + elegido.Descripcion());
+            lbProyecto_->setText(QString("Proyecto nº %1").arg(elegido.IdProyecto));
         }
     });
     MostrarAsignadas();

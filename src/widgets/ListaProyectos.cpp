@@ -50,7 +50,7 @@ const char* const BusquedaProyectos = R"(
 
 ListaProyectos::ListaProyectos(Ventana& ventana, ConexionesDatos& conexiones, Eleccion eleccion)
     : ventana_(ventana), conexiones_(conexiones),
-      ListView1_(new Rejilla("ListView1", {5, 4, 0, 16, 34, 28, 5, 4, 6})),
+      ListView1_(new Rejilla("ListView1", {5, 4, 0, 18, 38, 26, 5, 4, 6})),
       txtBusqueda_(ListView1_->CrearBusqueda("txtBusqueda", "Nombre del titular")) {
     ListView1_->Centrar(Tipo);
     if (eleccion != Eleccion::Uno)

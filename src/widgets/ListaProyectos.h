@@ -15,9 +15,6 @@ struct ProyectoListado {
     qint16 IdProyecto = 0;
     int IdDaz = 0; ///< the main supply line; 0 for none
     QString Titular;
-
-    /// "nº 27 · Ana Gil"
-    QString Descripcion() const { return QString("nº %1 · %2").arg(IdProyecto).arg(Titular); }
 };
 
 /// The search box txtBusqueda over the list ListView1, for every window that picks stored projects. It

@@ -34,6 +34,8 @@ public:
     }
 
     QVariant headerData(int seccion, Qt::Orientation orientacion, int papel) const override {
+        if (papel == Qt::TextAlignmentRole && centradas_.contains(seccion))
+            return Qt::AlignCenter;
         const bool esNombre = papel == Qt::DisplayRole && orientacion == Qt::Horizontal;
         return esNombre ? filas_.Cabecera().Nombres().value(seccion) : QVariant();
     }
