@@ -53,7 +53,7 @@ void EliminarSiSeConfirma(Mensajes& mensajes, const QString& pregunta,
 QPushButton* BotonEliminar(Ventana& ventana, const QString& nombre, const QString& ayuda,
                            std::function<void()> accion) {
     QPushButton* boton = ventana.Boton(nombre, {}, std::move(accion));
-    boton->setIcon(IconoPropio("edit-delete"));
+    boton->setIcon(IconoPropio("eliminar"));
     boton->setIconSize({20, 20});
     boton->setToolTip(ayuda);
     boton->setAccessibleName(ayuda);

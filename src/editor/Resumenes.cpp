@@ -12,6 +12,10 @@ QString Juntar(QStringList partes) {
     return partes.join(" · ").simplified();
 }
 
+QString EnDosLineas(const QString& primera, const QString& segunda) {
+    return (primera.simplified() + '\n' + segunda.simplified()).trimmed();
+}
+
 /// "40 A"; blank for no value.
 QString Medida(const QString& valor, const QString& unidad) {
     return EnBlanco(valor) || valor == "0" ? QString() : valor + ' ' + unidad;
@@ -25,20 +29,23 @@ QString Medida(double valor, const QString& unidad) {
 
 QString ResumenGeneral(const ModeloProyecto& modelo) {
     const DatosCabecera& c = modelo.Cabecera;
-    return Juntar({c.NombreTecnico + ' ' + c.ApellidosTecnico, c.NombreEmpresa});
+    return EnDosLineas(c.NombreEmpresa, c.NombreTecnico + ' ' + c.ApellidosTecnico);
 }
 
 QString ResumenTitular(const ModeloProyecto& modelo) {
-    return Juntar({modelo.Cabecera.NombreCliente, modelo.Cabecera.PoblacionEmplazamiento});
+    const DatosCabecera& c = modelo.Cabecera;
+    const QString calle = c.ViaEmplazamiento + ' ' + c.DireccionEmplazamiento + ' ' + c.NumeroEmplazamiento;
+    return EnDosLineas(c.NombreCliente, Juntar({calle, c.PoblacionEmplazamiento}));
 }
 
 QString ResumenInstalacion(const ModeloProyecto& modelo) {
     const DatosCabecera& c = modelo.Cabecera;
-    return Juntar({Medida(c.TensionPrincipal, "V"), Medida(c.PotenciaMaxima, "kW"), c.UsoDestino});
+    return EnDosLineas(c.UsoDestino, Juntar({Medida(c.TensionPrincipal, "V"), Medida(c.PotenciaMaxima, "kW"),
+                                             Medida(c.Superficie, "m²")}));
 }
 
 QString ResumenMantenimiento(const ModeloProyecto& modelo) {
-    return modelo.Cabecera.EmpresaMantenimiento.simplified();
+    return EnDosLineas(modelo.Cabecera.EmpresaMantenimiento, modelo.Cabecera.ReicMantenimiento);
 }
 
 QString ResumenIcpm(const ModeloProyecto& modelo) {

@@ -2,7 +2,8 @@
 
 #include "model/Edicion.h"
 
-// What the hub says beside its buttons: one line on what each section holds, blank while it holds nothing.
+// What the hub says beside its buttons: a line or two on what each section holds, blank while it holds
+// nothing.
 namespace ostrane {
 
 QString ResumenGeneral(const ModeloProyecto& modelo);

@@ -56,7 +56,10 @@ QLayout* VistaProyecto::Pasos() {
         control->setFixedHeight(38);
         QWidget* orden =
             Junto(boton, ConColor(Etiqueta(QString::number(++numero), QFont::Bold, 16), ColorMarca));
-        QGridLayout* tabla = EnTabla({{orden, control}, {Hueco, NotaDe(boton, resumen, vacia)}});
+        QLabel* nota = NotaDe(boton, resumen, vacia);
+        nota->setAlignment(Qt::AlignTop);
+        nota->setFixedHeight(2 * nota->fontMetrics().lineSpacing() + 2);
+        QGridLayout* tabla = EnTabla({{orden, control}, {Hueco, nota}});
         tabla->setHorizontalSpacing(10);
         tabla->setVerticalSpacing(3);
         return tabla;
@@ -160,8 +163,9 @@ QLayout* VistaProyecto::LeyendaDiferencial(int d) {
     QLabel* titulo = Nota(
         AnchoLineas, [&datos, d] { return ResumenDiferencial(datos, d + 1); }, QFont::Bold);
     QLabel* lineas = Nota(AnchoLineas, [&datos, &boton] {
-        return boton.Habilitado || datos.EnUso() ? ResumenCircuitos(datos) : "No previsto";
+        return boton.Habilitado || datos.EnUso() ? ResumenCircuitos(datos) : "";
     });
+    pintores_.push_back([lineas] { lineas->setHidden(lineas->text().isEmpty()); });
     return ConEspacio(EnColumna({Junto(boton, titulo), Junto(boton, lineas)}), 0);
 }
 
@@ -188,8 +192,8 @@ BotonEstado* VistaProyecto::Aparato(const BotonSeccion& boton, Simbolo simbolo, 
 QWidget* VistaProyecto::BotonEliminar(const QString& nombre, const bool& visible, const QString& objeto,
                                       std::function<void(Edicion&)> vaciar) {
     auto* control = ConNombre(new QToolButton, nombre);
-    control->setIcon(IconoPropio("edit-delete"));
-    control->setIconSize({20, 20});
+    control->setIcon(IconoPropio("eliminar"));
+    control->setIconSize({18, 18});
     control->setAutoRaise(true);
     control->setToolTip("Eliminar " + objeto);
     control->setAccessibleName(control->toolTip());
@@ -216,7 +220,10 @@ QLabel* VistaProyecto::Nota(int caracteres, std::function<QString()> texto, QFon
         ConColor(nota, QColor(0x44, 0x4C, 0x55));
     nota->setFixedWidth(caracteres * qRound(nota->fontInfo().pixelSize() / 2.0));
     pintores_.push_back([nota, texto] {
-        nota->setText(nota->fontMetrics().elidedText(texto(), Qt::ElideRight, nota->width() - 2));
+        QStringList lineas = texto().split('\n');
+        for (QString& linea : lineas)
+            linea = nota->fontMetrics().elidedText(linea, Qt::ElideRight, nota->width() - 2);
+        nota->setText(lineas.join('\n'));
     });
     return nota;
 }

@@ -47,7 +47,7 @@ private:
     void MostrarSi(const bool& visible, QWidget* control);
     /// The control is enabled whenever the button is.
     QWidget* Junto(const BotonSeccion& boton, QWidget* control);
-    /// One line of fixed width, cut short when its text is longer.
+    /// A label of fixed width, whose lines are cut short when they are longer.
     QLabel* Nota(int caracteres, std::function<QString()> texto, QFont::Weight grosor = QFont::Normal);
     /// What the section holds, or `vacia` while that is nothing.
     QLabel* NotaDe(const BotonSeccion& boton, Resumen resumen, const QString& vacia);

@@ -184,6 +184,7 @@ void MDIfrmMain::MostrarAviso(const AvisoRemoto& aviso) {
 }
 
 void MDIfrmMain::Abrir(Ventana* ventana) {
+    QWidget* foco = ventana->focusWidget(); // a change of parent takes it away
     ventana->setParent(this, ventana->windowFlags());
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     connect(ventana, &QDialog::finished, this, [this] {
@@ -192,6 +193,8 @@ void MDIfrmMain::Abrir(Ventana* ventana) {
     });
     ++ventanasAbiertas_;
     AjustarHabilitacion();
+    if (foco)
+        foco->setFocus(Qt::TabFocusReason);
     ventana->show();
 }
 

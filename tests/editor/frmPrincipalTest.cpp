@@ -268,11 +268,7 @@ TEST_F(Hub, UnProyectoLeidoAMediasNoSePuedeGuardar) {
         const Mando hub = Abrir(27);
         guion.TomarError();
         hub.Revisar("frmPrincipal-incompleto");
-        hub.Pulsar("cmdIgaInstalacion", "frmIgaInstalacion", [](Mando dialogo) {
-            Aceptar(dialogo);
-            if (dialogo.Abierta())
-                Cancelar(dialogo);
-        });
+        hub.Pulsar("cmdIgaInstalacion", "frmIgaInstalacion", Aceptar);
         guion.TomarTodos();
         EXPECT_FALSE(hub.Habilitado("cmdFinalizarProyecto"));
     }

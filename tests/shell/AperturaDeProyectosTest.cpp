@@ -31,6 +31,7 @@ TEST_F(AperturaDeProyectos, UnProyectoNombradoSeAbreYFinalizarloNoCambiaNada) {
         const Mando hub = Mando::De("frmPrincipal");
         hub.Revisar(QString("frmPrincipal-ejemplo%1").arg(id));
         EXPECT_FALSE(principal->isEnabled());
+        EXPECT_EQ(hub.Foco(), "cmdFinalizarProyecto");
         EXPECT_EQ(hub.Estado("cmdDif_0"), EstadoSeccion::Correcto);
         for (const auto& [boton, nombre] : {std::pair{"cmdDadesGenerals", "frmDatosGenerales"},
                                             {"cmdDadesTitular", "frmTitular"},
