@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QPalette>
 #include <QTranslator>
@@ -43,7 +44,9 @@ void PrepararAspecto(QApplication& aplicacion, const QString& carpetaPrograma) {
 }
 
 QIcon IconoPropio(const QString& nombre) {
-    return QIcon(":/iconos/" + nombre + ".png");
+    QImageReader lector(":/iconos/" + nombre + ".png", "png");
+    lector.setAutoDetectImageFormat(false); // guessing would load every image plug-in as the program starts
+    return QPixmap::fromImage(lector.read());
 }
 
 } // namespace ostrane
