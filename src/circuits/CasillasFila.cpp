@@ -50,6 +50,7 @@ void CasillasFila::ExigirNumeros() const {
     EnteroDe(cboPia);
     ExigirSeccion(cboSeccion);
     NumeroDe(txtKw);
+    NumeroDe(cboTensioNominal);
     EnteroDe(txtLong);
     EnteroDe(txtConductoEnterrado);
 }

@@ -24,7 +24,7 @@ void AvisarCaida(Mensajes& mensajes, QWidget* editor, const QString& titulo = "I
 /// Asks before a differential or a sub-panel is deleted, and afterwards reminds of the number foreseen.
 void EliminarSiSeConfirma(Mensajes& mensajes, const QString& pregunta, const std::function<void()>& eliminar);
 
-/// A hidden button with the picture of a bin, which keeps its place.
+/// A hidden button with the picture for deleting, which keeps its place.
 QPushButton* BotonEliminar(Ventana& ventana, const QString& nombre, const QString& ayuda,
                            std::function<void()> accion);
 

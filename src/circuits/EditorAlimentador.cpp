@@ -66,7 +66,7 @@ QWidget* EditorAlimentador::CrearEsquema() {
         tabla->addWidget(salida.Eliminar, Hilo + dd, Eliminar);
         ramas << Unifilar::Serie{salida.Diferencial};
     }
-    tabla->setVerticalSpacing(10);
+    tabla->setSpacing(10);
     tabla->setColumnMinimumWidth(Barra, 70);
     tabla->setColumnStretch(Disyuntor, 1);
     tabla->setColumnStretch(Interruptor, 1);

@@ -3,6 +3,7 @@
 #include "circuits/Celdas.h"
 #include "circuits/Controles.h"
 #include "circuits/ReglasLinea.h"
+#include "model/Reglas.h"
 #include "widgets/Unifilar.h"
 
 namespace ostrane {
@@ -97,11 +98,11 @@ void EditorDiferencial::Encabezar() {
         tabla_->addWidget(Encabezado(texto), FilaDeEncabezados, columna, FilasDeEncabezado, ancho);
     };
     encabezar("Línea", Magnetotermico, 2);
-    lbMonofasica_ = Encabezado("Monofásica\n(V)");
     lb230_ = ConNombre(Encabezado("230"), "lb230");
-    QLayout* opciones = EnColumna({ConPeso(lbMonofasica_), lb230_});
-    opciones->setSpacing(0);
-    tabla_->addLayout(opciones, FilaDeEncabezados, Opciones, FilasDeEncabezado, 1);
+    encabezadoOpciones_->setLayout(EnColumna({ConPeso(Encabezado("Monofásica\n(V)")), lb230_}));
+    encabezadoOpciones_->layout()->setContentsMargins({});
+    encabezadoOpciones_->layout()->setSpacing(0);
+    tabla_->addWidget(encabezadoOpciones_, FilaDeEncabezados, Opciones, FilasDeEncabezado, 1);
     encabezar("PIA\n(A)", Pia);
     encabezar("Sección en mm²", Seccion);
     encabezar("RECEPTORES", Receptor);
@@ -157,7 +158,7 @@ void EditorDiferencial::SustituirReceptor(std::optional<int> fila, QWidget* boto
 }
 
 void EditorDiferencial::Cargar() {
-    if (variante_.AvisaDeRecarga && edicion_.Modelo.Cabecera.UsoDestino == "RECARGA VEHÍCULO ELÉCTRICO")
+    if (variante_.AvisaDeRecarga && edicion_.Modelo.Cabecera.UsoDestino == UsoRecargaVehiculo)
         mensajes_.Avisar(Icono::Informacion, "Informació",
                          "Instalación punto de recarga vehículo eléctrico detectada, tienes que poner al "
                          "receptor 'RVE Tipo 1-2'");
@@ -180,7 +181,7 @@ void EditorDiferencial::Cargar() {
 
 void EditorDiferencial::Pintar() {
     const TextosDiferencial& textos = motor_.Textos();
-    lbMonofasica_->setHidden(textos.Sistema == 0 || textos.Sistema == Tension230);
+    encabezadoOpciones_->setHidden(textos.Sistema == 0 || textos.Sistema == Tension230);
     lb230_->setHidden(textos.Sistema != Tension400);
     for (int fila = 0; fila < MaxCircuitos; ++fila)
         filas_[fila].Pintar(textos.Filas[fila], textos.Sistema, fila < motor_.FilasVisibles(),

@@ -43,7 +43,8 @@ private:
 
     const VarianteDiferencial& variante_;
     QGridLayout* tabla_ = new QGridLayout;
-    QLabel *lbMonofasica_, *lb230_;
+    QWidget* encabezadoOpciones_ = new QWidget;
+    QLabel* lb230_;
     std::vector<std::pair<SistemaTension, QRadioButton*>> sistemas_;
     QCheckBox* chkSenseDif_ = ConNombre(new QCheckBox("Sin Diferencial"), "chkSenseDif");
     QComboBox* cboClasseDif_ =

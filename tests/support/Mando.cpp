@@ -41,6 +41,7 @@ QStringList Celdas(const QAbstractItemModel& modelo, int fila) {
 class Vigia : public QObject, public testing::EmptyTestEventListener {
 public:
     static inline QQueue<std::pair<QString, Mando::Visita>> Esperados;
+    static inline Mando::Visita LosDemas;
 
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         auto* dialogo = evento->type() == QEvent::Show ? qobject_cast<QDialog*>(objeto) : nullptr;
@@ -50,6 +51,7 @@ public:
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
+        LosDemas = {};
         while (!Esperados.isEmpty())
             ADD_FAILURE() << qUtf8Printable(Esperados.dequeue().first) << " never opened";
     }
@@ -58,8 +60,9 @@ private:
     static void Visitar(QPointer<QDialog> dialogo) {
         const QString nombre = dialogo->objectName();
         try {
-            Exigir(!Esperados.isEmpty() && Esperados.head().first == nombre, "nobody expected it");
-            Esperados.dequeue().second(*dialogo);
+            const bool esperado = !Esperados.isEmpty() && Esperados.head().first == nombre;
+            Exigir(esperado || LosDemas, "nobody expected it");
+            (esperado ? Esperados.dequeue().second : LosDemas)(*dialogo);
             Exigir(!dialogo || !dialogo->isVisible(), "it was left open");
         } catch (const std::exception& fallo) {
             ADD_FAILURE() << qUtf8Printable(nombre) << ": " << fallo.what();
@@ -200,6 +203,10 @@ void Mando::Revisar(const QString& foto) const {
 
 void EsperarDialogo(const QString& nombre, Mando::Visita visita) {
     Vigia::Esperados.enqueue({nombre, std::move(visita)});
+}
+
+void AtenderLosDemasDialogos(Mando::Visita visita) {
+    Vigia::LosDemas = std::move(visita);
 }
 
 void VigilarDialogos() {

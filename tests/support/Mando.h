@@ -65,6 +65,9 @@ private:
 /// Has the next modal dialog, which must be of that name, worked by `visita`.
 void EsperarDialogo(const QString& nombre, Mando::Visita visita);
 
+/// Until the test ends, has every modal dialog that is not expected worked by `visita`.
+void AtenderLosDemasDialogos(Mando::Visita visita);
+
 /// From now on a modal dialog that no test expects, or an expected one that never comes, fails the test.
 void VigilarDialogos();
 
