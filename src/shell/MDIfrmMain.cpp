@@ -12,6 +12,7 @@
 #include "registers/frmClientes.h"
 #include "registers/frmEmpresa.h"
 #include "reports/Consejos.h"
+#include "services/BasesAccess.h"
 #include "shell/VentanasInformativas.h"
 #include "supplyline/frmAsignacionesDAZ.h"
 #include "widgets/Aspecto.h"
@@ -149,8 +150,10 @@ void MDIfrmMain::CrearBarra() {
 
 QAction* MDIfrmMain::CrearAccion(QWidget* lugar, const QString& nombre, const QString& texto, Orden orden) {
     QAction* accion = ConNombre(lugar->addAction(texto), nombre);
-    connect(accion, &QAction::triggered, this,
-            [this, orden] { entorno_.Mensajes.Proteger(windowTitle(), orden); });
+    connect(accion, &QAction::triggered, this, [this, orden] {
+        RenovarBaseDeLineas(entorno_);
+        entorno_.Mensajes.Proteger(windowTitle(), orden);
+    });
     return accion;
 }
 

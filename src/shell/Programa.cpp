@@ -5,6 +5,7 @@
 #include "platform/os/Ini.h"
 #include "platform/os/Regional.h"
 #include "services/ActualizacionBD.h"
+#include "services/BasesAccess.h"
 #include "services/Configuracion.h"
 #include "shell/frmConfigura.h"
 
@@ -59,6 +60,7 @@ void Programa::AbrirBaseDeProyectos() {
     ConexionesDatos& conexiones = entorno_.Conexiones;
     EscribirIni(conexiones.RutaIni, SeccionBaseDatos, "Ruta", "\\quelix.mdb");
     conexiones.RutaBD = entorno_.Aplicacion.Ruta("quelix.mdb");
+    entorno_.Mensajes.Proteger(TituloAplicacion, [&] { ConvertirBaseDeProyectos(conexiones.RutaBD); });
     Intentar([&] { conexiones.ConexionBD.Abrir(conexiones.RutaBD); });
 }
 
@@ -81,7 +83,7 @@ bool Programa::CargarPrincipal(const QString& lineaComando) {
             frmConfigura(entorno_).exec();
             return;
         }
-        conexiones.ConexionDaz.Abrir(aplicacion.Ruta(conexiones.RutaBDDaz));
+        AbrirBaseDeLineas(entorno_);
         principal_.setWindowTitle(principal_.windowTitle() + "   v " + aplicacion.NumeroVersion);
         aplicacion.LineaComando = lineaComando;
     });

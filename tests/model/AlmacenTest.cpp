@@ -42,7 +42,7 @@ protected:
     EstadoEdicion estado;
 };
 
-TEST_F(AlmacenTest, TheLargestProjectComesBackEqualAndSavingItChangesNothing) {
+TEST_F(AlmacenTest, ElProyectoMayorVuelveIgualYGrabarloNoCambiaNada) {
     const auto antes = FilasDelProyecto(base, 7);
     ASSERT_TRUE(Cargar());
     EXPECT_TRUE(modelo.Cabecera == mayor.Cabecera);
@@ -63,7 +63,7 @@ TEST_F(AlmacenTest, TheLargestProjectComesBackEqualAndSavingItChangesNothing) {
             EXPECT_FALSE(filas[0].EsNulo(columna)) << qUtf8Printable(columna);
 }
 
-TEST_F(AlmacenTest, EmptySlotsAreStoredAndStayAsTheyAreThroughAnotherSave) {
+TEST_F(AlmacenTest, LasRanurasVaciasSeGuardanYOtraGrabacionNoLasCambia) {
     Vaciar();
     modelo.Cabecera.FechaProyecto = "  ";
     modelo.Cabecera.ComentariosMemoria.reset();
@@ -96,7 +96,7 @@ TEST_F(AlmacenTest, EmptySlotsAreStoredAndStayAsTheyAreThroughAnotherSave) {
     EXPECT_TRUE(FilasDelProyecto(base, 7) == antes);
 }
 
-TEST_F(AlmacenTest, DerivedAndConvertedColumns) {
+TEST_F(AlmacenTest, ColumnasDerivadasYConvertidas) {
     EXPECT_EQ(Guardado("IdEmpresa, campo2, campo6, Icpm, ResistenciaTierra, ConductoNeutroIga, "
                        "ConductoProteccionIga, ConProyecto, ConMemoria, CroquisTraçat",
                        "CabeceraProyecto"),
@@ -130,7 +130,7 @@ TEST_F(AlmacenTest, DerivedAndConvertedColumns) {
               "0,85 3,5|1 1,75");
 }
 
-TEST_F(AlmacenTest, RowsOfOlderVersionsLoad) {
+TEST_F(AlmacenTest, CargaFilasDeVersionesAnteriores) {
     base.EjecutarGuion(
         "UPDATE CabeceraProyecto SET TipoSPD = NULL, Numero2 = NULL, campo8 = NULL, ConMemoria = -1, "
         "  FechaProyecto = NULL, PotenciaInstalar = '7,5', EsquemaMemoria = 1;"
@@ -156,7 +156,7 @@ TEST_F(AlmacenTest, RowsOfOlderVersionsLoad) {
     EXPECT_TRUE(modelo.SubcuadrosIga == mayor.SubcuadrosIga); // the feeder's row decides
 }
 
-TEST_F(AlmacenTest, MissingRowsLoadAsEmptySlotsAndASaveAddsThem) {
+TEST_F(AlmacenTest, UnaFilaQueFaltaEsUnaRanuraVaciaYGrabarLaAnade) {
     base.EjecutarGuion("DELETE FROM CabeceraProyecto2;"
                        "DELETE FROM DetalleProyecto WHERE IdDiferencial = 0 AND IdPia = 2;"
                        "DELETE FROM Subcuadro WHERE IdDiferencial = 1 AND IdDiferencialSub = 0;"
@@ -179,7 +179,7 @@ TEST_F(AlmacenTest, MissingRowsLoadAsEmptySlotsAndASaveAddsThem) {
     EXPECT_TRUE(FilasDelProyecto(base, 7) == FilasDelProyecto(base, 8));
 }
 
-TEST_F(AlmacenTest, AValueOfTheWrongKindFailsTheLoadAndIsNamed) {
+TEST_F(AlmacenTest, UnValorDeOtraClaseDetieneLaCargaYSeNombra) {
     const QList<QStringList> casos = {
         {"CabeceraProyecto", "NombreCliente", "NULL", "CargarDatosProyecto"},
         {"CabeceraProyecto", "campo2", "' '", "CargarDatosProyecto"},
@@ -200,7 +200,7 @@ TEST_F(AlmacenTest, AValueOfTheWrongKindFailsTheLoadAndIsNamed) {
     }
 }
 
-TEST_F(AlmacenTest, ASaveThatFailsInItsLastStepLeavesEverythingAsItWas) {
+TEST_F(AlmacenTest, UnFalloEnElUltimoPasoLoDejaTodoComoEstaba) {
     const auto antes = FilasDelProyecto(base, 7);
     Vaciar();
     modelo.SubcuadrosPia[11].DiferencialesSub[3].CircuitosSub[6].SeccionSub = "2x,+,TT";
@@ -215,7 +215,7 @@ TEST_F(AlmacenTest, ASaveThatFailsInItsLastStepLeavesEverythingAsItWas) {
     EXPECT_EQ(SiguienteNumeroLibre(base), 8);
 }
 
-TEST_F(AlmacenTest, AProcessKilledInTheMiddleOfASaveLeavesTheProjectAsItWas) {
+TEST_F(AlmacenTest, UnProcesoMuertoAMediaGrabacionLoDejaTodoComoEstaba) {
     const auto antes = FilasDelProyecto(base, 7);
     const QString ruta = entorno.Conexiones.RutaBD;
     const QByteArray archivo = LeerArchivo(ruta);
@@ -237,7 +237,7 @@ TEST_F(AlmacenTest, AProcessKilledInTheMiddleOfASaveLeavesTheProjectAsItWas) {
     EXPECT_TRUE(FilasDelProyecto(base, 7) == antes);
 }
 
-TEST_F(AlmacenTest, NewProjectsAndCopiesTakeFreeNumbersAndAdvanceTheCounter) {
+TEST_F(AlmacenTest, NuevosYCopiasTomanNumerosLibresYAvanzanElContador) {
     const auto contador = [&] { return base.Escalar("SELECT ultimo FROM Contador").toInt(); };
     GuardarProyecto(base, 8, mayor);
     base.Ejecutar("UPDATE Contador SET ultimo = 6");
@@ -260,7 +260,7 @@ TEST_F(AlmacenTest, NewProjectsAndCopiesTakeFreeNumbersAndAdvanceTheCounter) {
     EXPECT_EQ(contador(), 1);
 }
 
-TEST_F(AlmacenTest, ADeleteRemovesEveryRowOfItsProjectOrNone) {
+TEST_F(AlmacenTest, EliminarQuitaTodasLasFilasDelProyectoONinguna) {
     GuardarProyecto(base, 8, mayor);
     base.Ejecutar("INSERT INTO AsignacionesDAZ VALUES (7, 12), (8, 12)");
     const auto antes = FilasDelProyecto(base, 7);

@@ -7,7 +7,7 @@
 namespace ostrane {
 namespace {
 
-TEST(Calculos, PowerOfASupply) {
+TEST(Calculos, PotenciaDeUnSuministro) {
     EXPECT_EQ(CalculoPotencia(230, 40, 2), 9.2);
     EXPECT_EQ(CalculoPotencia(400, 40, 4), 27.71);
     EXPECT_EQ(CalculoPotencia(400, 40, 2), 27.71);
@@ -21,7 +21,7 @@ TEST(Calculos, PowerOfASupply) {
         EXPECT_EQ(ClasificarTension(tension), 230) << tension;
 }
 
-TEST(Calculos, PowerOfALine) {
+TEST(Calculos, PotenciaDeUnaLinea) {
     const struct {
         int Amperios;
         ConexionLinea Conexion;
@@ -50,7 +50,7 @@ TEST(Calculos, PowerOfALine) {
     EXPECT_FALSE(CalculoKwEnLineaSub(25, 231));
 }
 
-TEST(Calculos, VoltageDrop) {
+TEST(Calculos, CaidaDeTension) {
     EXPECT_EQ(CalculoCaidaParcial(3, 20, 2.5, 230, ConductividadCobre, false), 1.6203);
     EXPECT_EQ(CalculoCaidaParcial(10, 30, 6, 400, ConductividadCobre, true), 0.558);
     EXPECT_EQ(CalculoCaidaParcial(10, 30, 6, 400, ConductividadAluminio, true), 0.8929);
@@ -59,7 +59,7 @@ TEST(Calculos, VoltageDrop) {
     EXPECT_EQ(CalculoCaidaParcial(3, 20, 2.5, 0, 56, false), 0);
 }
 
-TEST(Calculos, SectionsOfADesignation) {
+TEST(Calculos, SeccionesDeUnaDesignacion) {
     const std::tuple<const char*, double, double> casos[] = {
         {"2x10+10TT", 10, 10}, {"4X2,5+1,5TT", 2.5, 1.5},   {"2x16", 16, 0}, {"2x10+6", 10, 6},
         {"10+6TT", 0, 6},      {"3x 25 mm + 16T2", 25, 16}, {" ", 0, 0},     {"2x+TT", 0, 0},

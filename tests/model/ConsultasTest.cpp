@@ -37,7 +37,7 @@ struct ConsultasTest : Prueba {
     }
 };
 
-TEST_F(ConsultasTest, AnswerFromTheStoredRows) {
+TEST_F(ConsultasTest, RespondenSegunLasFilasGuardadas) {
     EXPECT_EQ(Sies(1), "");
     EXPECT_EQ(Sies(2), "Observs Coments ICPM IGA DifCab Spd Tipo2 Dif Sub SubDif SubIga");
     EXPECT_EQ(Sies(3), "");
@@ -61,7 +61,7 @@ TEST_F(ConsultasTest, AnswerFromTheStoredRows) {
     }
 }
 
-TEST_F(ConsultasTest, IgaSubpanelsComeFromTheModelUnlessDocumentsAreBeingMade) {
+TEST_F(ConsultasTest, LosSubcuadrosDeIgaSalenDelModeloSalvoAlHacerDocumentos) {
     base.Ejecutar("UPDATE CabeceraSubcuadroIga SET DirectoReceptor = IIF(SubCuadro = 3, -1, NULL)");
     const Consultas consultas(guion, base, 2);
     Edicion edicion;
@@ -76,7 +76,7 @@ TEST_F(ConsultasTest, IgaSubpanelsComeFromTheModelUnlessDocumentsAreBeingMade) {
     }
 }
 
-TEST_F(ConsultasTest, AFailureShowsTheErrorBoxAndAnswersNo) {
+TEST_F(ConsultasTest, UnFalloMuestraElErrorYRespondeNo) {
     base.Cerrar();
     EXPECT_FALSE(Consultas(guion, base, 2).HaySpd());
     EXPECT_EQ(guion.TomarError(), "Funciones - HaySpd");

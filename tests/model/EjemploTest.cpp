@@ -10,7 +10,7 @@ struct EjemploTest : Prueba {
     EjemploTest() : Prueba(Datos::Ejemplo) {}
 };
 
-TEST_F(EjemploTest, TheProjectsAreCompleteAndWithinTheirLimits) {
+TEST_F(EjemploTest, LosProyectosEstanCompletosYDentroDeSusLimites) {
     ASSERT_EQ(SiguienteNumeroLibre(base), 4);
     for (qint16 id = 1; id <= 3; ++id) {
         ModeloProyecto modelo;
@@ -27,7 +27,7 @@ TEST_F(EjemploTest, TheProjectsAreCompleteAndWithinTheirLimits) {
         EXPECT_LT(base.Escalar("SELECT MAX(CaidaTotalSub) FROM " + tabla).toDouble(), 3);
 }
 
-TEST_F(EjemploTest, TheSupplyLineAgreesWithItsProjectAndHasItsSitePlan) {
+TEST_F(EjemploTest, LaLineaConcuerdaConSuProyectoYTieneSuPlano) {
     const Fila proyecto = *base.Primera("SELECT * FROM CabeceraProyecto JOIN CabeceraProyecto2 "
                                         "USING (IdProyecto) WHERE IdProyecto = 3");
     const Fila linea = *daz.Primera("SELECT * FROM DadesDAZ JOIN DadesDAZ2 USING (IdDaz) "
@@ -40,7 +40,7 @@ TEST_F(EjemploTest, TheSupplyLineAgreesWithItsProjectAndHasItsSitePlan) {
     EXPECT_TRUE(ExisteArchivo(Ruta(linea.Texto("RutaEmplaza"))));
 }
 
-TEST_F(EjemploTest, LayingOutAgainLeavesTheDatabasesAlone) {
+TEST_F(EjemploTest, InstalarDeNuevoNoTocaLasBases) {
     EliminarProyecto(base, 2);
     Ejecutar(EnFuentes("scripts/lay-out"), {EnCompilado(""), carpeta, "--link", "--demo"});
     base.Abrir(entorno.Conexiones.RutaBD);

@@ -15,7 +15,7 @@ std::string Interruptores(Edicion& edicion) {
     return letras;
 }
 
-TEST(Reglas, SwitchesAreOfferedFromFortyAmperes) {
+TEST(Reglas, LosInterruptoresSeOfrecenDesdeCuarentaAmperios) {
     Edicion edicion;
     DatosCabecera& cabecera = edicion.Modelo.Cabecera;
     auto& diferenciales = edicion.Modelo.Diferenciales;
@@ -38,7 +38,7 @@ TEST(Reglas, SwitchesAreOfferedFromFortyAmperes) {
     EXPECT_EQ(Interruptores(edicion), "oooooooooooo");
 }
 
-TEST(Reglas, DifferentialsInUseMayNotOutnumberThoseForeseen) {
+TEST(Reglas, LosDiferencialesEnUsoNoPuedenSuperarLosPrevistos) {
     ModeloProyecto modelo;
     modelo.Diferenciales[0].Circuitos[0].ValorPia = modelo.Diferenciales[11].Circuitos[6].ValorPia = "10";
     modelo.Diferenciales[1].Circuitos[0].ReceptorPia = "ALUMBRADO"; // no line without a breaker
@@ -53,7 +53,7 @@ TEST(Reglas, DifferentialsInUseMayNotOutnumberThoseForeseen) {
     EXPECT_FALSE(caben(9, 1));
 }
 
-TEST(Reglas, PowerSums) {
+TEST(Reglas, SumasDePotencia) {
     DatosCabecera cabecera = {.PotenciaMaxima = 9.2, .PotenciaInstalar = 5.75};
     SumarPotenciaPias(cabecera);
     EXPECT_EQ(cabecera.PotenciaInstalar, 9.2);
@@ -64,7 +64,7 @@ TEST(Reglas, PowerSums) {
     EXPECT_EQ(SumarPotenciasSubcuadro(subcuadro), 3.75);
 }
 
-TEST(Reglas, ANewProjectKeepsOnlyWhatItsOpenerSet) {
+TEST(Reglas, UnProyectoNuevoSoloConservaLoQuePusoQuienLoAbre) {
     Edicion edicion = {ProyectoMayor(), {.IdProyectoActual = 5, .DiferencialesPrevistos = 3}};
     edicion.Modelo.Cabecera.ProyectoDaz = 12;
     InicializarVariables(edicion.Modelo, edicion.Estado);
