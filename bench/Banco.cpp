@@ -81,6 +81,11 @@ void Banco::Memoria(const QString& nombre, double objetivoMiB, qint64 proceso) {
            mib <= objetivoMiB);
 }
 
+void Banco::Tamano(const QString& nombre, double bytes, double objetivoKB) {
+    Anotar(nombre, QString::asprintf("%8.1f KB", bytes / 1000), QString("%1 KB").arg(objetivoKB),
+           bytes / 1000 <= objetivoKB);
+}
+
 void Banco::Anotar(const QString& nombre, const QString& cifras, const QString& objetivo, bool cumple) {
     cumplido_ &= cumple;
     const QString veredicto =

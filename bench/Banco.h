@@ -34,6 +34,9 @@ public:
     /// Prints the most memory that a process has held so far; by default this one.
     void Memoria(const QString& nombre, double objetivoMiB, qint64 proceso = 0);
 
+    /// Prints the size of something made.
+    void Tamano(const QString& nombre, double bytes, double objetivoKB);
+
     /// No figure so far has missed its target.
     bool Cumplido() const { return cumplido_; }
 

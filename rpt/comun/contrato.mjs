@@ -7,11 +7,12 @@ export function hojaDeContrato(informe, numero, proyecto) {
         titulo: "Contrato de mantenimiento",
         subtitulo: `Instalación eléctrica de baja tensión · hoja ${numero} de 2`,
         proyecto,
+        holgada: true,
     });
 }
 
 export function clausula(hoja, titulo, contenido, puntos = []) {
-    hoja.espacio(1.2);
+    hoja.espacio(2.5);
     hoja.parrafo(titulo, con(LETRA.banda, { puntos: 9, vertical: "arriba" }));
     hoja.espacio(-0.7);
     hoja.parrafo(contenido);

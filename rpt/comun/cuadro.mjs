@@ -1,8 +1,8 @@
 // The one-line diagram of the main panel.
 
-import { ABAJO, DERECHA, Hilo, Hoja, LETRA, SIMBOLO, TRAZO, cableEInterruptor, cajetin, cifra, con, diferencialDeCabecera,
+import { ABAJO, DERECHA, Hilo, Hoja, LETRA, SIMBOLO, TRAZO, cableEInterruptor, cifra, con, diferencialDeCabecera,
          enumerar, hay, texto, unir } from "kit";
-import { X, dibujarAlimentacion, dibujarEnvolvente, dibujarRamas, intercalar, leerRama, rotular } from "./unifilar.mjs";
+import { X, cerrarEsquema, dibujarAlimentacion, dibujarRamas, intercalar, leerRama, rotular } from "./unifilar.mjs";
 
 const RAMAS_POR_HOJA = 4; // the document set counts the pages by this
 const ALTO_CONTINUACION = 5;
@@ -30,8 +30,7 @@ export function cuadro(informe, equipo) {
             rotular(hoja.lienzo, abajo + 1.5, `Continúa en la hoja ${n + 1}`);
             abajo += ALTO_CONTINUACION;
         }
-        dibujarEnvolvente(hoja, arriba, abajo);
-        cajetin(hoja, p);
+        cerrarEsquema(hoja, p, arriba, abajo);
     }
 }
 
@@ -86,8 +85,9 @@ export function transitorias(barra, p) {
     if (texto(p.campo1) === "Permanente")
         return;
     const { y } = barra.avanzar(4, TRAZO.barra);
-    barra.derivar(DERECHA).avanzar(5).poner(SIMBOLO.descargador).avanzar(2.5).poner(SIMBOLO.tierra);
-    rotular(barra.lienzo, y, "Protector de sobretensiones", unir(["transitorias", p.campo1]), X.barra + 19.5);
+    barra.derivar(DERECHA).avanzar(5).poner(SIMBOLO.descargador).avanzar(3).girar(ABAJO).avanzar(1.6)
+        .poner(SIMBOLO.tierra);
+    rotular(barra.lienzo, y, "Sobretensiones transitorias", `Protector ${texto(p.campo1)}`, X.barra + 19.5);
     barra.avanzar(3, TRAZO.barra);
 }
 

@@ -3,8 +3,8 @@
 import { COLOR, Hoja, LETRA, con, mancha, repartir } from "kit";
 import { LADO } from "./dibujos.mjs";
 
-export const TEXTO = con(LETRA.prosa, { puntos: 9.5, alinear: "izquierda" });
-const TITULO = con(LETRA.banda, { puntos: 10.5, vertical: "arriba" });
+export const TEXTO = con(LETRA.prosa, { puntos: 10.5, alinear: "izquierda" });
+const TITULO = con(LETRA.banda, { puntos: 11, vertical: "arriba" });
 const TRAS_EL_DIBUJO = LADO + 4;
 
 export function hojaDeInstrucciones(informe, numero, tema) {

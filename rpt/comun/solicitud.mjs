@@ -8,6 +8,7 @@ export function hojaDeSolicitud(informe, numero, contenido) {
         titulo: "Solicitud de inscripción",
         subtitulo: `Instalación eléctrica de baja tensión · hoja ${numero} de 3: ${contenido}`,
         proyecto: informe.fila(1),
+        holgada: true,
     });
 }
 
@@ -27,7 +28,7 @@ export function seccionRepresentante(hoja, p, titulo) {
 
 /** Either the owner or the representative may sign, so no name is printed. */
 export function firmaDelTitular(hoja, p) {
-    hoja.espacio(4);
+    hoja.espacio();
     hoja.fila([firma("Lugar, fecha y firma del titular o de su representante", lugarYFecha(p), "", 15),
-               firma("Registro de entrada", "", "", 9)], 40);
+               firma("Registro de entrada", "", "", 9)], 36);
 }

@@ -1,7 +1,7 @@
 // The one-line diagram of a sub-panel, on one page.
 
-import { ABAJO, Hilo, Hoja, SIMBOLO, cajetin, cifra, hay, unir } from "kit";
-import { X, dibujarAlimentacion, dibujarEnvolvente, dibujarRamas, intercalar, leerRama, rotular } from "./unifilar.mjs";
+import { ABAJO, Hilo, Hoja, SIMBOLO, cifra, hay, unir } from "kit";
+import { X, cerrarEsquema, dibujarAlimentacion, dibujarRamas, intercalar, leerRama, rotular } from "./unifilar.mjs";
 
 /** `origen` is the device of the main panel that feeds it. */
 export function subcuadro(informe, { nombre, origen, ramas }) {
@@ -20,8 +20,7 @@ export function subcuadro(informe, { nombre, origen, ramas }) {
     barra.avanzar(2);
     if (hay(p.InterruptorLinea))
         intercalar(barra, SIMBOLO.interruptor, `Interruptor ${cifra(p.InterruptorLinea, "A")}`);
-    dibujarEnvolvente(hoja, arriba, dibujarRamas(hoja, barra, ramas.filter(rama => rama.lineas.length > 0)));
-    cajetin(hoja, p);
+    cerrarEsquema(hoja, p, arriba, dibujarRamas(hoja, barra, ramas.filter(rama => rama.lineas.length > 0)));
 }
 
 /** The name, origin and branches of a sub-panel that the main switch feeds. */

@@ -1,8 +1,8 @@
 // What the one-line diagrams of all the panels share: a bar down the left with the head devices on it, and a
 // branch to the right for each differential.
 
-import { ABAJO, ALTO_CAJETIN, COLOR, DERECHA, LETRA, SIMBOLO, TRAZO, cifra, con, describirDiferencial,
-         hay, texto, unir } from "kit";
+import { ABAJO, ALTO_CAJETIN, COLOR, DERECHA, Hilo, LETRA, SIMBOLO, TRAZO, cajetin, celda, cifra, con,
+         describirDiferencial, hay, texto, unir } from "kit";
 
 /** Where things stand across the page. */
 export const X = {
@@ -11,13 +11,27 @@ export const X = {
 };
 
 const LINEAS = [1, 2, 3, 4, 5, 6, 7];
-const PASO_MAXIMO = 8.5;
+const PASO_MAXIMO = 9.5;
 const ALTO_MINIMO = 14; // of a branch, for the label of its differential
-const SEPARACION = 2;
+const SEPARACION = 0.4; // between branches, in steps between lines
 
 const FUERTE = con(LETRA.dibujo, { negrita: true });
 const SOBRE_EL_HILO = con(LETRA.dibujo, { puntos: 7, vertical: "abajo" });
+const CALIBRE = con(SOBRE_EL_HILO, { negrita: true });
+const CABLE = con(SOBRE_EL_HILO, { puntos: 6, color: COLOR.gris });
+const POTENCIA = con(LETRA.dibujo, { alinear: "derecha" });
 const CENTRADA = con(LETRA.dibujo, { puntos: 7, alinear: "centro" });
+
+const ALTO_LEYENDA = 12;
+const LEYENDA = [
+    ["Interruptor automático", SIMBOLO.automatico],
+    ["Interruptor diferencial", SIMBOLO.diferencial],
+    ["Interruptor de corte", SIMBOLO.interruptor],
+    ["Protector de sobretensiones", SIMBOLO.descargador],
+    ["Salida a receptor", SIMBOLO.flecha],
+].map(([nombre, simbolo]) => celda(nombre, 1, (lienzo, x, y, ancho) => {
+    new Hilo(lienzo, x + (ancho - simbolo.largo) / 2 - 3, y + 4.5, DERECHA).avanzar(3).poner(simbolo);
+}));
 
 /** A row of a diagram's view as a branch. The three views name the last two columns differently. */
 export function leerRama(fila, numero, sinDiferencial, clase) {
@@ -57,24 +71,29 @@ export function dibujarAlimentacion(barra, nombre, { seccion, cable, longitud, c
     return barra.avanzar(3).y;
 }
 
-export function dibujarEnvolvente(hoja, arriba, abajo) {
+/** The panel's enclosure, from `arriba` to `abajo`; the key to the symbols, if there is room; the title block. */
+export function cerrarEsquema(hoja, p, arriba, abajo) {
     hoja.lienzo.rectangulo(hoja.x, arriba, X.envolvente - hoja.x, abajo - arriba, TRAZO.envolvente);
+    hoja.y = hoja.fondo - ALTO_CAJETIN - ALTO_LEYENDA - 2;
+    if (hoja.y > abajo + 2)
+        hoja.fila(LEYENDA, ALTO_LEYENDA);
+    cajetin(hoja, p);
 }
 
-/** A breaker and the line that leaves it. `alto` is the room for its labels. */
+/** A breaker and the line that leaves it. `alto` is the room for its receiver. */
 function dibujarLinea(hilo, linea, alto) {
     const { lienzo, y } = hilo;
     const encima = (valor, desde, hasta, letra) => {
-        lienzo.texto(valor, desde, y - alto + 0.3, hasta - desde - 0.5, alto - 0.7, letra);
+        lienzo.texto(valor, desde, y - 4.6, hasta - desde - 0.5, 4.2, letra);
     };
     const alFinal = (valor, desde, hasta, letra) => lienzo.texto(valor, desde, y - alto / 2, hasta - desde, alto, letra);
 
     hilo.hasta(X.pia).poner(SIMBOLO.automatico).hasta(X.flecha).poner(SIMBOLO.flecha);
-    encima(cifra(linea.pia, "A"), X.calibre, X.envolvente, con(SOBRE_EL_HILO, { negrita: true }));
+    encima(cifra(linea.pia, "A"), X.calibre, X.envolvente, CALIBRE);
     encima(linea.seccion, X.seccion, X.cable, SOBRE_EL_HILO);
-    encima(linea.cable, X.cable, X.flecha, con(SOBRE_EL_HILO, { puntos: 6, color: COLOR.gris }));
+    encima(linea.cable, X.cable, X.flecha, CABLE);
     alFinal(linea.receptor, X.receptor, X.potencia, linea.destacada ? FUERTE : LETRA.dibujo);
-    alFinal(cifra(linea.potencia), X.potencia, X.fin, con(LETRA.dibujo, { alinear: "derecha" }));
+    alFinal(cifra(linea.potencia), X.potencia, X.fin, POTENCIA);
 }
 
 /**
@@ -89,7 +108,7 @@ export function dibujarRamas(hoja, barra, ramas, reserva = 0) {
     let y = dibujarCabecera(hoja.lienzo, barra.y + 1);
     const disponible = hoja.fondo - ALTO_CAJETIN - 3 - reserva - y;
     let paso = PASO_MAXIMO;
-    const altoDe = rama => Math.max(rama.lineas.length * paso, ALTO_MINIMO) + SEPARACION;
+    const altoDe = rama => Math.max(rama.lineas.length * paso, ALTO_MINIMO) + SEPARACION * paso;
     while (ramas.reduce((suma, rama) => suma + altoDe(rama), 0) > disponible)
         paso -= 0.05;
 

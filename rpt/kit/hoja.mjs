@@ -23,8 +23,11 @@ export function repartir(columnas, x, ancho) {
  * `x + ancho`, from `y`, which each block moves on, down to `fondo`.
  */
 export class Hoja {
-    /** `proyecto` is a row of the project's header; a page without one may give a `referencia` to show. */
-    constructor(informe, { titulo, subtitulo, proyecto, referencia }) {
+    /**
+     * `proyecto` is a row of the project's header; a page without one may give a `referencia` to show. A page that
+     * is `holgada` has room to spare, and spends it on taller rows and wider gaps.
+     */
+    constructor(informe, { titulo, subtitulo, proyecto, referencia, holgada = false }) {
         this.lienzo = informe.lienzo;
         this.x = MARGEN;
         this.ancho = this.lienzo.ancho - 2 * MARGEN;
@@ -35,6 +38,8 @@ export class Hoja {
         this.fecha = proyecto ? fecha(proyecto.FechaProyecto) : "";
         this.pagina = informe.parametros.Pagina;
         this.totalPaginas = informe.parametros.TotalPaginas;
+        this.altoFila = holgada ? 10.2 : ALTO_FILA;
+        this.separacion = holgada ? 3.5 : 2;
         this.secciones = 0;
         this.enmarcar();
     }
@@ -65,7 +70,7 @@ export class Hoja {
         this.y = 26.5;
     }
 
-    espacio(alto = 2) {
+    espacio(alto = this.separacion) {
         this.y += alto;
     }
 
@@ -84,7 +89,7 @@ export class Hoja {
     }
 
     /** A row of the cells of campos.mjs. */
-    fila(celdas, alto = ALTO_FILA) {
+    fila(celdas, alto = this.altoFila) {
         repartir(celdas, this.x, this.ancho).forEach((tramo, i) => {
             celdas[i].dibujar(this.lienzo, tramo.x, this.y, tramo.ancho, alto);
         });

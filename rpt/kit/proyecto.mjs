@@ -12,8 +12,9 @@ export const EJEMPLARES = ["la Administración", "el titular", "la empresa insta
 /** Street, number, floor and door of "Cliente", "Representante" or "Emplazamiento". */
 export function direccion(p, de) {
     const calle = texto(p[`Direccion${de}`]);
+    const piso = texto(p[`Piso${de}`]);
     return unir([calle && unir([p[`Via${de}`], calle], " "), p[`Numero${de}`],
-                 rotulado("piso", p[`Piso${de}`]), rotulado("puerta", p[`Puerta${de}`])], ", ");
+                 /^\d/.test(piso) ? `piso ${piso}` : piso, rotulado("puerta", p[`Puerta${de}`])], ", ");
 }
 
 export function instalador(p) {

@@ -40,9 +40,9 @@ export const SIMBOLO = {
 };
 
 // Directions: where a step along the wire, and one across it, lead on the page.
-export const DERECHA = { largo: [1, 0], traves: [0, 1] };
-export const ABAJO = { largo: [0, 1], traves: [1, 0] };
-export const ARRIBA = { largo: [0, -1], traves: [1, 0] };
+export const DERECHA = { largo: { x: 1, y: 0 }, traves: { x: 0, y: 1 } };
+export const ABAJO = { largo: { x: 0, y: 1 }, traves: { x: 1, y: 0 } };
+export const ARRIBA = { largo: { x: 0, y: -1 }, traves: { x: 1, y: 0 } };
 
 /** A wire that is drawn as it advances from (x, y). Each call gives the wire back, for the next. */
 export class Hilo {
@@ -51,19 +51,20 @@ export class Hilo {
     }
 
     avanzar(largo, trazo = TRAZO.hilo) {
-        const [x, y] = this.punto(largo / this.escala, 0);
-        this.lienzo.linea([this.x, this.y, x, y], trazo);
-        return Object.assign(this, { x, y });
+        const tramo = this.situar([0, 0, largo / this.escala, 0]);
+        this.lienzo.linea(tramo, trazo);
+        return this.irA(tramo[2], tramo[3]);
     }
 
     /** Advances to an x, or to a y if the wire is vertical. */
     hasta(posicion, trazo = TRAZO.hilo) {
-        const [dx, dy] = this.sentido.largo;
-        return this.avanzar(dx * (posicion - this.x) + dy * (posicion - this.y), trazo);
+        const { largo } = this.sentido;
+        return this.avanzar(largo.x * (posicion - this.x) + largo.y * (posicion - this.y), trazo);
     }
 
     girar(sentido) {
-        return Object.assign(this, { sentido });
+        this.sentido = sentido;
+        return this;
     }
 
     /** Marks a junction here, and gives the new wire that leaves it. */
@@ -73,30 +74,35 @@ export class Hilo {
     }
 
     poner({ largo, trazos, elipses = [], letras }) {
-        for (const trazo of trazos) {
-            const puntos = [];
-            for (let i = 0; i < trazo.length; i += 2)
-                puntos.push(...this.punto(trazo[i], trazo[i + 1]));
-            this.lienzo.linea(puntos, TRAZO.hilo);
-        }
+        trazos.forEach(trazo => this.lienzo.linea(this.situar(trazo), TRAZO.hilo));
         for (const [u, v, alLargo, alTraves] of elipses) {
-            const [x, y] = this.punto(u, v);
+            const [x, y] = this.situar([u, v]);
             const radios = this.sentido === DERECHA ? [alLargo, alTraves] : [alTraves, alLargo];
             this.lienzo.elipse(x, y, radios[0] * this.escala, radios[1] * this.escala, TRAZO.hilo);
         }
         if (letras) {
-            const [x, y] = this.punto(letras[0], letras[1]);
+            const [x, y] = this.situar(letras.slice(0, 2));
             const letra = con(LETRA.dibujo, { puntos: 6.5 * this.escala, alinear: "centro" });
             this.lienzo.texto(letras[2], x - 4 * this.escala, y - 3, 8 * this.escala, 6, letra);
         }
-        const [x, y] = this.punto(largo, 0);
-        return Object.assign(this, { x, y });
+        const fin = this.situar([largo, 0]);
+        return this.irA(fin[0], fin[1]);
     }
 
-    /** Where a point of a symbol that starts here falls on the page. */
-    punto(u, v) {
+    irA(x, y) {
+        this.x = x;
+        this.y = y;
+        return this;
+    }
+
+    /** Where the points of a symbol that starts here fall on the page. */
+    situar(trazo) {
         const { largo, traves } = this.sentido;
-        return [this.x + (u * largo[0] + v * traves[0]) * this.escala,
-                this.y + (u * largo[1] + v * traves[1]) * this.escala];
+        const puntos = [];
+        for (let i = 0; i < trazo.length; i += 2) {
+            const u = trazo[i] * this.escala, v = trazo[i + 1] * this.escala;
+            puntos.push(this.x + u * largo.x + v * traves.x, this.y + u * largo.y + v * traves.y);
+        }
+        return puntos;
     }
 }

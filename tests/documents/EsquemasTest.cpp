@@ -127,7 +127,7 @@ TEST_F(EsquemasTest, TakesAPageForEveryFourDifferentialsInUseAndOneAtLeast) {
     const PdfLeido vacio = Cuadro();
     vacio.Revisar("cuadro-vacio");
     EXPECT_EQ(vacio.Paginas(), 1);
-    EXPECT_THAT(vacio.Texto(), AllOf(Dice("Sin circuitos"), Not(Dice("ICPM")), Not(Dice("sobretensiones"))));
+    EXPECT_THAT(vacio.Texto(), AllOf(Dice("Sin circuitos"), Not(Dice("ICPM")), Not(Dice("permanentes"))));
     SubcuadroIga(3).Revisar("subcuadro-vacio");
 
     for (const int d : {1, 4, 7, 11})
@@ -167,7 +167,7 @@ TEST_F(EsquemasTest, EachCombinationOfDevicesHasItsTemplate) {
 
             const std::string texto = Cuadro().Texto();
             EXPECT_THAT(texto, ContainsRegex("permanentes.*" + caso.Orden));
-            EXPECT_EQ(testing::Value(texto, Dice("transitorias · Tipo 2")), spd != 0);
+            EXPECT_EQ(testing::Value(texto, Dice("transitorias Protector Tipo 2")), spd != 0);
             EXPECT_EQ(testing::Value(texto, Dice("cabecera")), caso.Cabecera);
             EXPECT_EQ(testing::Value(texto, Dice("Subcuadro")), caso.Subcuadro);
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/report/Estilo.h"
 #include "platform/report/Informe.h"
-#include "platform/report/Tipografia.h"
 
 #include <QJSValue>
 #include <QObject>
@@ -35,10 +35,11 @@ public:
 private:
     /// False, with the template failed, for a measure that is no number or a drawing without end.
     bool Admitir(double sumaDeMedidas);
-    void Trazar(const QPainterPath& contorno, const QJSValue& estilo);
+    void Trazar(const QPainterPath& contorno, const Estilo& estilo);
 
     Informe& informe_;
     Tipografia& tipografia_;
+    EstilosRecientes estilos_;
     int llamadas_ = 0;
 };
 
