@@ -26,6 +26,7 @@ std::optional<qint16> LeerEntero(const QString& texto);
 /// The same for a length, telling the user when it is none.
 std::optional<qint16> LeerLongitud(Mensajes& mensajes, const QString& texto);
 
+/// Whether a box holds nothing to compute with.
 bool EnBlancoOCero(const QString& texto);
 /// "" for 0.
 QString TextoOVacio(double valor);

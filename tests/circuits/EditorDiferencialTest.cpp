@@ -185,11 +185,12 @@ TEST_F(Diferencial, LoQueFaltaONoSeConvierteSeDiceYNoSeGuardaNada) {
         {"cboPia_1", "40000", "PIA, línea 2"},
         {"txtKw_2", "1,2,3", "Kw en Línea, línea 3"},
         {"cboSeccion_0", "2x1,2,3", "Sección en mm², línea 1"},
+        {"cboTensioNominal_3", "1 kV", "Tensión nominal aislam., línea 4"},
         {"txtConductoEnterrado_4", "32768", "Conducto enterrado, línea 5"},
     };
     for (const QStringList& caso : casos) {
         const QString correcto = editor.Texto(caso[0]);
-        editor.Escribir(caso[0], caso[1]);
+        PonerTexto(&editor.Control(caso[0]), caso[1]); // as if pasted, past the key filter
         editor.Pulsar("cmdAceptar");
         EXPECT_TRUE(guion.Tomar().Texto.startsWith("El campo «" + caso[2] + "» ")) << caso[0].toStdString();
         EXPECT_EQ(editor.Foco(), caso[0]);

@@ -295,6 +295,14 @@ TEST_F(SubcuadroPia, SoloSeEliminaConLaLineaQueLoAlimenta) {
     EXPECT_EQ(EstadoDe(subcuadro.DiferencialesSub[0], AlimentadorDesdePia), Vacio);
 }
 
+TEST_F(SubcuadroPia, ElCatalogoPuedeEscribirloEnMinusculas) {
+    principal.Control<QComboBox>("cboReceptor_2").addItem("Subcuadro");
+    EsperarDialogo("frmSubcuadroPia", Cancelar);
+    principal.Elegir("cboReceptor_2", "Subcuadro");
+    principal.Pulsar("cmdAceptar");
+    EXPECT_TRUE(diferencial.TieneSubcuadro);
+}
+
 TEST_F(SubcuadroPia, TecleadoEnMayusculasMarcaSuPropiaLinea) {
     principal.Escribir("cboReceptor_2", "SUBCUADRO\n");
     EXPECT_EQ(std::pair(diferencial.TieneSubcuadro, +diferencial.PiaSubcuadro), std::pair(true, 2));

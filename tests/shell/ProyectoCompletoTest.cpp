@@ -8,15 +8,16 @@ namespace {
 
 class ProyectoCompleto : public Prueba {
 protected:
-    Mando Arrancar(const QString& lineaComando = {}) {
+    Mando Arrancar() {
         programa.emplace(guion, carpeta);
-        EXPECT_TRUE(programa->Arrancar(lineaComando));
+        EXPECT_TRUE(programa->Arrancar());
         return programa->Principal();
     }
 
     /// In a program started afresh, which remembers nothing.
     Mando Reabrir() {
-        Arrancar("Modif,1,0,Completo");
+        Arrancar().Ordenar("modificar");
+        Mando::De("frmModEli").Escribir("txtBusqueda", "muñoz\n\n");
         return Mando::De("frmPrincipal");
     }
 
