@@ -1,8 +1,11 @@
 #include "platform/sql/Access.h"
 #include "model/Almacen.h"
+#include "platform/os/Ini.h"
+#include "services/Configuracion.h"
 #include "shell/Programa.h"
 #include "support/Carpetas.h"
 #include "support/Mando.h"
+#include "support/PdfLeido.h"
 #include "support/Proyectos.h"
 #include "support/Prueba.h"
 
@@ -16,6 +19,7 @@ namespace ostrane {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr int Pagina = 4096;
 
@@ -114,6 +118,26 @@ TEST_F(BasesAccess, SuProyectoSeCargaYSeGrabaSinCambiarSusValores) {
     }
     EXPECT_THAT(cambiadas, testing::UnorderedElementsAre("ComunidadAutonoma", "NumeroVisado", "DifClasse",
                                                          "DifClasseSubIga", "DifClasseSubPia"));
+}
+
+TEST_F(BasesAccess, SuProyectoSeImprimeConSuFechaYLaPotenciaDeSusDosLineas) {
+    // The sibling's own folder, which holds no template of ours.
+    const QString ajena = temporal.filePath("daz.mdb");
+    EscribirArchivo(ajena, muestraDaz);
+    ASSERT_TRUE(EscribirIni(Ruta("quelix.ini"), SeccionBaseDatos, "RutaDazBD", ajena));
+    Arrancar().Ordenar("imprimir");
+
+    const Mando ventana = Mando::De("frmImprimir");
+    ventana.Elegir("ListView1", "Comunidad Peña del Ejemplo");
+    guion.Responder(false);
+    guion.Responder(carpeta);
+    ventana.Pulsar("cmdPDF");
+    EXPECT_EQ(guion.Tomar().Texto, "Documentación generada correctamente en: " + carpeta);
+
+    const PdfLeido pdf(Ruta("3_MemoriaTecnica.pdf"));
+    pdf.Revisar("access");
+    EXPECT_THAT(pdf.Texto(), HasSubstr("Logroño, 14/03/2017"));
+    EXPECT_THAT(pdf.Texto(), HasSubstr("311,76"));
 }
 
 TEST_F(BasesAccess, LaDeLineasNoSeEscribeYSuCopiaSigueAlOriginal) {
