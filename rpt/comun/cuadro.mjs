@@ -49,11 +49,12 @@ function leerRamaDelCuadro(fila) {
 /** From the meter to the last head device. Gives the y where the panel begins. */
 function dibujarEntrada(barra, p, equipo) {
     barra.avanzar(1);
-    rotular(barra.lienzo, barra.y + 4, "Contador", unir([cifra(p.TensionPrincipal, "V"), cifra(p.PotenciaMaxima, "kW")]),
-            X.rotulo + 1);
+    rotular(barra.lienzo, barra.y + 4, "Contador",
+            unir([cifra(p.TensionPrincipal, "V"), cifra(p.PotenciaMaxima, "kW")]), X.rotulo + 1);
     barra.poner(SIMBOLO.contador);
     const arriba = dibujarAlimentacion(barra, "Derivación individual", {
-        seccion: p.SeccionDerivacionIndividual, cable: p.TipoCableIga, longitud: p.LongitudIga, caida: p.CaidaParcialIga });
+        seccion: p.SeccionDerivacionIndividual, cable: p.TipoCableIga, longitud: p.LongitudIga,
+        caida: p.CaidaParcialIga });
 
     barra.avanzar(1);
     if (hay(p.Icpm))

@@ -13,9 +13,11 @@ const LETRERO = con(LETRA.banda, { puntos: 6, alinear: "centro" });
 function dibujo(trazar) {
     return (lienzo, x0, y0) => trazar({
         linea: (puntos, estilo = LINEA) => lienzo.linea(puntos.map((cada, i) => cada + (i % 2 ? y0 : x0)), estilo),
-        caja: (x, y, ancho, alto, estilo = CUERPO) => lienzo.rectangulo(x0 + x, y0 + y, ancho, alto, con(estilo, { radio: 0.6 })),
+        caja: (x, y, ancho, alto, estilo = CUERPO) =>
+            lienzo.rectangulo(x0 + x, y0 + y, ancho, alto, con(estilo, { radio: 0.6 })),
         circulo: (x, y, radio, estilo = CUERPO) => lienzo.elipse(x0 + x, y0 + y, radio, radio, estilo),
-        letrero: (texto, x, y, ancho, alto, puntos = 6) => lienzo.texto(texto, x0 + x, y0 + y, ancho, alto, con(LETRERO, { puntos })),
+        letrero: (texto, x, y, ancho, alto, puntos = 6) =>
+            lienzo.texto(texto, x0 + x, y0 + y, ancho, alto, con(LETRERO, { puntos })),
     });
 }
 

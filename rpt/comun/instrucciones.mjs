@@ -10,7 +10,7 @@ const TRAS_EL_DIBUJO = LADO + 4;
 export function hojaDeInstrucciones(informe, numero, tema) {
     return new Hoja(informe, {
         titulo: tema,
-        subtitulo: "Instrucciones de uso y mantenimiento de su instalación eléctrica · anexo al certificado de instalación",
+        subtitulo: "Instrucciones de uso y mantenimiento · anexo al certificado de instalación eléctrica",
         referencia: `Instrucciones ${numero}/4`,
     });
 }

@@ -14,8 +14,9 @@ export function hojaDeSolicitud(informe, numero, contenido) {
 
 export function destinatario(p) {
     const provincia = texto(p.ProvinciaEmplazamiento);
-    const territorio = texto(p.ComunidadAutonoma).toUpperCase() === "MADRID" ? "de la Comunidad de Madrid"
-                                                                             : provincia && `de la provincia de ${provincia}`;
+    const territorio = texto(p.ComunidadAutonoma).toUpperCase() === "MADRID"
+        ? "de la Comunidad de Madrid"
+        : provincia && `de la provincia de ${provincia}`;
     return `Órgano competente en materia de industria ${territorio}`;
 }
 

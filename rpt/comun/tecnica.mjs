@@ -1,6 +1,7 @@
 // The technical rows and sections that several documents share.
 
-import { campo, campoCategoria, campoDocumentacion, campoEsquema, cifra, diferenciales, hay, rotulado, sobretensiones, texto, unir } from "kit";
+import { campo, campoCategoria, campoDocumentacion, campoEsquema, cifra, diferenciales, hay, rotulado,
+         sobretensiones, texto, unir } from "kit";
 
 export function filaSuministro(hoja, p) {
     hoja.fila([campo("Tensión", cifra(p.TensionPrincipal, "V"), 3),
@@ -44,13 +45,16 @@ export function filasDeEnlace(hoja, lineas) {
 export function seccionAutor(hoja, p) {
     hoja.seccion("Autor de la documentación técnica");
     hoja.fila([campo("Nombre", p.campo7, 15), campoDocumentacion(p, 9)]);
-    hoja.fila([campo("Domicilio", unir([p.DirIngeniero, p.PobIngeniero], ", "), 12), campo("Teléfono", p.TelIngeniero, 3),
-               campo("Colegio profesional y visado", unir([p.ColIngeniero, rotulado("visado n.º", p.NumeroVisado)]), 9)]);
+    hoja.fila([campo("Domicilio", unir([p.DirIngeniero, p.PobIngeniero], ", "), 12),
+               campo("Teléfono", p.TelIngeniero, 3),
+               campo("Colegio profesional y visado",
+                     unir([p.ColIngeniero, rotulado("visado n.º", p.NumeroVisado)]), 9)]);
 }
 
 export function seccionMantenedora(hoja, p) {
     hoja.seccion("Empresa mantenedora, si procede");
-    hoja.fila([campo("Nombre o razón social", p.EmpresaMantenimiento, 12), campo("N.º de registro", p.ReicMantenimiento, 6),
+    hoja.fila([campo("Nombre o razón social", p.EmpresaMantenimiento, 12),
+               campo("N.º de registro", p.ReicMantenimiento, 6),
                campoCategoria(hay(p.EmpresaMantenimiento) ? p.CategoriaMantenimiento : "", 6)]);
 }
 

@@ -86,7 +86,8 @@ function dibujarLinea(hilo, linea, alto) {
     const encima = (valor, desde, hasta, letra) => {
         lienzo.texto(valor, desde, y - 4.6, hasta - desde - 0.5, 4.2, letra);
     };
-    const alFinal = (valor, desde, hasta, letra) => lienzo.texto(valor, desde, y - alto / 2, hasta - desde, alto, letra);
+    const alFinal = (valor, desde, hasta, letra) =>
+        lienzo.texto(valor, desde, y - alto / 2, hasta - desde, alto, letra);
 
     hilo.hasta(X.pia).poner(SIMBOLO.automatico).hasta(X.flecha).poner(SIMBOLO.flecha);
     encima(cifra(linea.pia, "A"), X.calibre, X.envolvente, CALIBRE);
@@ -122,7 +123,8 @@ export function dibujarRamas(hoja, barra, ramas, reserva = 0) {
 
 function dibujarCabecera(lienzo, y) {
     const letra = con(LETRA.banda, { puntos: 7 });
-    for (const [titulo, x] of [["PIA", X.calibre], ["Línea (mm²)", X.seccion], ["Cable", X.cable], ["Receptor", X.receptor]])
+    const titulos = { PIA: X.calibre, "Línea (mm²)": X.seccion, Cable: X.cable, Receptor: X.receptor };
+    for (const [titulo, x] of Object.entries(titulos))
         lienzo.texto(titulo, x, y, 19, 3.6, letra);
     lienzo.texto("kW", X.potencia, y, X.fin - X.potencia, 3.6, con(letra, { alinear: "derecha" }));
     lienzo.linea([X.pia, y + 3.8, X.fin, y + 3.8], TRAZO.filete);

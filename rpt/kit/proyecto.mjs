@@ -43,7 +43,8 @@ export function diferencialDeCabecera(p) {
 export function describirDiferencial(fila, sinDiferencial, clase) {
     if (hay(sinDiferencial))
         return ["Sin diferencial", sistema(fila.TensionDif)];
-    return [unir([cifra(fila.Intensidad, "A"), cifra(fila.Sensibilidad, "mA")]), unir([clase, sistema(fila.TensionDif)])];
+    return [unir([cifra(fila.Intensidad, "A"), cifra(fila.Sensibilidad, "mA")]),
+            unir([clase, sistema(fila.TensionDif)])];
 }
 
 /** The summary of the differentials, wherever they stand: "Luz: 1 × 40 A / 30 mA · Fuerza: 3 × ...". */
@@ -111,11 +112,17 @@ export function seccionEmplazamiento(hoja, p, titulo = "Emplazamiento y uso") {
                campoTramite(p, 12)]);
 }
 
-/** The company and the installer who signs. Only the table `Empresa` has the company's tax number. */
+/** Only the table `Empresa` has the tax number, and it may by now hold another company than the project's. */
+function nifDeLaEmpresa(p) {
+    const igual = (guardado, actual) => texto(guardado) !== "" && texto(guardado) === texto(actual);
+    return "Nif" in p && (igual(p.NombreEmpresa, p.Nombre) || igual(p.ReicEmpresa, p.Reic)) ? p.Nif : "";
+}
+
+/** The company and the installer who signs. */
 export function seccionInstaladora(hoja, p, titulo = "Empresa instaladora") {
     const domicilio = unir([p.DireccionEmpresa, unir([p.CodigoPostalEmpresa, p.PoblacionEmpresa], " ")], ", ");
     hoja.seccion(titulo);
-    hoja.fila([campo("Nombre o razón social", p.NombreEmpresa, 12), campo("NIF", "Nif" in p ? p.Nif : "", 3),
+    hoja.fila([campo("Nombre o razón social", p.NombreEmpresa, 12), campo("NIF", nifDeLaEmpresa(p), 3),
                campo("N.º de registro", p.ReicEmpresa, 5), campo("Teléfono", p.TelefonoEmpresa, 4)]);
     hoja.fila([campo("Domicilio", domicilio, 15), campo("Correo electrónico", p.EmailEmpresa, 9)]);
     hoja.fila([campo("Instalador", instalador(p), 12), campo("NIF", p.DniTecnico, 3),
@@ -127,7 +134,8 @@ export function seccionInstaladora(hoja, p, titulo = "Empresa instaladora") {
 export function firmasDelInstalador(hoja, p, alto = 40) {
     hoja.espacio();
     hoja.fila([firma("Lugar, fecha y firma del instalador", lugarYFecha(p), instalador(p), 10),
-               firma("Sello de la empresa instaladora", "", "", 7), firma("Diligencia de la Administración", "", "", 7)],
+               firma("Sello de la empresa instaladora", "", "", 7),
+               firma("Diligencia de la Administración", "", "", 7)],
               Math.min(alto, hoja.libre));
 }
 

@@ -136,6 +136,23 @@ TEST_F(PlantillasTest, TheRegionAndTheMaintainerFollowTheProject) {
                 HasSubstr((empresa.Texto("Nombre") + " NIF " + empresa.Texto("Nif")).toStdString()));
 }
 
+TEST_F(PlantillasTest, TheCompanysTaxNumberIsNotPrintedBesideAnotherCompanysName) {
+    base.Ejecutar("UPDATE Empresa SET Nif = 'B99999999'");
+    EXPECT_THAT(Leer(frmRptImprimirCerti1).Texto(), Not(HasSubstr("B99999999")));
+    base.Ejecutar("UPDATE Empresa SET Reic = 'REIC-7001'");
+    EXPECT_THAT(Leer(frmRptImprimirCerti1).Texto(), HasSubstr("NIF B99999999"));
+}
+
+TEST_F(PlantillasTest, TheCircuitTableReadsTheTubeAsTheEditorAsksForIt) {
+    base.Ejecutar(
+        "UPDATE DetalleProyecto SET EncastadoPia = '', SinEncastarPia = '', ConductoEnterradoPia = '0'");
+    Cambiar("DetalleProyecto", {{"ConTuboPia", "SI"}});
+    EXPECT_THAT(Leer(frmRptImprimirMemoria).Texto(1), HasSubstr("Sin tubo"));
+    Cambiar("DetalleProyecto", {{"ConTuboPia", "NO"}, {"EncastadoPia", "20"}});
+    EXPECT_THAT(Leer(frmRptImprimirMemoria).Texto(1),
+                AllOf(HasSubstr("Tubo, 20 emp."), Not(HasSubstr("Sin tubo"))));
+}
+
 TEST_F(PlantillasTest, NothingOfASupplyLineShowsUnlessTheProjectHasOne) {
     daz.Insertar("DadesDAZ", {{"IdDaz", 90}, {"SeccioTotal", "4x240+120TT"}});
     const Peticion peticion{.Proyecto = Mayor, .Daz = 90, .Daz2 = 90};
