@@ -138,6 +138,12 @@ TEST_F(Arranque, LasHerramientasQueFaltanSoloAvisanDesdeElMenu) {
     EXPECT_EQ(ArgumentosDe("Dunvaro.exe"), QStringList{});
 }
 
+TEST_F(Arranque, ConsejosAbreLasInstruccionesEnElVisor) {
+    SimularPrograma("rpt/pdf.exe");
+    Arrancar().Pulsar("Consejos");
+    EXPECT_EQ(ArgumentosDe("rpt/pdf.exe"), QStringList{Ruta("Temp/Instrucciones.pdf")});
+}
+
 TEST_F(Arranque, LaPrimeraEjecucionEncuentraLaBaseDeLaCarpetaDelPrograma) {
     Configurar("RutaDazBD", " ");
     Configurar("RutaDaz", "");
