@@ -22,9 +22,10 @@ export function cuadro(informe, equipo) {
         if (n > 1)
             hoja.nuevaPagina(subtitulo(n));
         const barra = new Hilo(hoja.lienzo, X.barra, hoja.y + 1, ABAJO);
-        const arriba = n === 1 ? dibujarEntrada(barra, p, equipo) : dibujarContinuacion(barra, n - 1);
-        let abajo = dibujarRamas(hoja, barra, ramas.slice((n - 1) * RAMAS_POR_HOJA, n * RAMAS_POR_HOJA),
-                                 n < hojas ? ALTO_CONTINUACION : 0);
+        const deLaHoja = ramas.slice((n - 1) * RAMAS_POR_HOJA, n * RAMAS_POR_HOJA);
+        const arriba = n === 1 ? dibujarEntrada(barra, p, equipo, holguraCon(deLaHoja))
+                               : dibujarContinuacion(barra, n - 1);
+        let abajo = dibujarRamas(hoja, barra, deLaHoja, n < hojas ? ALTO_CONTINUACION : 0);
         if (n < hojas) {
             barra.hasta(abajo + 1, TRAZO.barra).poner(SIMBOLO.flecha);
             rotular(hoja.lienzo, abajo + 1.5, `Continúa en la hoja ${n + 1}`);
@@ -46,26 +47,33 @@ function leerRamaDelCuadro(fila) {
     return rama;
 }
 
+/** The room left between the head devices, of which a page full of lines has none to spare. */
+function holguraCon(ramas) {
+    return ramas.reduce((lineas, rama) => lineas + rama.lineas.length, 0) <= 14 ? 3.5 : 0;
+}
+
 /** From the meter to the last head device. Gives the y where the panel begins. */
-function dibujarEntrada(barra, p, equipo) {
+function dibujarEntrada(barra, p, equipo, holgura) {
     barra.avanzar(1);
     rotular(barra.lienzo, barra.y + 4, "Contador",
             unir([cifra(p.TensionPrincipal, "V"), cifra(p.PotenciaMaxima, "kW")]), X.rotulo + 1);
-    barra.poner(SIMBOLO.contador);
+    barra.poner(SIMBOLO.contador).avanzar(holgura);
     const arriba = dibujarAlimentacion(barra, "Derivación individual", {
         seccion: p.SeccionDerivacionIndividual, cable: p.TipoCableIga, longitud: p.LongitudIga,
         caida: p.CaidaParcialIga });
 
     barra.avanzar(1);
     if (hay(p.Icpm))
-        intercalar(barra, SIMBOLO.automatico, `ICPM ${cifra(p.Icpm, "A")}`);
+        intercalar(barra.avanzar(holgura), SIMBOLO.automatico, `ICPM ${cifra(p.Icpm, "A")}`);
+    barra.avanzar(holgura);
     const permanentes = texto(p.campo1) === "Permanente" || (hay(p.campo1) && p.TipoSPD === 2);
     if (permanentes)
         dibujarDisparador(barra.lienzo, barra.y + 4);
     intercalar(barra, SIMBOLO.automatico, `IGA ${cifra(p.InterruptorGeneralAutomatico, "A")}`,
                permanentes ? "Protector de sobretensiones permanentes" : "");
     for (const dibujar of equipo)
-        dibujar(barra, p);
+        dibujar(barra.avanzar(holgura, TRAZO.barra), p);
+    barra.avanzar(holgura, TRAZO.barra);
     return arriba;
 }
 
@@ -102,7 +110,7 @@ export function subcuadros(barra, p) {
     const numeros = texto(p.SubcuadrosIga).split(",").sort();
     const calibres = texto(p.ResumenSubcuadros).split(",").map(grupo => {
         const partes = grupo.split("X");
-        return unir([partes[0], cifra(partes[1], "A")], "\u00a0×\u00a0");
+        return unir([partes[0], cifra(partes[1], "A")], "\u00a0de\u00a0"); // "1 × 40 A" would read as one pole
     });
     const [nombre, detalle] = numeros.length > 1 ? ["Subcuadros", "Véanse sus hojas"] : ["Subcuadro", "Véase su hoja"];
 

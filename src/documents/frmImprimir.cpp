@@ -21,7 +21,9 @@ frmImprimir::frmImprimir(Entorno& entorno, Edicion& edicion, TrabajoImpresion& t
 
 QLayout* frmImprimir::CrearCaja(const GrupoDeDocumentos& grupo) {
     QLineEdit* caja = cajas_.emplace_back(CrearCampo(grupo.Caja, 3));
-    caja->setMaxLength(1);
+    // It holds one character, and a key replaces it wherever the cursor stands.
+    connect(caja, &QLineEdit::textEdited, caja,
+            [caja](const QString& texto) { caja->setText(texto.left(caja->cursorPosition()).right(1)); });
     caja->setAlignment(Qt::AlignCenter);
     caja->setAccessibleName(grupo.Rotulo);
     caja->setFixedWidth(caja->sizeHint().width());
