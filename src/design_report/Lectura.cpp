@@ -1,7 +1,5 @@
 #include "design_report/Lectura.h"
 
-#include "platform/os/Error.h"
-
 #include <cmath>
 
 namespace ostrane {
@@ -20,6 +18,10 @@ const Valor& Exigido(const Fila& fila, const QString& columna) {
 double NumeroExigido(const Fila& fila, const QString& columna) {
     Exigido(fila, columna);
     return fila.Numero(columna);
+}
+
+double NumeroOCero(const Fila& fila, const QString& columna) {
+    return Recortado(fila[columna]).isEmpty() ? 0 : fila.Numero(columna);
 }
 
 Valor CeroSiFalta(const Valor& valor) {

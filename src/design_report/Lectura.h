@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/os/Error.h"
 #include "platform/sql/Filas.h"
 
 // How stored values are read on their way into the work tables of the documents.
@@ -12,6 +13,19 @@ double DosDecimales(double valor);
 const Valor& Exigido(const Fila& fila, const QString& columna);
 /// The same as a number. Throws also when it is a text that is none.
 double NumeroExigido(const Fila& fila, const QString& columna);
+/// For a box that may be left blank. Throws for any other text that is no number.
+double NumeroOCero(const Fila& fila, const QString& columna);
+
+/// Runs a reading, and starts the description of its failure with the place where the user can mend the
+/// value.
+template <typename Lectura>
+auto LeerDe(const QString& lugar, Lectura&& lectura) {
+    try {
+        return lectura();
+    } catch (const Error& error) {
+        throw Error(error.Numero(), lugar + ". " + error.Descripcion());
+    }
+}
 
 Valor CeroSiFalta(const Valor& valor);
 

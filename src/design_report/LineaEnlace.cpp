@@ -2,9 +2,30 @@
 
 namespace ostrane {
 
+QString NombreDeLinea(int idDaz) {
+    return QString("Línea de enlace %1").arg(idDaz);
+}
+
 std::optional<Fila> LeerLinea(BaseDatos& daz, int idDaz) {
     const Filas filas = daz.Consultar(ConsultaLinea, {idDaz});
     return filas.size() == 1 ? std::optional(filas[0]) : std::nullopt;
+}
+
+Valor Consumidor::Exigido(const QString& raiz) const {
+    return LeerDe(Nombre(), [&] { return ostrane::Exigido(fila_, raiz + tabla_->Sufijo); });
+}
+
+double Consumidor::Numero(const QString& raiz) const {
+    return LeerDe(Nombre(), [&] { return NumeroExigido(fila_, raiz + tabla_->Sufijo); });
+}
+
+double Consumidor::NumeroOCero(const QString& raiz) const {
+    return LeerDe(Nombre(), [&] { return ostrane::NumeroOCero(fila_, raiz + tabla_->Sufijo); });
+}
+
+QString Consumidor::Nombre() const {
+    return NombreDeLinea(fila_.Entero("IdDaz")) + ", " + tabla_->Nombre + " «" +
+           Recortado((*this)["Descripcio"]) + "»";
 }
 
 std::vector<Consumidor> LeerConsumidores(BaseDatos& daz, int idDaz) {

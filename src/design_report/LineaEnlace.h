@@ -12,6 +12,9 @@ namespace ostrane {
 inline constexpr const char* ConsultaLinea =
     "SELECT * FROM DadesDAZ LEFT JOIN DadesDAZ2 ON DadesDAZ.IdDaz = DadesDAZ2.IdDaz WHERE DadesDAZ.IdDaz = ?";
 
+/// How a message names a line.
+QString NombreDeLinea(int idDaz);
+
 /// Nothing unless the line has exactly one row.
 std::optional<Fila> LeerLinea(BaseDatos& daz, int idDaz);
 
@@ -39,6 +42,7 @@ inline constexpr const char* ViviendaBasica = "(KwV < 9.2 OR BasicaV = 1)";
 inline constexpr const char* ViviendaElevada = "(KwV >= 9.2 AND BasicaV = 0)";
 
 /// A row of a consumer table. Its columns are named by their stems: "Seccio" for SeccioV or SeccioLC.
+/// A value that cannot be read throws with the names of the line and of the consumer.
 class Consumidor {
 public:
     Consumidor(const TablaConsumidores& tabla, Fila fila) : tabla_(&tabla), fila_(std::move(fila)) {}
@@ -48,14 +52,16 @@ public:
     const Valor& SubTipoContador() const { return fila_["SubTipoContador"]; }
 
     const Valor& operator[](const QString& raiz) const { return fila_[raiz + tabla_->Sufijo]; }
-    const Valor& Exigido(const QString& raiz) const { return ostrane::Exigido(fila_, raiz + tabla_->Sufijo); }
-    double Numero(const QString& raiz) const { return NumeroExigido(fila_, raiz + tabla_->Sufijo); }
+    Valor Exigido(const QString& raiz) const;
+    double Numero(const QString& raiz) const;
+    double NumeroOCero(const QString& raiz) const;
 
     bool TienePotencia() const { return (*this)[RaizPotencia()].isValid(); }
     /// Throws when it has no power.
     double Kw() const { return Numero(RaizPotencia()) / (tabla_->PotenciaEnKw ? 1 : 1000); }
 
 private:
+    QString Nombre() const;
     const char* RaizPotencia() const { return tabla_->PotenciaEnKw ? "Kw" : "Watts"; }
 
     const TablaConsumidores* tabla_;

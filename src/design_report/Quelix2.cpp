@@ -51,13 +51,14 @@ Valores Edificio(BaseDatos& daz, int idDaz) {
 }
 
 Valores PrevisionDeServicios(BaseDatos& daz, int idDaz) {
-    const Filas sumas =
-        daz.Consultar("SELECT SUM(PrevAscSC), SUM(PrevFrioSC), SUM(PrevGrupSC), SUM(PrevAlumSC),"
-                      " SUM(PrevPiscSC), SUM(PrevOtroSC) FROM ServeisComuns WHERE IdDaz = ?",
-                      {idDaz});
+    const Filas servicios = daz.Consultar("SELECT * FROM ServeisComuns WHERE IdDaz = ?", {idDaz});
     Valores posiciones;
-    for (const Valor& suma : sumas[0].Todos())
-        posiciones << Cifra(CeroSiFalta(suma));
+    for (const char* raiz : {"PrevAsc", "PrevFrio", "PrevGrup", "PrevAlum", "PrevPisc", "PrevOtro"}) {
+        double suma = 0; // not SUM(), which takes any text for a number
+        for (const Fila& fila : servicios)
+            suma += Consumidor(ServiciosComunes, fila).NumeroOCero(raiz);
+        posiciones << DosDecimales(suma);
+    }
     return posiciones;
 }
 

@@ -143,12 +143,12 @@ void PrepararQuelix3(BaseDatos& daz, int idDaz, int numeroHoja) {
     if (hoja.EsPrimera()) {
         hoja.Poner(3, ContadoresPorClase(LeerConsumidores(daz, idDaz)));
         if (const auto linea = LeerLinea(daz, idDaz)) {
-            hoja.Poner(1, DatosDeLinea(*linea));
+            hoja.Poner(1, LeerDe(NombreDeLinea(idDaz), [&] { return DatosDeLinea(*linea); }));
             hoja.Poner(4, SituacionDeContadores(*linea));
             hoja.Poner(5, EquipoDeContadores(*linea));
         }
     }
-    hoja.Repartir(daz, Grupos(idDaz));
+    LeerDe(NombreDeLinea(idDaz) + ", derivaciones", [&] { hoja.Repartir(daz, Grupos(idDaz)); });
     hoja.Grabar(daz, idDaz);
 }
 

@@ -82,7 +82,7 @@ GruposDeHoja Grupos(int idDaz, int idDaz2) {
 
 void PonerLinea(Hoja& hoja, int campo, BaseDatos& daz, int idDaz) {
     if (const auto linea = LeerLinea(daz, idDaz))
-        hoja.Poner(campo, FilaDeLinea(*linea));
+        hoja.Poner(campo, LeerDe(NombreDeLinea(idDaz), [&] { return FilaDeLinea(*linea); }));
 }
 
 } // namespace

@@ -25,11 +25,6 @@ QStringList ConsultasDeCircuitos() {
             deSubcuadros.arg("Subcuadro", "IdDiferencial, IdDiferencialSub, IdPia")};
 }
 
-/// For the boxes that the editors let the user leave blank.
-double NumeroOCero(const Fila& circuito, const QString& columna) {
-    return EnBlanco(circuito.Texto(columna)) ? 0 : circuito.Numero(columna);
-}
-
 /// The power that the breaker lets through; nothing when the differential has no voltage system.
 std::optional<double> Capacidad(const Fila& circuito) {
     const auto alimentacion =
@@ -72,7 +67,10 @@ GruposDeHoja Grupos(BaseDatos& base, int idProyecto) {
              {idProyecto},
              1,
              formato->FilasPorHoja,
-             [tipo = formato->Tipo](const Fila& circuito, int) { return FilaDeCircuito(tipo, circuito); }}};
+             [tipo = formato->Tipo](const Fila& circuito, int) {
+                 return LeerDe("Circuito «" + Recortado(circuito["ReceptorPia"]) + "»",
+                               [&] { return FilaDeCircuito(tipo, circuito); });
+             }}};
 }
 
 } // namespace

@@ -111,8 +111,10 @@ bool FormularioInforme::ImprimirReport(Entorno& entorno, TrabajoImpresion& traba
 
 std::unique_ptr<Ventana> FormularioInforme::Cargar_Report(Entorno& entorno, TrabajoImpresion& trabajo,
                                                           const Peticion& peticion) const {
+    FormularioInforme vista = *this;
+    vista.Orientacion = OrientacionVista.value_or(Orientacion);
     Informe informe;
-    Realizar(Fallos != Lanzar::Nunca, [&] { informe = Componer(entorno, trabajo, peticion); });
+    Realizar(Fallos != Lanzar::Nunca, [&] { informe = vista.Componer(entorno, trabajo, peticion); });
     const QString titulo = TituloVista.isEmpty() ? Titulo : Completar(TituloVista, peticion);
     return std::make_unique<VistaPrevia>(Nombre, titulo, entorno.Mensajes, informe);
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace ostrane {
 
@@ -41,8 +42,9 @@ struct FormularioInforme {
     QString Terminacion; ///< of the PDF file's name: "_Certificado1.pdf"
     std::vector<Fuente> Fuentes;
     QPageLayout::Orientation Orientacion = QPageLayout::Portrait;
-    Lugar Carpeta = Lugar::JuntoAlPrograma; ///< where the folder "rpt" with its template is
-    QString TituloVista;                    ///< when the preview has a caption of its own
+    Lugar Carpeta = Lugar::JuntoAlPrograma;                   ///< where the folder "rpt" with its template is
+    QString TituloVista;                                      ///< when the preview has a caption of its own
+    std::optional<QPageLayout::Orientation> OrientacionVista; ///< when it has a paper of its own
     /// What follows `Plantilla` in the name of the template, for a form that has several.
     std::function<QString(Entorno&, const Peticion&, const std::vector<Filas>& tablas)> Variante;
     /// Those beyond "Pagina" and "TotalPaginas".

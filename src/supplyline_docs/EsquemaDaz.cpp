@@ -69,7 +69,8 @@ int CalculoPaginasEsquemaDAZ(BaseDatos& daz, int idDaz) {
 
 bool PrepararEsquemaDAZ(Mensajes& mensajes, BaseDatos& daz, int idDaz) {
     return mensajes.Proteger("Modulo auxiliar", [&] {
-        const Posiciones posiciones = Colocar(LeerContadores(daz, idDaz));
+        const Posiciones posiciones =
+            LeerDe(NombreDeLinea(idDaz), [&] { return Colocar(LeerContadores(daz, idDaz)); });
         Transaccion transaccion(daz);
         for (const TablaDeContadores& tabla : Tablas)
             Escribir(daz, tabla, idDaz, posiciones);

@@ -25,11 +25,7 @@ double FactorDeLinea(BaseDatos& daz, int idDaz, const Fila& linea) {
     return propio != 0 ? DosDecimales(propio) : FactorSegunTension(linea["TensioDAZ"]);
 }
 
-/// A line is laid in one way; the measures of the others may be left empty.
-double MedidaDeTendido(const Valor& valor) {
-    return Recortado(valor).isEmpty() ? 0 : ComoNumero(valor);
-}
-
+/// A cable is laid in one way, so the measures of the other ways may be blank, here and for a consumer.
 Valores DatosDeLinea(const Fila& linea, double factorDePotencia) {
     const auto numero = [&](const char* columna) { return NumeroExigido(linea, columna); };
     const double caida = DosDecimales(numero("CaigudaParcialTotal"));
@@ -46,9 +42,9 @@ Valores DatosDeLinea(const Fila& linea, double factorDePotencia) {
             linea["TipusCableTotal"],
             numero("TensioNominalAillamentTotal"),
             linea.Texto("SenseTubProtectorTotal") == "1" ? "SI" : "NO",
-            MedidaDeTendido(linea["EncastatTotal"]),
-            MedidaDeTendido(linea["SenseEncastatTotal"]),
-            MedidaDeTendido(linea["ConducteEnterratTotal"]),
+            NumeroOCero(linea, "EncastatTotal"),
+            NumeroOCero(linea, "SenseEncastatTotal"),
+            NumeroOCero(linea, "ConducteEnterratTotal"),
             numero("AillamentInstalacioTotal"),
             numero("ConducteNeutreTotal"),
             numero("ConducteProtecTotal"),
@@ -72,9 +68,9 @@ Valores DatosDeConsumidor(const Consumidor& consumidor) {
             consumidor["TipusCable"],
             consumidor.Numero("TensioNominal"),
             consumidor["SenseTub"],
-            MedidaDeTendido(consumidor["Encastat"]),
-            MedidaDeTendido(consumidor["SenseEncastat"]),
-            MedidaDeTendido(consumidor["ConEnterrat"]),
+            consumidor.NumeroOCero("Encastat"),
+            consumidor.NumeroOCero("SenseEncastat"),
+            consumidor.NumeroOCero("ConEnterrat"),
             consumidor.Numero("Aillament"),
             consumidor.Numero("ConNeutre"),
             consumidor.Numero("ConProtec"),
@@ -104,11 +100,13 @@ void PrepararMemoriaDAZ(BaseDatos& daz, int idDaz) {
     const auto linea = daz.Primera("SELECT * FROM DadesDAZ WHERE IdDaz = ?", {idDaz});
     if (!linea)
         throw Error(Error::DatoNoValido, QString("No existe la línea de enlace %1").arg(idDaz));
+    const Valores datos =
+        LeerDe(NombreDeLinea(idDaz), [&] { return DatosDeLinea(*linea, FactorDeLinea(daz, idDaz, *linea)); });
 
     Transaccion transaccion(daz);
     daz.Ejecutar("DELETE FROM TempMemoria");
     int orden = 1;
-    AnadirFila(daz, idDaz, orden, TipoLinea, DatosDeLinea(*linea, FactorDeLinea(daz, idDaz, *linea)));
+    AnadirFila(daz, idDaz, orden, TipoLinea, datos);
     for (const Contador& contador : LeerContadores(daz, idDaz)) {
         ++orden;
         if (contador.Suministrado)

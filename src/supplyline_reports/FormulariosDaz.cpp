@@ -32,11 +32,12 @@ FormularioInforme HojaDeQuelix(int parte, const Fuente& hoja,
     return formulario;
 }
 
-/// Parts 4 and 5, whose previews tell their sheets apart.
+/// Parts 4 and 5, whose previews tell their sheets apart and are upright however they are printed.
 FormularioInforme TablaDeQuelix(int parte, const QString& terminacion, QPageLayout::Orientation orientacion) {
     FormularioInforme formulario = HojaDeQuelix(parte, FuenteHojaDeAmbas, terminacion);
     formulario.Orientacion = orientacion;
     formulario.TituloVista = formulario.Titulo + " - {Hoja}";
+    formulario.OrientacionVista = QPageLayout::Portrait;
     return formulario;
 }
 

@@ -17,6 +17,14 @@ protected:
             "INSERT INTO CabeceraProyecto2 (IdProyecto, ProyectoDaz, Presupuesto) VALUES (12, 7, 12500.5)");
     }
 
+    void Construir() {
+        PrepararQuelix2(base, daz, 12, 7, 1);
+        PrepararDerivaciones(daz, 7);
+        PrepararQuelix3(daz, 7, 1);
+        PrepararQuelix4(daz, 7, 0, 1);
+        PrepararMemoriaDAZ(daz, 7);
+    }
+
     Edificio edificio{daz, 7};
 };
 
@@ -98,13 +106,6 @@ TEST_F(DocumentosDeEnlace, FitsTwoLinesFullSheetsAndTheLongestTexts) {
 
 TEST_F(DocumentosDeEnlace, ANullAnywhereIsABlankOrAFailedDocument) {
     edificio.AnadirVariados(8);
-    const auto construir = [&] {
-        PrepararQuelix2(base, daz, 12, 7, 1);
-        PrepararDerivaciones(daz, 7);
-        PrepararQuelix3(daz, 7, 1);
-        PrepararQuelix4(daz, 7, 0, 1);
-        PrepararMemoriaDAZ(daz, 7);
-    };
     // Every Null that the builders accept stays, for the templates to meet them all at once.
     for (const QString tabla : {"DadesDAZ", "DadesDAZ2", "ServeisComuns", "Parking", "LocalComercial",
                                 "LocalIndustrial", "Vivenda"})
@@ -112,11 +113,29 @@ TEST_F(DocumentosDeEnlace, ANullAnywhereIsABlankOrAFailedDocument) {
              daz.Consultar("SELECT name FROM pragma_table_info(?) WHERE pk = 0", {tabla}).Textos("name")) {
             Transaccion prueba(daz);
             daz.Ejecutar(QString("UPDATE %1 SET %2 = NULL").arg(tabla, columna));
-            if (Intentar(construir))
+            if (Intentar([&] { Construir(); }))
                 prueba.Confirmar();
         }
     EXPECT_THAT(Todos().Partes[3][0],
                 HasSubstr("Marca o modelo Interruptor general de maniobra Poder de corte"));
+}
+
+TEST_F(DocumentosDeEnlace, AFailureSaysWhereTheValueIs) {
+    edificio.Anadir(Edificio::Servicios).Anadir(Edificio::Garaje, {}, 2);
+    const std::pair<const char*, const char*> casos[] = {
+        {"UPDATE ServeisComuns SET PrevAscSC = 'dos'",
+         "Línea de enlace 7, ServeisComuns «FINCA7-00». PrevAscSC: «dos» no es un número"},
+        {"UPDATE Parking SET LongitudP = NULL WHERE DescripcioP = 'FINCA7-02'",
+         "Línea de enlace 7, Parking «FINCA7-02». Falta el dato LongitudP"},
+        {"UPDATE Parking SET IgaP = NULL", "Línea de enlace 7, derivaciones. Falta el dato Iga"},
+        {"UPDATE DadesDAZ SET SeccioTotal = NULL", "Línea de enlace 7. Falta el dato SeccioTotal"},
+        {"UPDATE DadesDAZ SET EncastatTotal = 'no'",
+         "Línea de enlace 7. EncastatTotal: «no» no es un número"}};
+    for (const auto& [sabotaje, mensaje] : casos) {
+        const Transaccion deshacer(daz);
+        daz.Ejecutar(sabotaje);
+        EXPECT_THAT([&] { Construir(); }, ThrowsMessage<Error>(StrEq(mensaje)));
+    }
 }
 
 TEST_F(DocumentosDeEnlace, ShowsNothingOfALineThatIsNotTheProjects) {
