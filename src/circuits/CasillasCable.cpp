@@ -24,7 +24,8 @@ CasillasCable::CasillasCable(std::optional<int> fila) {
     cboTuboProtector = nombrar(CrearListaEditable("cboTuboProtector", 5, {}, NoEsDigito), "Tubo protector");
     txtEncastado = nombrar(CrearCampo("txtEncastado", 4, SoloDecimales), "Ø empotrado");
     txtSinEncastar = nombrar(CrearCampo("txtSinEncastar", 4, SoloDecimales), "Ø sin empotrar");
-    txtConductoEnterrado = nombrar(CrearCampo("txtConductoEnterrado", 4, SoloNumeros), "Conducto enterrado");
+    txtConductoEnterrado =
+        nombrar(CrearCampo("txtConductoEnterrado", 4, SoloDecimales), "Conducto enterrado");
     lbCparcial = ConNombre(Etiqueta(TextosCable().Caida, QFont::Bold, 0, Qt::AlignCenter), "lbCparcial");
     nombrar(lbCparcial, "Caída Parcial");
 

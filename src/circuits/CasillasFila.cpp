@@ -47,11 +47,11 @@ void CasillasFila::CargarCatalogos(BaseDatos& base) const {
 }
 
 void CasillasFila::ExigirNumeros() const {
-    EnteroDe(cboPia);
+    ExigirEntero(cboPia);
     ExigirSeccion(cboSeccion);
     NumeroDe(txtKw);
     NumeroDe(cboTensioNominal);
-    EnteroDe(txtLong);
+    ExigirEntero(txtLong);
     EnteroDe(txtConductoEnterrado);
 }
 

@@ -1,7 +1,7 @@
 #include "circuits/Controles.h"
 
+#include "circuits/ReglasLinea.h"
 #include "circuits/frmCaidaTension.h"
-#include "model/Calculos.h"
 #include "widgets/Aspecto.h"
 #include "widgets/Campos.h"
 #include "widgets/Disposicion.h"
@@ -31,9 +31,16 @@ void Reflejar(QAbstractButton* opcion, bool marcada) {
     opcion->setChecked(marcada);
 }
 
+void ExigirEntero(QWidget* control) {
+    const qint16 entero = EnteroDe(control);
+    if (entero != NumeroDe(control))
+        throw CampoNoValido(control, "no contiene un número entero.");
+    if (entero < 0)
+        throw CampoNoValido(control, "no puede ser negativo.");
+}
+
 void ExigirSeccion(QWidget* control) {
-    const QString seccion = TextoDe(control);
-    if (!Intentar([&] { ObtenerSeccion(seccion); }) || !Intentar([&] { ObtenerProteccion(seccion); }))
+    if (!EsSeccionLegible(TextoDe(control)))
         throw CampoNoValido(control, "no contiene una sección válida.");
 }
 

@@ -15,6 +15,8 @@ void AlCambiar(Ventana& ventana, QWidget* control, std::function<void(const QStr
 void Reflejar(QWidget* control, const QString& texto);
 void Reflejar(QAbstractButton* opcion, bool marcada);
 
+/// Throws CampoNoValido unless the box is blank or holds a whole number that is not negative.
+void ExigirEntero(QWidget* control);
 /// Throws CampoNoValido unless the figures of the cable designation in the box can be read.
 void ExigirSeccion(QWidget* control);
 

@@ -129,14 +129,12 @@ void EditorAlimentador::PrepararCasillas() {
 
 void EditorAlimentador::Cargar() {
     const bool nuevo = edicion_.Estado.ProyectoNuevo && !variante_.Visitado(edicion_);
-    if (nuevo && variante_.EmpiezaDeCero) {
-        subcuadro_.DirectoReceptor = false;
-        for (DiferencialSub& diferencial : subcuadro_.DiferencialesSub)
-            diferencial.SubSinDiferencial = false;
-        return motor_.Cargar(TextosDeAlimentadorNuevo(edicion_.Modelo.Cabecera.TensionSuministro));
-    }
     for (int dd = 0; dd < MaxDiferencialesSub; ++dd)
         MostrarEstado(dd, EstadoDe(subcuadro_.DiferencialesSub[dd], variante_));
+    if (nuevo && variante_.EmpiezaDeCero) {
+        subcuadro_.DirectoReceptor = false;
+        return motor_.Cargar(TextosDeAlimentadorNuevo(edicion_.Modelo.Cabecera.TensionSuministro));
+    }
     if (chkDirectoReceptor_)
         chkDirectoReceptor_->setChecked(subcuadro_.DirectoReceptor);
     motor_.Cargar(nuevo ? TextosDeAlimentadorNuevo(0) : TextosDe(subcuadro_));
@@ -190,12 +188,13 @@ void EditorAlimentador::Aceptar() {
         return Rechazar(mensajes_, *falta);
     for (QWidget* control :
          std::initializer_list<QWidget*>{cboDisjuntor_, cboIntSub_, cboTension_, cable_.txtLong})
-        if (EnteroDe(control) != NumeroDe(control))
-            throw CampoNoValido(control, "no contiene un número entero.");
+        ExigirEntero(control);
     TextoObligatorio(txtKw_);
     NumeroDe(txtKw_);
     ExigirSeccion(cboSeccion_);
+    NumeroDe(cable_.txtConductoEnterrado);
 
+    motor_.CalcularCaida(); // a breaker or a voltage that was typed has not run it
     GuardarAlimentador(motor_.Textos(), variante_, edicion_.Modelo.Cabecera.CaidaParcialIga, subcuadro_);
     for (int dd = 0; dd < MaxDiferencialesSub; ++dd)
         GuardarEstado(subcuadro_.DiferencialesSub[dd], variante_, salidas_[dd].Diferencial->Estado());

@@ -215,10 +215,14 @@ void EditorDiferencial::Aceptar() {
 
     if (const auto falta = FaltaEn(textos))
         return Rechazar(mensajes_, *falta);
-    EnteroDe(cboIntensidad_);
-    EnteroDe(cboSensibilidad_);
-    for (const CasillasFila& fila : filas_)
+    ExigirEntero(cboIntensidad_);
+    ExigirEntero(cboSensibilidad_);
+    const bool deSubcuadro = std::holds_alternative<DiferencialSub*>(variante_.Diferencial(edicion_));
+    for (const CasillasFila& fila : filas_) {
         fila.ExigirNumeros();
+        if (deSubcuadro) // its lines keep the depth in whole metres
+            ExigirEntero(fila.txtConductoEnterrado);
+    }
 
     GuardarDiferencial(textos, variante_, variante_.Diferencial(edicion_));
     TrasGuardar();

@@ -39,10 +39,12 @@ public:
     void ElegirDisyuntor();
     void ElegirTension();
 
+    /// Leaves the drop as it is while a text that it needs is missing.
+    void CalcularCaida();
+
 private:
     void ProponerSeccion();
     void ProponerPotencia();
-    void CalcularCaida();
 
     Mensajes& mensajes_;
     BaseDatos& base_;

@@ -1,6 +1,9 @@
 #include "circuits/ReglasLinea.h"
 
+#include "model/Calculos.h"
 #include "platform/os/Regional.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -13,6 +16,14 @@ bool EsCaidaExcesiva(const QString& caida, const EstadoEdicion& estado) {
 QString SeccionDeCatalogo(BaseDatos& base, int intensidad, int tension) {
     return ComoTexto(base.Escalar(
         "SELECT Seccion FROM LineasInteriores WHERE Descripcion = ? AND Tension = ?", {intensidad, tension}));
+}
+
+bool EsSeccionLegible(const QString& designacion) {
+    static const QRegularExpression puntoDecimal(R"([0-9]\.[0-9])");
+    return !designacion.contains(puntoDecimal) && Intentar([&] {
+        ObtenerSeccion(designacion);
+        ObtenerProteccion(designacion);
+    });
 }
 
 std::optional<qint16> LeerEntero(const QString& texto) {

@@ -19,6 +19,8 @@ bool EsCaidaExcesiva(const QString& caida, const EstadoEdicion& estado);
 
 /// The section that the catalogue gives a breaker at 230 or 400 V; "" when it gives none.
 QString SeccionDeCatalogo(BaseDatos& base, int intensidad, int tension);
+/// A decimal point is refused because sections are read without it: "2x2.5" would be taken for 25 mm².
+bool EsSeccionLegible(const QString& designacion);
 
 /// Nothing unless the text is a whole number that fits 16 bits.
 std::optional<qint16> LeerEntero(const QString& texto);

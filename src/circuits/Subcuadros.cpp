@@ -56,6 +56,9 @@ void MarcarSubcuadro(DiferencialCuadro& diferencial, const TextosDiferencial& te
 }
 
 EstadoSeccion EstadoDe(const DiferencialSub& diferencial, const VarianteAlimentador& variante) {
+    // It may have been accepted under a feeder that was then cancelled, and will be printed all the same.
+    if (!std::ranges::all_of(diferencial.CircuitosSub, &QString::isEmpty, &CircuitoSub::PiaSub))
+        return EstadoSeccion::Correcto;
     if (!variante.EstadoEnCadaLinea)
         return diferencial.EstadoDifSub.value_or(EstadoSeccion::Vacio);
     EstadoSeccion estado = EstadoSeccion::Vacio;

@@ -91,7 +91,7 @@ void GuardarLinea(const TextosFila& fila, const VarianteDiferencial& variante,
     linea.Encastado = SalvoEnBlanco(fila.Encastado);
     linea.SinEncastar = SalvoEnBlanco(fila.SinEncastar);
     if constexpr (std::is_same_v<Profundidad, QString>)
-        linea.Enterrado = QString::number(EnteroOCero(fila.Enterrado));
+        linea.Enterrado = TextoNumero(NumeroOCero(fila.Enterrado));
     else
         linea.Enterrado = EnteroOCero(fila.Enterrado);
     linea.Caida = NumeroOCero(fila.Caida);

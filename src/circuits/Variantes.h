@@ -50,7 +50,7 @@ struct VarianteAlimentador {
 
     const char* EnterradoEnBlanco = ""; ///< what is stored for a blank burial depth
     bool AdmiteDirecto = false;         ///< offers "Directo a Receptor"
-    bool EmpiezaDeCero = false; ///< a new one takes the supply's voltage, and shows no earlier differentials
+    bool EmpiezaDeCero = false;     ///< a new one takes the supply's voltage, and is not direct to a receiver
     bool HeredaDisyuntor = false;   ///< its breaker is proposed by the line that feeds it
     bool ExigeReceptor = false;     ///< is not accepted until one of its lines has a receiver
     bool EstadoEnCadaLinea = false; ///< keeps the state of a differential's button in each of its lines

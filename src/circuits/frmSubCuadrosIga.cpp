@@ -11,13 +11,10 @@ frmSubCuadrosIga::frmSubCuadrosIga(Entorno& entorno, Edicion& edicion, QWidget* 
     : Ventana("frmSubCuadrosIga", "Subcuadros IGA", entorno.Mensajes, padre), entorno_(entorno),
       edicion_(edicion) {
     const bool visitado = edicion.Visitadas.VisitadoSubcuadrosIga;
-    const auto aceptar = [this] {
-        Terminar(Accepted, std::ranges::any_of(edicion_.Modelo.SubcuadrosIga, &DatosSubcuadro::Existe));
-    };
-    Disponer(EnColumna(
-        {CrearEsquema(), AceptarYCancelar(aceptar, [this, visitado] { Terminar(Rejected, visitado); })}));
-    if (visitado || !edicion.Estado.ProyectoNuevo)
-        MostrarModeloDesde(0);
+    Disponer(
+        EnColumna({CrearEsquema(), AceptarYCancelar([this] { Terminar(Accepted, false); },
+                                                    [this, visitado] { Terminar(Rejected, visitado); })}));
+    MostrarModeloDesde(0);
 }
 
 QWidget* frmSubCuadrosIga::CrearEsquema() {
@@ -74,7 +71,9 @@ void frmSubCuadrosIga::Eliminar(int subcuadro) {
 }
 
 void frmSubCuadrosIga::Terminar(DialogCode resultado, bool completo) {
-    edicion_.Hub.cmdSubCuadroOpcional.Estado = CorrectoSi(completo);
+    // Cancelling undoes nothing, and a sub-panel that will be printed must not look absent.
+    const bool hayAlguno = std::ranges::any_of(edicion_.Modelo.SubcuadrosIga, &DatosSubcuadro::Existe);
+    edicion_.Hub.cmdSubCuadroOpcional.Estado = CorrectoSi(completo || hayAlguno);
     Cerrar(resultado);
 }
 

@@ -23,6 +23,11 @@ std::optional<Alimentacion> AlimentacionPorConductores(const QString& designacio
     return std::nullopt;
 }
 
+/// Any "AL" counts, since taking aluminium for copper would understate the drop; but not that of "halógenos".
+bool EsDeAluminio(const QString& tipoCable) {
+    return TipoSinNota(tipoCable).toUpper().remove("HALÓGEN").remove("HALOGEN").contains("AL");
+}
+
 } // namespace
 
 double CaidaDerivacion(const DatosCabecera& cabecera, const QString& tipoCable, int longitud) {
@@ -31,9 +36,8 @@ double CaidaDerivacion(const DatosCabecera& cabecera, const QString& tipoCable, 
     double seccion = 0;
     if (!alimentacion || !Intentar([&] { seccion = ObtenerSeccion(designacion); }))
         return 0;
-    const bool aluminio = TipoSinNota(tipoCable).contains("AL", Qt::CaseInsensitive);
     return CalculoCaidaParcial(cabecera.PotenciaMaxima, longitud, seccion, alimentacion->Tension,
-                               aluminio ? ConductividadAluminio : ConductividadCobre,
+                               EsDeAluminio(tipoCable) ? ConductividadAluminio : ConductividadCobre,
                                alimentacion->Trifasica);
 }
 

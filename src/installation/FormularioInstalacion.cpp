@@ -1,12 +1,11 @@
 #include "installation/FormularioInstalacion.h"
 
+#include "circuits/ReglasLinea.h"
 #include "installation/Derivacion.h"
 #include "installation/Suministro.h"
 #include "model/Calculos.h"
 #include "model/Reglas.h"
 #include "platform/os/Regional.h"
-
-#include <QRegularExpression>
 
 #include <span>
 
@@ -32,19 +31,8 @@ QString SinCero(const QString& texto) {
     return texto == "0" ? QString() : texto;
 }
 
-/// A blank box counts as 0.
-double Cantidad(const QString& texto) {
-    return EnBlanco(texto) ? 0 : ANumero(texto);
-}
-
-/// A decimal point is refused because sections are read without it: "2x2.5" would be taken for 25 mm².
 bool EsDesignacion(const QString& texto) {
-    static const QRegularExpression puntoDecimal(R"([0-9]\.[0-9])");
-    return texto.contains('+') && texto.contains('x', Qt::CaseInsensitive) && !texto.contains(puntoDecimal) &&
-           Intentar([&] {
-               ObtenerSeccion(texto);
-               ObtenerProteccion(texto);
-           });
+    return texto.contains('+') && texto.contains('x', Qt::CaseInsensitive) && EsSeccionLegible(texto);
 }
 
 /// The first box that a row lacks, by its name without the row's number.
@@ -62,7 +50,7 @@ qint16 SumarPrevistos(const Formulario& formulario, QString FilaResumen::*cuenta
     int suma = 0;
     for (const FilaResumen& fila : formulario.Resumen)
         if (!fila.Circuito.isEmpty())
-            suma += AEntero16(Cantidad(fila.*cuenta));
+            suma += AEntero16(NumeroOCero(fila.*cuenta));
     return AEntero16(suma);
 }
 
@@ -90,7 +78,7 @@ void EscribirResumen(const Formulario& formulario, DatosCabecera& cabecera) {
             formulario.Resumen[i].Circuito.isEmpty() ? descartada : formulario.Resumen[i];
         cabecera.*CamposResumen[i].Circuito = fila.Circuito;
         cabecera.*CamposResumen[i].Numero = fila.Numero;
-        cabecera.*CamposResumen[i].DifSubCap = AEntero16(Cantidad(fila.DifSubCap));
+        cabecera.*CamposResumen[i].DifSubCap = AEntero16(NumeroOCero(fila.DifSubCap));
         cabecera.*CamposResumen[i].Intensidad = fila.Intensidad;
         cabecera.*CamposResumen[i].Sensibilidad = fila.Sensibilidad;
     }
@@ -116,13 +104,13 @@ DatosCabecera CabeceraCon(const Formulario& f, const DatosCabecera& anterior) {
     EscribirResumen(f, cabecera);
     cabecera.TensionPrincipal = f.Tension;
     cabecera.TensionSuministro = ClasificarTension(f.Tension);
-    cabecera.InterruptorGeneralAutomatico = Cantidad(f.Iga);
+    cabecera.InterruptorGeneralAutomatico = NumeroOCero(f.Iga);
     cabecera.SeccionDerivacionIndividual = f.Seccion;
     cabecera.ResistenciaTierra = f.Resistencia;
     cabecera.Basica = f.Basica;
-    cabecera.PotAnterior = Cantidad(f.PotAnterior);
-    cabecera.PotenciaMaxima = Cantidad(f.PotMaxima);
-    cabecera.PotenciaInstalar = Cantidad(f.PotInstalar);
+    cabecera.PotAnterior = NumeroOCero(f.PotAnterior);
+    cabecera.PotenciaMaxima = NumeroOCero(f.PotMaxima);
+    cabecera.PotenciaInstalar = NumeroOCero(f.PotInstalar);
     cabecera.Esquema = f.Esquema;
     cabecera.Ip = f.Ip;
 
@@ -230,7 +218,7 @@ std::optional<Reparo> AceptarInstalacion(const Formulario& formulario, Edicion& 
     DatosCabecera& cabecera = edicion.Modelo.Cabecera;
     cabecera.TipoDiseno = formulario.TipoDiseno;
     cabecera.TipoTramite = formulario.TipoTramite;
-    if (PidePotenciaOriginal(formulario.TipoTramite) && Cantidad(formulario.PotAnterior) == 0)
+    if (PidePotenciaOriginal(formulario.TipoTramite) && NumeroOCero(formulario.PotAnterior) == 0)
         return Reparo{"txtPotAnterior", "Error en la Potencia Original"};
 
     cabecera = CabeceraCon(formulario, cabecera);

@@ -200,6 +200,28 @@ TEST_F(Diferencial, LoQueFaltaONoSeConvierteSeDiceYNoSeGuardaNada) {
     EXPECT_EQ(modelo, antes);
 }
 
+TEST_F(Diferencial, NingunaCifraSeGuardaComoOtra) {
+    EditorDiferencial deSubcuadro(DiferencialDeSubcuadroIga, entorno, edicion);
+    const Mando sub(deSubcuadro);
+    PonerCabecera(sub, "opt230");
+    sub.Elegir("cboPia_0", "16");
+    for (const auto& [control, texto] : {std::pair("txtConductoEnterrado_0", "0,6"),
+                                         {"cboSeccion_0", "2x2.5+2.5TT"},
+                                         {"cboSensibilidad", "0,03"},
+                                         {"cboIntensidad", "-40"}}) {
+        sub.Escribir(control, texto);
+        sub.Pulsar("cmdAceptar");
+        EXPECT_TRUE(guion.Tomar().Texto.startsWith("El campo «")) << control;
+        EXPECT_EQ(sub.Foco(), control);
+    }
+    Cancelar(sub);
+
+    const Mando editor = Abrir();
+    editor.Escribir("txtConductoEnterrado_0", "0,6");
+    AceptarConUnaLinea(editor);
+    EXPECT_EQ(diferencial.Circuitos[0].ConductoEnterradoPia, "0,6");
+}
+
 TEST_F(Diferencial, UnaPotenciaTecleadaDejaLaSumaPendiente) {
     AceptarConUnaLinea(Abrir());
     for (const auto& [control, pendiente] :

@@ -121,6 +121,21 @@ TEST_F(SubcuadroIga, LoQueNoSeConvierteSeDiceYNoSeGuardaNada) {
     EXPECT_EQ(subcuadro, DatosSubcuadro());
 }
 
+TEST_F(SubcuadroIga, LaCaidaGuardadaEsLaDeLaTensionEscrita) {
+    const Mando editor = Abrir();
+    PonerAlimentador(editor);
+    editor.Escribir("cboTension", "400");
+    editor.Pulsar("cmdAceptar");
+    EXPECT_DOUBLE_EQ(subcuadro.CaidaParcialDisjuntor, 0.2567);
+}
+
+TEST_F(SubcuadroIga, UnDiferencialAceptadoSigueALaVistaAunqueSeCanceleElAlimentador) {
+    const Mando editor = Abrir();
+    editor.Pulsar("cmdDifSub_1", "frmDiferencialSub", AceptarConUnaLinea);
+    Cancelar(editor);
+    EXPECT_EQ(Abrir().Estado("cmdDifSub_1"), Correcto);
+}
+
 TEST_F(SubcuadroIga, EliminarUnDiferencialNoMueveLosDemasNiSeDeshace) {
     const Mando editor = AbrirLleno();
     guion.Responder(false);
@@ -154,7 +169,6 @@ TEST_F(SubcuadroIga, DirectoAReceptorSoloConservaElPrimerDiferencial) {
 
 TEST_F(SubcuadroIga, LaListaAbreCadaUnoYDaSuColorAlBotonDelProyecto) {
     const EstadoSeccion& boton = edicion.Hub.cmdSubCuadroOpcional.Estado;
-    subcuadro.Disjuntor = 25; // left by a visit that was cancelled
     frmSubCuadrosIga ventanaLista(entorno, edicion);
     const Mando lista(ventanaLista);
     lista.Revisar("frmSubCuadrosIga-vacio");
@@ -171,12 +185,12 @@ TEST_F(SubcuadroIga, LaListaAbreCadaUnoYDaSuColorAlBotonDelProyecto) {
     EXPECT_EQ(lista.Estado("cmdSubCuadroOpcional_7"), Correcto);
     EXPECT_TRUE(lista.Visible("cmdEliminarSub_7"));
     Cancelar(lista);
-    EXPECT_EQ(boton, Vacio);
-    EXPECT_TRUE(modelo.SubcuadrosIga[7].Existe());
+    EXPECT_EQ(boton, Correcto); // the sub-panel stays
 
+    modelo.SubcuadrosIga[7] = {};
     frmSubCuadrosIga otra(entorno, edicion);
     Mando(otra).Pulsar("cmdAceptar");
-    EXPECT_EQ(boton, Correcto);
+    EXPECT_EQ(boton, Vacio);
 }
 
 TEST_F(SubcuadroIga, EliminarUnoBajaLosSiguientesConSusHuecos) {

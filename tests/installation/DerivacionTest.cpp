@@ -45,7 +45,7 @@ TEST_F(DerivacionIndividual, CancelarLaPrimeraVezNoAbreLoQueSigue) {
 TEST_F(DerivacionIndividual, AceptarGuardaElCableYAbreElCuadro) {
     cabecera.UsoDestino = "RECARGA VEHÍCULO ELÉCTRICO";
     Abrir<frmIgaInstalacion>([](const Mando& mando) {
-        mando.Escribir("cboTipo", "CU * por el patio");
+        mando.Escribir("cboTipo", "CU sin halógenos * por el patio");
         mando.Elegir("cboTensioNominal", "750");
         mando.Elegir("cboAillament", "2000");
         mando.Escribir("txtLong", "2,0");
@@ -64,7 +64,7 @@ TEST_F(DerivacionIndividual, AceptarGuardaElCableYAbreElCuadro) {
     edicion.Visitadas.VisitadoIga = true;
     Abrir<frmIgaInstalacion>([](const Mando& mando) {
         mando.Revisar("frmIgaInstalacion-lleno");
-        EXPECT_EQ(Cable(mando), "40|CU|750|2000|20|SI|32|40,5|0|1,2422");
+        EXPECT_EQ(Cable(mando), "40|CU sin halógenos|750|2000|20|SI|32|40,5|0|1,2422");
         EXPECT_TRUE(mando.Visible("lblRVE") && mando.Visible("imgLogoMir") && mando.Visible("imgRVE"));
         mando.Pulsar("cmdCancelar");
     });
