@@ -1,5 +1,7 @@
 #include "design_report/Lectura.h"
 
+#include "model/Calculos.h"
+
 #include <cmath>
 
 namespace ostrane {
@@ -37,7 +39,7 @@ QString SeccionDeFases(const Valor& designacion) {
 }
 
 QString MetalConductor(const Valor& tipoCable) {
-    return ComoTexto(tipoCable).contains("AL", Qt::CaseInsensitive) ? "Al" : "Cu";
+    return EsDeAluminio(ComoTexto(tipoCable)) ? "Al" : "Cu";
 }
 
 } // namespace ostrane

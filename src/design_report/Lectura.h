@@ -35,7 +35,7 @@ QString Recortado(const Valor& valor);
 /// The live conductors of a cable designation: "3x150+95" gives "3x150".
 QString SeccionDeFases(const Valor& designacion);
 
-/// "Al" for a cable type that holds those two letters, in any case; "Cu" for any other.
+/// "Al" or "Cu".
 QString MetalConductor(const Valor& tipoCable);
 
 } // namespace ostrane

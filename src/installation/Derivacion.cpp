@@ -23,11 +23,6 @@ std::optional<Alimentacion> AlimentacionPorConductores(const QString& designacio
     return std::nullopt;
 }
 
-/// Any "AL" counts, since taking aluminium for copper would understate the drop; but not that of "halógenos".
-bool EsDeAluminio(const QString& tipoCable) {
-    return TipoSinNota(tipoCable).toUpper().remove("HALÓGEN").remove("HALOGEN").contains("AL");
-}
-
 } // namespace
 
 double CaidaDerivacion(const DatosCabecera& cabecera, const QString& tipoCable, int longitud) {
@@ -37,7 +32,8 @@ double CaidaDerivacion(const DatosCabecera& cabecera, const QString& tipoCable, 
     if (!alimentacion || !Intentar([&] { seccion = ObtenerSeccion(designacion); }))
         return 0;
     return CalculoCaidaParcial(cabecera.PotenciaMaxima, longitud, seccion, alimentacion->Tension,
-                               EsDeAluminio(tipoCable) ? ConductividadAluminio : ConductividadCobre,
+                               EsDeAluminio(TipoSinNota(tipoCable)) ? ConductividadAluminio
+                                                                    : ConductividadCobre,
                                alimentacion->Trifasica);
 }
 

@@ -29,6 +29,10 @@ qint16 ClasificarTension(const QString& tensionPrincipal) {
     return a400.contains(tensionPrincipal) ? 400 : 230;
 }
 
+bool EsDeAluminio(const QString& tipoCable) {
+    return tipoCable.toUpper().remove("HALÓGEN").remove("HALOGEN").contains("AL");
+}
+
 double CalculoPotencia(int tension, double intensidad, int conductores) {
     const bool trifasica = tension != 230 || conductores == 3 || conductores == 4;
     return Redondear(tension * intensidad * (trifasica ? sqrt3 : 1) / 1000, 2);

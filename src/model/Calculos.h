@@ -17,6 +17,10 @@ inline constexpr double FactorPotenciaTrifasico = 0.85;
 /// The voltage that a supply works at, 400 or 230, from its text: "230/400" and "3x230/400" are 400.
 qint16 ClasificarTension(const QString& tensionPrincipal);
 
+/// Any "AL" in a cable type counts, since taking aluminium for copper would understate the drop; but not
+/// that of "halógenos".
+bool EsDeAluminio(const QString& tipoCable);
+
 /// The power that a supply can deliver, rounded to 2 decimals.
 double CalculoPotencia(int tension, double intensidad, int conductores);
 
