@@ -160,7 +160,8 @@ bool frmPrincipal::Grabar() {
                              .arg(estado.IdProyectoActual));
     }
     Porcentaje progreso;
-    progreso.AbrirPorcentaje(PasosDeGrabacion, "Guardando el proyecto");
+    progreso.AbrirPorcentaje(PasosDeGrabacion,
+                             "Guardando Proyecto nº " + QString::number(estado.IdProyectoActual));
     return GrabarProyecto(mensajes_, base, estado.IdProyectoActual, edicion_.Modelo, estado,
                           [&](const QString& paso) { progreso.AvanzarPorcentaje(paso); });
 }
