@@ -85,7 +85,7 @@ QLayout* frmInstalacion::BloqueUso() {
         btnRVE->hide();
 
     return EnFilaHolgada({ConPeso(EnFila({ConPeso(Rotulado("Uso instalación", cboDestinos_)), btnRVE})),
-                          Rotulado("Superficie m²", txtSuperficie),
+                          Rotulado("Superfície m²", txtSuperficie),
                           Rotulado("Presupuesto (€)", txtPresupuesto)});
 }
 

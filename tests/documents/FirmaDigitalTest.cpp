@@ -70,6 +70,36 @@ TEST_F(Firma, UnAlmacenProtegidoPideSuClaveCadaVezQueSeAbre) {
     }
 }
 
+TEST_F(Firma, NuncaFirmaOtroCertificadoQueElElegido) {
+    const AlmacenDePrueba usuario(carpeta);
+    usuario.Importar("Ana", "/CN=Ana");
+    const Certificado antiguo = AlmacenCertificados().Listar().at(0);
+    usuario.Importar("Ana", "/CN=Ana", 700);
+    const AlmacenCertificados almacen;
+    const Certificado renovado = almacen.Listar().at(almacen.Listar()[0].NumSerie == antiguo.NumSerie);
+
+    // The signer goes by the name, which leads to the newer of the two.
+    EXPECT_NO_THROW(Firmar(almacen, renovado));
+    EXPECT_THROW(Firmar(almacen, antiguo), Error);
+    EXPECT_FALSE(ExisteArchivo(firmado));
+}
+
+TEST_F(Firma, UnAnexoYaFirmadoGiradoYCifradoNoEstropeaLaFirma) {
+    const AlmacenDePrueba usuario(carpeta);
+    usuario.Importar("mío", "/CN=Ana");
+    const AlmacenCertificados almacen;
+    Firmar(almacen, almacen.Listar().at(0));
+    Ejecutar("qpdf", {firmado, "--rotate=90", "--encrypt", "", "dueño", "256", "--", Ruta("anexo.pdf")});
+    UnionPdf documento;
+    documento.Anadir(Ruta("anexo.pdf"));
+    documento.Guardar(pdf);
+
+    Firmar(almacen, almacen.Listar().at(0));
+    Ejecutar("qpdf", {"--check", firmado});
+    EXPECT_EQ(usuario.Dictamen(firmado).count("Signature #"), 1);
+    EXPECT_EQ(Ejecutar("pdftotext", {firmado, "-"}).count("Firmado Digitalmente"), 4); // its own stamps stay
+}
+
 TEST_F(Firma, UnCertificadoRetiradoNoDejaCopia) {
     const AlmacenDePrueba usuario(carpeta);
     usuario.Importar("mío", "/CN=Ana");

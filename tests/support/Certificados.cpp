@@ -16,10 +16,10 @@ AlmacenDePrueba::~AlmacenDePrueba() {
     qputenv("HOME", hogarAnterior_);
 }
 
-void AlmacenDePrueba::Importar(const QString& apodo, const QString& sujeto) const {
+void AlmacenDePrueba::Importar(const QString& apodo, const QString& sujeto, int dias) const {
     const QString pem = carpeta_ + "/certificado.pem", p12 = carpeta_ + "/certificado.p12";
     Ejecutar("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-utf8", "-subj", sujeto, "-days",
-                         "30", "-keyout", pem, "-out", pem});
+                         QString::number(dias), "-keyout", pem, "-out", pem});
     Ejecutar("openssl",
              {"pkcs12", "-export", "-in", pem, "-name", apodo, "-passout", "pass:p12", "-out", p12});
     Ejecutar("pk12util", {"-d", almacen_, "-i", p12, "-W", "p12", "-k", carpeta_ + "/clave.txt"});

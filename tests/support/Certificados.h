@@ -11,7 +11,7 @@ public:
     ~AlmacenDePrueba();
 
     /// Makes a self-signed certificate and imports it as the README says. `sujeto` is written "/CN=Ana/C=ES".
-    void Importar(const QString& apodo, const QString& sujeto) const;
+    void Importar(const QString& apodo, const QString& sujeto, int dias = 30) const;
     void Quitar(const QString& apodo) const;
 
     /// What `pdfsig` says of a file.
