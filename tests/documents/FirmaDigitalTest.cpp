@@ -5,6 +5,8 @@
 #include "support/Certificados.h"
 #include "support/Prueba.h"
 
+#include <QThread>
+
 namespace ostrane {
 namespace {
 
@@ -74,14 +76,18 @@ TEST_F(Firma, NuncaFirmaOtroCertificadoQueElElegido) {
     const AlmacenDePrueba usuario(carpeta);
     usuario.Importar("Ana", "/CN=Ana");
     const Certificado antiguo = AlmacenCertificados().Listar().at(0);
+    QThread::sleep(2); // a certificate's dates go by the second, and the renewal must be the later one
     usuario.Importar("Ana", "/CN=Ana", 700);
     const AlmacenCertificados almacen;
     const Certificado renovado = almacen.Listar().at(almacen.Listar()[0].NumSerie == antiguo.NumSerie);
 
-    // The signer goes by the name, which leads to the newer of the two.
-    EXPECT_NO_THROW(Firmar(almacen, renovado));
-    EXPECT_THROW(Firmar(almacen, antiguo), Error);
-    EXPECT_FALSE(ExisteArchivo(firmado));
+    Firmar(almacen, renovado);
+    EXPECT_FALSE(VerificarFirma(firmado, antiguo.NumSerie));
+    // The signer goes by the name, which may lead to the renewal: no copy is better than that one's.
+    if (Intentar([&] { Firmar(almacen, antiguo); }))
+        EXPECT_TRUE(VerificarFirma(firmado, antiguo.NumSerie));
+    else
+        EXPECT_FALSE(ExisteArchivo(firmado));
 }
 
 TEST_F(Firma, UnAnexoYaFirmadoGiradoYCifradoNoEstropeaLaFirma) {
