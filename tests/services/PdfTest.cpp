@@ -50,6 +50,20 @@ TEST_F(Union, UnaEntradaDanadaOAusenteNoDejaSalida) {
     }
 }
 
+TEST_F(Union, LoEscritoEnUnFormularioPasaALaPagina) {
+    EscribirArchivo(Ruta("borrador.pdf"), R"(%PDF-1.4
+1 0 obj << /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R] /NeedAppearances true
+  /DR << /Font << /F << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >> >> >> endobj
+2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj
+3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Resources << >> /Annots [4 0 R] >> endobj
+4 0 obj << /Subtype /Widget /FT /Tx /T (registro) /V (EI-77) /DA (/F 10 Tf) /Rect [10 10 150 40] >> endobj
+trailer << /Root 1 0 R /Size 5 >>
+)");
+    Ejecutar("qpdf", {"--warning-exit-0", Ruta("borrador.pdf"), Ruta("formulario.pdf")}); // adds the index
+    ASSERT_TRUE(UnirPDF(guion, {Ruta("formulario.pdf")}, {}, salida));
+    EXPECT_EQ(Ejecutar("pdftotext", {salida, "-"}).simplified(), "EI-77");
+}
+
 TEST_F(Union, UnaSalidaImposibleNoCuestaLasEntradas) {
     const QString entrada = Crear("A");
     EXPECT_FALSE(UnirPDF(guion, {entrada}, {}, Ruta("no/hay.pdf")));

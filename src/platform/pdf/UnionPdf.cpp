@@ -4,6 +4,7 @@
 #include "platform/os/Error.h"
 
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
@@ -32,6 +33,26 @@ std::vector<QPDFPageObjectHelper> LeerPaginas(QPDF& pdf, const QByteArray& conte
     return paginas;
 }
 
+QByteArray Escribir(QPDF& pdf) {
+    QPDFWriter escritor(pdf);
+    escritor.setOutputMemory();
+    escritor.write();
+    const auto contenido = escritor.getBufferSharedPointer();
+    return {reinterpret_cast<const char*>(contenido->getBuffer()),
+            static_cast<qsizetype>(contenido->getSize())};
+}
+
+/// A form may leave the drawing of its values to the reader. qpdf draws them only as it writes the file.
+QByteArray ConSusCamposPintados(const QByteArray& contenido) {
+    QPDF pdf;
+    LeerPaginas(pdf, contenido);
+    QPDFAcroFormDocumentHelper formulario(pdf);
+    if (!formulario.getNeedAppearances())
+        return contenido;
+    formulario.generateAppearancesIfNeeded();
+    return Escribir(pdf);
+}
+
 } // namespace
 
 struct UnionPdf::Estado {
@@ -45,8 +66,9 @@ UnionPdf::UnionPdf() : estado_(std::make_unique<Estado>()) {
 UnionPdf::~UnionPdf() = default;
 
 void UnionPdf::Anadir(const QString& ruta) {
-    const QByteArray contenido = LeerArchivo(ruta);
+    const QByteArray archivo = LeerArchivo(ruta);
     ConQpdf("No se puede leer el PDF " + ruta, [&] {
+        const QByteArray contenido = ConSusCamposPintados(archivo);
         QPDF entrada;
         auto paginas = LeerPaginas(entrada, contenido);
         QPDFPageDocumentHelper(entrada).flattenAnnotations();
@@ -80,15 +102,9 @@ void UnionPdf::Estampar(const QByteArray& sello) {
 }
 
 void UnionPdf::Guardar(const QString& ruta) {
-    std::shared_ptr<Buffer> contenido;
-    ConQpdf("No se puede componer el PDF " + ruta, [&] {
-        QPDFWriter escritor(estado_->Salida);
-        escritor.setOutputMemory();
-        escritor.write();
-        contenido = escritor.getBufferSharedPointer();
-    });
-    EscribirArchivo(ruta, QByteArray::fromRawData(reinterpret_cast<const char*>(contenido->getBuffer()),
-                                                  static_cast<qsizetype>(contenido->getSize())));
+    QByteArray contenido;
+    ConQpdf("No se puede componer el PDF " + ruta, [&] { contenido = Escribir(estado_->Salida); });
+    EscribirArchivo(ruta, contenido);
 }
 
 } // namespace ostrane
