@@ -68,13 +68,17 @@ TEST_F(Arranque, UnaVentanaDeTrabajoDeshabilitaLaPrincipalMientrasEstaAbierta) {
 }
 
 TEST_F(Arranque, LimpiaLaCarpetaYReponeSusAjustes) {
-    for (const char* resto : {"Backup.exe", "TarvelC/QuelixM_Backup.dat", "QuelixM_Backup.dat"})
+    for (const char* resto : {"Backup.exe", "TarvelC/QuelixM_Backup.dat", "QuelixM_Backup.dat",
+                              ".actualizacion/nuevos/rpt/plantilla.rpt"}) {
+        CrearCarpeta(CarpetaDe(Ruta(resto)));
         EscribirArchivo(Ruta(resto), "x");
+    }
     Configurar("Ruta", "\\otra.mdb");
     EscribirArchivo(Ruta("config.ini"), "[LOGOS]\nLogo1=mio.jpg\nLogo2=mio.jpg\n[ATECNICA]\nAssist=1\n");
 
     const Mando principal = Arrancar();
     EXPECT_FALSE(ExisteArchivo(Ruta("Backup.exe")) || ExisteArchivo(Ruta("TarvelC/QuelixM_Backup.dat")));
+    EXPECT_FALSE(QFile::exists(Ruta(".actualizacion")));
     EXPECT_TRUE(ExisteArchivo(Ruta("QuelixM_Backup.dat")) && QFile::exists(Ruta("Emplazamientos")));
     EXPECT_EQ(Configurado("Ruta"), "\\quelix.mdb");
     EXPECT_EQ(LeerIni(Ruta("config.ini"), "LOGOS", "Logo1"), "Mirtolen.jpg");
