@@ -15,6 +15,7 @@
 #include "registers/frmClientes.h"
 #include "registers/frmEmpresa.h"
 #include "reports/Consejos.h"
+#include "services/ActualizacionBD.h"
 #include "services/BasesAccess.h"
 #include "shell/VentanasInformativas.h"
 #include "supplyline/frmAsignacionesDAZ.h"
@@ -154,6 +155,9 @@ void MDIfrmMain::CrearBarra() {
 QAction* MDIfrmMain::CrearAccion(QWidget* lugar, const QString& nombre, const QString& texto, Orden orden) {
     QAction* accion = ConNombre(lugar->addAction(texto), nombre);
     connect(accion, &QAction::triggered, this, [this, orden] {
+        // Another program may have let go of the project database since the start.
+        if (entorno_.Conexiones.ConexionBD.ReintentarApertura())
+            ActualizarBaseDatos(entorno_.Conexiones.ConexionBD, entorno_.Aplicacion.Ruta("TipoVia.txt"));
         RenovarBaseDeLineas(entorno_);
         entorno_.Mensajes.Proteger(windowTitle(), orden);
     });

@@ -5,7 +5,9 @@
 #include "shell/frmConfigura.h"
 #include "support/Mando.h"
 #include "support/Prueba.h"
+#include "support/Servidores.h"
 
+#include <QDir>
 #include <QFile>
 #include <QToolBar>
 
@@ -111,6 +113,28 @@ TEST_F(Arranque, UnaBaseDanadaOAusenteNoSeTocaNiSeCrea) {
         EXPECT_EQ(LeerArchivo(Ruta("quelix.mdb")), danada);
         EXPECT_FALSE(ExisteArchivo(Ruta("TarvelC/Daz.mdb")));
     }
+}
+
+TEST_F(Arranque, UnaBaseQueOtroProgramaBloqueaSeDiceBloqueadaYSeUsaCuandoLaSuelta) {
+    ProcesoDePrueba otro;
+    otro.start("sqlite3", {Ruta("quelix.mdb")});
+    otro.write("BEGIN EXCLUSIVE; SELECT COUNT(*) FROM Igas; SELECT 'tomada';\n");
+    ASSERT_TRUE(otro.waitForReadyRead(10'000) && otro.readAll().contains("tomada"));
+
+    const Mando principal = Arrancar();
+    principal.Ordenar("Receptores");
+    const Guion::Aviso aviso = guion.Tomar();
+    EXPECT_EQ(aviso.Titulo, "Tabla de Receptores");
+    EXPECT_TRUE(aviso.Texto.endsWith(QDir::toNativeSeparators(Ruta("quelix.mdb")) +
+                                     " está bloqueada por otro programa. Vuelva a intentarlo cuando termine"))
+        << qPrintable(aviso.Texto);
+    Mando::De("frmReceptores").Pulsar("cmdCancelar");
+
+    otro.closeWriteChannel();
+    ASSERT_TRUE(otro.waitForFinished(10'000));
+    principal.Ordenar("Receptores");
+    EXPECT_FALSE(Mando::De("frmReceptores").Opciones("MSHFlexGrid1").isEmpty());
+    Mando::De("frmReceptores").Pulsar("cmdCancelar");
 }
 
 TEST_F(Arranque, UnBoletinSoloCierraElProgramaSiElHermanoArranca) {
