@@ -104,6 +104,25 @@ TEST_F(DocumentosDeEnlace, FitsTwoLinesFullSheetsAndTheLongestTexts) {
                                          HasSubstr("originales 200 kW")));
 }
 
+TEST_F(DocumentosDeEnlace, HeadEachPageWithTheProjectAndCountTheMetersAndLinesThatTheyDraw) {
+    base.Ejecutar("UPDATE CabeceraProyecto SET FechaProyecto = '2026-03-14'");
+    base.Ejecutar("INSERT INTO AsignacionesDAZ VALUES (12, 9), (12, 7)");
+    Edificio(daz, 9).AnadirVariados(2);
+    edificio.AnadirVariados(41);
+    daz.Ejecutar("UPDATE DadesDAZ SET SumaContadors = NULL");
+
+    const Juego juego = Todos();
+    ASSERT_EQ(juego.Esquema.size(), 3u);
+    for (const std::string& pagina : juego.Esquema)
+        EXPECT_THAT(pagina, AllOf(HasSubstr("Proyecto n.º 12"), HasSubstr("14/03/2026"),
+                                  HasSubstr("Línea n.º 7 ·"), HasSubstr("Contadores 41")));
+    EXPECT_THAT(juego.Memoria, AllOf(HasSubstr("Proyecto n.º 12"), HasSubstr("14/03/2026"),
+                                     HasSubstr("Línea n.º 7 ·"), HasSubstr("Contadores 41")));
+    EXPECT_THAT(juego.Certificado,
+                AllOf(HasSubstr("N.º de contadores 41"),
+                      HasSubstr("Líneas que suman n.º 7 y, asignadas al proyecto, n.º 7 y 9")));
+}
+
 TEST_F(DocumentosDeEnlace, ANullAnywhereIsABlankOrAFailedDocument) {
     edificio.AnadirVariados(8);
     // Every Null that the builders accept stays, for the templates to meet them all at once.
