@@ -1,5 +1,6 @@
 #include "supplyline_reports/FormulariosDaz.h"
 
+#include "design_report/Quelix.h"
 #include "reports/Fuentes.h"
 #include "supplyline_reports/SumasPotencia.h"
 
@@ -104,8 +105,21 @@ const FormularioInforme frmRptImprimirQuelix1 = ParteDeQuelix(
     1, "_{Archivo}.pdf",
     {FuenteProyecto, FuenteDaz, DeLaLinea("SELECT * FROM Vivenda WHERE IdDaz = ? AND KwV >= 9.2"),
      DeLaLinea("SELECT * FROM Vivenda WHERE IdDaz = ? AND KwV < 9.2"), FuenteDaz2});
-const FormularioInforme frmRptImprimirQuelix2 =
-    HojaDeQuelix(2, DeLaLinea("SELECT * FROM TempQuelix1 WHERE IdDaz = ?"));
+const FormularioInforme frmRptImprimirQuelix2 = [] {
+    FormularioInforme formulario = HojaDeQuelix(
+        2, DeLaLinea("SELECT * FROM TempQuelix1 LEFT JOIN DadesDAZ USING (IdDaz) WHERE IdDaz = ?"));
+    // The last sheet totals them all; a line whose sheets cannot all be built has no totals.
+    formulario.Parametros = [](Entorno& entorno, const Peticion& peticion) {
+        ConexionesDatos& conexiones = entorno.Conexiones;
+        QVariantMap parametros{{"Hoja", peticion.Hoja}};
+        Intentar([&] {
+            parametros["HojasDeLaParte"] =
+                HojasQuelix2(conexiones.ConexionBD, conexiones.ConexionDaz, peticion.Proyecto, peticion.Daz);
+        });
+        return parametros;
+    };
+    return formulario;
+}();
 const FormularioInforme frmRptImprimirQuelix3 =
     HojaDeQuelix(3, DeLaLinea("SELECT * FROM DadesDAZ JOIN TempQuelix1 USING (IdDaz) WHERE IdDaz = ?"));
 const FormularioInforme frmRptImprimirQuelix4 =
