@@ -31,7 +31,7 @@ Filas ComoFilas(const QList<Certificado>& certificados) {
 
 frmSelecCertificado::frmSelecCertificado(Entorno& entorno, const AlmacenCertificados& almacen, QWidget* padre)
     : Ventana("frmSelecCertificado", "Seleccione Certificado ...", entorno.Mensajes, padre, Cierre::Libre),
-      ListView1_(new Rejilla("ListView1", {52, 24, 34, 0})), txtAsunto_(CrearCampo("txtAsunto", 44)),
+      ListView1_(new Rejilla("ListView1", {40, 20, 50, 0})), txtAsunto_(CrearCampo("txtAsunto", 44)),
       txtLugar_(CrearCampo("txtLugar", 28)) {
     QString nota;
     ofrecidos_ = Ofrecidos(almacen.Listar(), nota);
