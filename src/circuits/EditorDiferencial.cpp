@@ -215,6 +215,8 @@ void EditorDiferencial::Aceptar() {
 
     if (const auto falta = FaltaEn(textos))
         return Rechazar(mensajes_, *falta);
+    if (const auto falta = FaltaAdemas(textos))
+        return Rechazar(mensajes_, *falta);
     ExigirEntero(cboIntensidad_);
     ExigirEntero(cboSensibilidad_);
     const bool deSubcuadro = std::holds_alternative<DiferencialSub*>(variante_.Diferencial(edicion_));

@@ -14,6 +14,8 @@ public:
                       QWidget* padre = nullptr);
 
 protected:
+    /// What else keeps the differential from being accepted, as it is told to the user.
+    virtual std::optional<QString> FaltaAdemas(const TextosDiferencial& /*textos*/) const { return {}; }
     /// The differential has just been written into the model.
     virtual void TrasGuardar() {}
     /// The user has confirmed the deletion of a line, which is still as it was.
