@@ -63,6 +63,8 @@ void MotorAlimentador::ProponerPotencia() {
 }
 
 void MotorAlimentador::CalcularCaida() {
+    if (!EnBlanco(textos_.Longitud) && LeerNumero(textos_.Longitud) == 0)
+        return Escribir(&TextosAlimentador::Caida, "0"); // no length, no drop
     if (EnBlancoOCero(textos_.Tension) || EnBlancoOCero(textos_.Disyuntor) ||
         EnBlancoOCero(textos_.Longitud) || EnBlanco(textos_.Kw))
         return;

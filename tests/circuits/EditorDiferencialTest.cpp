@@ -298,6 +298,28 @@ TEST_F(Diferencial, UnCableDeAluminioCaeComoAluminio) {
     EXPECT_DOUBLE_EQ(diferencial.Circuitos[0].CparcialPia, 3.1801);
 }
 
+TEST_F(Diferencial, UnSistemaQueYaNoCorrespondeAlSuministroSeVeYSeDiceHastaElegirOtro) {
+    edicion.Estado.ProyectoNuevo = false;
+    modelo.Cabecera.TensionSuministro = 230;
+    diferencial = {.TensionDif = Tension400, .Intensidad = 40, .Sensibilidad = 30};
+    diferencial.Circuitos[0] = {
+        .ValorPia = "16", .SeccionPia = "4x2,5+2,5TT", .PotenciaPia = 9.42, .LongitudPia = 10};
+    const Mando editor = Abrir();
+    editor.Revisar("frmDiferencial-sistemaAjeno");
+    EXPECT_TRUE(editor.Visible("opt400") && editor.Marcado("opt400"));
+    EXPECT_EQ(editor.Control<QLabel>("lbSistemaAjeno").isVisible() ? editor.Texto("lbSistemaAjeno") : "",
+              SistemaAjenoTexto);
+    editor.Pulsar("cmdAceptar");
+    EXPECT_EQ(guion.Tomar(), (Guion::Aviso{Icono::Critico, "Error", SistemaAjenoTexto}));
+    EXPECT_TRUE(editor.Abierta());
+
+    editor.Pulsar("opt230");
+    EXPECT_FALSE(editor.Visible("opt400") || editor.Visible("lbSistemaAjeno"));
+    EXPECT_EQ(editor.Texto("lbCparcial_0"), "2,5439");
+    editor.Pulsar("cmdAceptar");
+    EXPECT_EQ(diferencial.TensionDif, Tension230);
+}
+
 TEST_F(Diferencial, DesdeCuarentaAmperiosAconsejaUnInterruptorUnaSolaVez) {
     const Mando editor = Abrir();
     editor.Pulsar("opt230");

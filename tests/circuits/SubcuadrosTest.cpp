@@ -132,6 +132,15 @@ TEST_F(SubcuadroIga, LaCaidaGuardadaEsLaDeLaTensionEscrita) {
     EXPECT_DOUBLE_EQ(subcuadro.CaidaParcialDisjuntor, 0.2567);
 }
 
+TEST_F(SubcuadroIga, SinLongitudNoHayCaida) {
+    const Mando editor = Abrir();
+    PonerAlimentador(editor);
+    editor.Escribir("txtLong", "0");
+    EXPECT_EQ(editor.Texto("lbCparcial"), "0");
+    editor.Pulsar("cmdAceptar");
+    EXPECT_EQ(subcuadro.CaidaParcialDisjuntor, 0);
+}
+
 TEST_F(SubcuadroIga, UnAlimentadorDeAluminioCaeComoAluminio) {
     const Mando editor = Abrir();
     PonerAlimentador(editor);
