@@ -4,8 +4,8 @@
 #include "platform/os/Error.h"
 #include "platform/os/Regional.h"
 #include "platform/pdf/PaginaSuelta.h"
-#include "platform/pdf/Sello.h"
 #include "platform/pdf/UnionPdf.h"
+#include "platform/report/Sello.h"
 
 #include <QFontDatabase>
 #include <QMap>
@@ -14,6 +14,8 @@
 
 namespace ostrane {
 namespace {
+
+constexpr double PuntosPorMm = 72 / 25.4;
 
 // In millimetres. All the text stays 5 mm and a little more from the page's edges, where a printer may not
 // reach, and never shrinks below 6 points: a long name wraps instead.
