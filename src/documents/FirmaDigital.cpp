@@ -50,14 +50,16 @@ public:
         ajuste_.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
 
-    /// At the largest size at which it fits, and, when it does not fit at the smallest, with its fields
-    /// shortened in turn from the name onwards.
+    /// At the largest size at which it fits, and, when it does not fit at the smallest, with its longest
+    /// field shortened.
     void Pintar(QPainter& pintor, Sello sello) const {
         pintor.setFont(fuente_);
         double puntos = PuntosMaximos;
         while (puntos > PuntosMinimos && !Cabe(pintor, sello.Texto(), puntos))
             puntos -= 0.25;
-        for (QString* campo : {&sello.Sujeto, &sello.Empresa, &sello.Poblacion})
+        std::array campos{&sello.Sujeto, &sello.Empresa, &sello.Poblacion};
+        std::ranges::stable_sort(campos, std::greater(), [](const QString* campo) { return campo->size(); });
+        for (QString* campo : campos)
             Acortar(pintor, sello, *campo, puntos);
 
         const QString texto = sello.Texto();

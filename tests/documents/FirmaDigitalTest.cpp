@@ -125,16 +125,22 @@ TEST_F(Firma, ElSelloSeImprimeEnteroYNoTapaNada) {
         "/OU=DEPARTAMENTO DE BAJA TENSIÓN Y ALUMBRADO PÚBLICO DE LA PROVINCIA"
         "/serialNumber=IDCES-00000000T/GN=MARÍA DE LOS ÁNGELES ROCÍO"
         "/SN=MUÑOZ DE LA FUENTE GARCÍA-VALDECASAS/CN=MUÑOZ DE LA FUENTE MARÍA - 00000000T";
-    for (const QString& sujeto : {QString("/CN=Ana"), largo}) {
-        SCOPED_TRACE(sujeto.toStdString());
-        const AlmacenDePrueba usuario(Ruta(QString::number(sujeto.size())));
-        usuario.Importar("mío", sujeto);
+    const QString enorme = QString("Instalaciones del Noroeste ").repeated(40);
+    const struct {
+        QString Sujeto, Empresa;
+        bool Acortado; ///< what still does not fit at the smallest size ends in "…"
+    } casos[] = {{"/CN=Ana", "Luz, S.L.", false}, {largo, "Luz, S.L.", false}, {"/CN=Eva", enorme, true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Sujeto.toStdString());
+        const AlmacenDePrueba usuario(Ruta(QString::number(caso.Sujeto.size() + caso.Empresa.size())));
+        usuario.Importar("mío", caso.Sujeto);
         const AlmacenCertificados almacen;
         const Certificado certificado = almacen.Listar().at(0);
-        Firmar(almacen, certificado);
+        FirmarPdf(almacen, {certificado.NumSerie, certificado.Sujeto, caso.Empresa, "Alcalá"}, pdf,
+                  Ruta("Tahoma.ttf"));
         const PdfLeido leido(firmado);
         if (const QString fotos = qEnvironmentVariable("OSTRANE_FOTOS"); !fotos.isEmpty())
-            EscribirArchivo(fotos + "/sello-" + QString::number(sujeto.size()) + ".pdf",
+            EscribirArchivo(fotos + "/sello-" + QString::number(&caso - casos) + ".pdf",
                             LeerArchivo(firmado));
         for (int pagina = 1; pagina <= leido.Paginas(); ++pagina) {
             SCOPED_TRACE(pagina);
@@ -149,8 +155,10 @@ TEST_F(Firma, ElSelloSeImprimeEnteroYNoTapaNada) {
                 EXPECT_GE(caja.height(), 6 * MmPorPunto) << qUtf8Printable(palabra.Texto);
             }
             // A long name wraps: not a letter of it is left out.
-            EXPECT_TRUE(sello.contains(QString(certificado.Sujeto).remove(' '))) << qUtf8Printable(sello);
-            EXPECT_TRUE(sello.contains("Población:Alcalá")) << qUtf8Printable(sello);
+            EXPECT_TRUE(sello.contains("FirmadoDigitalmentepor" + QString(certificado.Sujeto).remove(' ')))
+                << qUtf8Printable(sello);
+            EXPECT_TRUE(sello.contains("Población:AlcaláFecha:")) << qUtf8Printable(sello);
+            EXPECT_EQ(sello.contains("…"), caso.Acortado) << qUtf8Printable(sello);
         }
     }
 
