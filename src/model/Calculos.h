@@ -21,6 +21,9 @@ qint16 ClasificarTension(const QString& tensionPrincipal);
 /// that of "halógenos".
 bool EsDeAluminio(const QString& tipoCable);
 
+/// The conductivity that the drop of a cable of that type is computed with: aluminium's or copper's.
+double ConductividadDe(const QString& tipoCable);
+
 /// The power that a supply can deliver, rounded to 2 decimals.
 double CalculoPotencia(int tension, double intensidad, int conductores);
 

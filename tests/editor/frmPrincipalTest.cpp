@@ -260,6 +260,18 @@ TEST_F(Hub, TrasUnFalloAlGuardarSigueAbiertoConTodo) {
     EXPECT_EQ(Guardado("IdProyecto || NombreCliente"), "1Ana");
 }
 
+TEST_F(Hub, NoSeGuardaUnSubcuadroSinLaLineaQueLoAlimenta) {
+    const Mando hub = NuevoCompleto();
+    edicion.Modelo.SubcuadrosPia[0].Disjuntor = 25;
+    hub.Pulsar("cmdFinalizarProyecto");
+    EXPECT_EQ(
+        guion.Tomar(),
+        (Guion::Aviso{Icono::Critico, "Atención",
+                      "El subcuadro del diferencial 1 no tiene ninguna línea «SUBCUADRO» que lo alimente"}));
+    EXPECT_FALSE(ExisteProyecto(base, 1));
+    EXPECT_TRUE(hub.Abierta());
+}
+
 TEST_F(Hub, UnProyectoLeidoAMediasNoSePuedeGuardar) {
     for (const char* averia : {"UPDATE DetalleProyecto SET LongitudPia = 'mucha'",
                                "UPDATE CabeceraProyecto SET Numero1 = 'dos'"}) {

@@ -100,6 +100,20 @@ TEST_F(Archivos, UnIniConservaComentariosOrdenCodificacionYClavesAjenas) {
     EXPECT_EQ(LeerIni(ini, "S", "A"), "con marca");
 }
 
+TEST_F(Archivos, UnIniDeWindowsSeLeeYSeEscribeEnSuCodigo) {
+    const QString ini = Ruta("windows.ini");
+    EscribirArchivo(ini, "[S]\r\nA=l\x92"
+                         "agua \x96 \x80\r\n");
+    EXPECT_EQ(LeerIni(ini, "S", "A"), "l’agua – €");
+    EXPECT_TRUE(EscribirIni(ini, "S", "B", "“sí”"));
+    EXPECT_EQ(LeerArchivo(ini).toStdString(), "[S]\r\nA=l\x92"
+                                              "agua \x96 \x80\r\nB=\x93s\xED\x94\r\n");
+
+    // What the code page cannot hold turns the whole file into UTF-8, and nothing is lost.
+    EXPECT_TRUE(EscribirIni(ini, "S", "C", "Ω"));
+    EXPECT_EQ(LeerArchivo(ini).toStdString(), "[S]\r\nA=l’agua – €\r\nB=“sí”\r\nC=Ω\r\n");
+}
+
 TEST_F(Archivos, UnIniDanadoOProtegidoNoSeEscribe) {
     const QByteArray binario("\0\1\2", 3);
     EscribirArchivo(Ruta("danado.ini"), binario);

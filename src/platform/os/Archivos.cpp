@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -23,6 +25,8 @@ QString NombreReal(const QString& carpeta, const QString& nombre) {
             return entrada;
     return nombre;
 }
+
+constexpr const char* CodigoOccidental = "windows-1252";
 
 Error Inaccesible(const QString& verbo, const QString& ruta) {
     return Error(Error::ArchivoInaccesible, "No se ha podido " + verbo + " " + ruta);
@@ -179,7 +183,17 @@ bool EsUtf8(const QByteArray& contenido) {
 }
 
 QString DecodificarTexto(const QByteArray& contenido) {
-    return EsUtf8(contenido) ? QString::fromUtf8(contenido) : QString::fromLatin1(contenido);
+    return EsUtf8(contenido) ? QString::fromUtf8(contenido) : QStringDecoder(CodigoOccidental)(contenido);
+}
+
+QByteArray CodificarTexto(const QString& texto, const QByteArray& anterior) {
+    if (!EsUtf8(anterior)) {
+        QStringEncoder occidental(CodigoOccidental);
+        const QByteArray codificado = occidental(texto);
+        if (!occidental.hasError() && QStringDecoder(CodigoOccidental)(codificado) == texto)
+            return codificado;
+    }
+    return texto.toUtf8();
 }
 
 } // namespace ostrane

@@ -37,8 +37,11 @@ void BorrarArchivo(const QString& ruta);
 /// Creates the folder unless something of that name exists. Throws when it cannot.
 void CrearCarpeta(const QString& ruta);
 
-/// Text files come in UTF-8 or, from older installations, in the Western 8-bit code page.
+/// Text files come in UTF-8 or, from older installations, in the Western 8-bit code page of Windows.
 bool EsUtf8(const QByteArray& contenido);
 QString DecodificarTexto(const QByteArray& contenido);
+/// In the encoding of `anterior`, what the file held before: in the 8-bit code page when that was not UTF-8
+/// and the text fits it, otherwise in UTF-8.
+QByteArray CodificarTexto(const QString& texto, const QByteArray& anterior);
 
 } // namespace ostrane
