@@ -1,24 +1,30 @@
 #include "online/DriverOdbc.h"
 
+#include "platform/net/ConexionOdbc.h"
+#include "platform/os/Archivos.h"
 #include "platform/os/Error.h"
-#include "platform/os/Procesos.h"
 
 #include <QFile>
+
+#include <tuple>
 
 namespace ostrane {
 namespace {
 
 constexpr const char* Archivos[] = {"kolodbc5.dll", "kolodbc5.lib", "kolodbc5s.dll", "kolodbc5s.lib"};
 
-bool EjecutarInstalador(const EstadoAplicacion& aplicacion, const QStringList& argumentos) {
-    return EjecutarYEsperar("kolinstaller", argumentos, aplicacion.CarpetaPrograma).has_value();
+/// True when the driver manager could be asked, whatever it answered: a registration that it refuses only
+/// costs the start-up message.
+template <typename Paso>
+bool PreguntarAlGestor(Paso paso) {
+    return Intentar([&] { std::ignore = paso(); });
 }
 
-bool DesinstalarDriverODBC(const EstadoAplicacion& aplicacion, const QString& carpeta) {
-    const bool ejecutado = EjecutarInstalador(aplicacion, {"-d", "-r", "-n", NombreDriverOdbc});
+bool DesinstalarDriverODBC(const QString& carpeta) {
+    const bool preguntado = PreguntarAlGestor([&] { return QuitarDriverOdbc(carpeta, NombreDriverOdbc); });
     for (const char* archivo : Archivos)
         Intentar([&] { BorrarArchivo(ResolverRuta(archivo, carpeta)); });
-    return ejecutado;
+    return preguntado;
 }
 
 /// Not written through to the disk, which would slow every start: the next one copies it again.
@@ -37,7 +43,7 @@ bool Copiar(const QString& origen, const QString& destino) {
 
 bool InstalarDriverODBC(const EstadoAplicacion& aplicacion, const QString& carpeta) {
     const auto instalado = [&](const char* archivo) { return ResolverRuta(archivo, carpeta); };
-    if (ExisteArchivo(instalado("kolodbc5.dll")) && !DesinstalarDriverODBC(aplicacion, carpeta))
+    if (ExisteArchivo(instalado("kolodbc5.dll")) && !DesinstalarDriverODBC(carpeta))
         return false;
 
     Intentar([&] { CrearCarpeta(carpeta); }); // some ways of copying a program folder drop its empty folders
@@ -45,8 +51,10 @@ bool InstalarDriverODBC(const EstadoAplicacion& aplicacion, const QString& carpe
     for (const char* archivo : Archivos)
         completo &= Copiar(ResolverRuta(archivo, aplicacion.Ruta("System")), instalado(archivo));
 
-    const QString atributos = "DRIVER=" + instalado("kolodbc5.dll") + ";SETUP=" + instalado("kolodbc5s.dll");
-    return completo && EjecutarInstalador(aplicacion, {"-d", "-a", "-n", NombreDriverOdbc, "-t", atributos});
+    return completo && PreguntarAlGestor([&] {
+               return RegistrarDriverOdbc(carpeta, NombreDriverOdbc, instalado("kolodbc5.dll"),
+                                          instalado("kolodbc5s.dll"));
+           });
 }
 
 } // namespace ostrane

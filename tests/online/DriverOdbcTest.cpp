@@ -2,6 +2,7 @@
 
 #include "platform/os/Ini.h"
 #include "support/Prueba.h"
+#include "support/Servidores.h"
 
 #include <QDir>
 
@@ -39,11 +40,11 @@ TEST_F(DriverOdbc, SinUnArchivoSeCopianLosDemasYNoSeRegistra) {
     EXPECT_EQ(Registrado("Driver"), "");
 }
 
-TEST_F(DriverOdbc, SinElInstaladorSeBorraElAnteriorYNoSeCopiaNada) {
-    ASSERT_TRUE(Instalar());
-    BorrarArchivo(Ruta("kolinstaller"));
-    EXPECT_FALSE(Instalar());
-    EXPECT_EQ(Copiados(), 0);
+TEST_F(DriverOdbc, UnRegistroQueSeRechazaNoImpideArrancar) {
+    const SinFugasDeOdbc sinFugas; // of what the driver manager read before it gave up
+    CrearCarpeta(Ruta("drivers/odbcinst.ini")); // where the driver manager cannot write
+    EXPECT_TRUE(Instalar());
+    EXPECT_EQ(Copiados(), 4);
 }
 
 } // namespace
