@@ -118,6 +118,20 @@ TEST_F(Juego, CadaProyectoDaUnPdfEnOrdenYBienNumerado) {
     EXPECT_EQ(ListarArchivos(Ruta("Temp"), "*"), QStringList());
 }
 
+TEST_F(Juego, CadaCuadroNombraLaPaginaDeLosQueAlimentaYDeLaQueLoAlimenta) {
+    const Mando ventana = Abrir({2});
+    Exportar(ventana);
+    EXPECT_EQ(guion.Tomar().Icono, Icono::Informacion);
+    const PdfLeido pdf(RutaDelJuego(destino, 2));
+    EXPECT_THAT(pdf.Texto(6),
+                testing::AllOf(HasSubstr("Página 6 de"), HasSubstr("Subcuadro del IGA n.º 1 página 7"),
+                               HasSubstr("Subcuadro del DIF 3 · página 8")));
+    EXPECT_THAT(pdf.Texto(7), testing::AllOf(HasSubstr("Subcuadro del IGA n.º 1"), HasSubstr("Página 7 de"),
+                                             HasSubstr("Desde el cuadro general · IGA · página 6")));
+    EXPECT_THAT(pdf.Texto(8), testing::AllOf(HasSubstr("Subcuadro del DIF 3"), HasSubstr("Página 8 de"),
+                                             HasSubstr("Desde el cuadro general · DIF 3 · página 6")));
+}
+
 TEST_F(Juego, ElProyectoMayorSaleEntero) {
     GuardarProyecto(base, 27, ProyectoMayor());
     const Mando ventana = Abrir({27});
