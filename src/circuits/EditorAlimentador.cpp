@@ -7,6 +7,8 @@
 #include "widgets/Combos.h"
 #include "widgets/Unifilar.h"
 
+#include <ranges>
+
 namespace ostrane {
 
 EditorAlimentador::EditorAlimentador(const VarianteAlimentador& variante, Entorno& entorno, Edicion& edicion,
@@ -112,6 +114,7 @@ void EditorAlimentador::PrepararCasillas() {
     cboDisjuntor_->setAccessibleName("Disyuntor");
     cboIntSub_->setAccessibleName("Interruptor de Subcuadro");
     txtKw_->setAlignment(Qt::AlignCenter);
+    Limitar(txtKw_, 0, PotenciaMaximaDeCampo);
     MarcarModificable(txtKw_);
     MarcarModificable(cboSeccion_);
     if (variante_.HeredaDisyuntor) {
@@ -135,6 +138,7 @@ void EditorAlimentador::Cargar() {
         subcuadro_.DirectoReceptor = false;
         return motor_.Cargar(TextosDeAlimentadorNuevo(edicion_.Modelo.Cabecera.TensionSuministro));
     }
+    directoAlAbrir_ = subcuadro_.DirectoReceptor;
     if (chkDirectoReceptor_)
         chkDirectoReceptor_->setChecked(subcuadro_.DirectoReceptor);
     motor_.Cargar(nuevo ? TextosDeAlimentadorNuevo(0) : TextosDe(subcuadro_));
@@ -156,13 +160,37 @@ void EditorAlimentador::MostrarEstado(int diferencial, EstadoSeccion estado) {
 }
 
 void EditorAlimentador::MarcarDirecto(bool directo) {
+    const auto lleno = [&](int dd) {
+        return EstadoDe(subcuadro_.DiferencialesSub[dd], variante_) == EstadoSeccion::Correcto;
+    };
+    if (directo && std::ranges::any_of(std::views::iota(1, MaxDiferencialesSub), lleno)) {
+        if (!mensajes_.Preguntar(Icono::Pregunta, "Atención",
+                                 "Directo a receptor solo conserva el primer diferencial: se quitarán los "
+                                 "demás con todas sus líneas. ¿Quiere continuar?",
+                                 Respuesta::No)) {
+            const QSignalBlocker bloqueo(chkDirectoReceptor_);
+            return chkDirectoReceptor_->setChecked(false);
+        }
+        apartados_ = subcuadro_.DiferencialesSub;
+    }
     PonerDirectoReceptor(subcuadro_, directo);
+    if (!directo)
+        Reponer();
     salidas_[0].Diferencial->setText(directo ? "REC" : "DIF");
     salidas_[0].Diferencial->setIcon(IconoDe(directo ? Simbolo::Magnetotermico : Simbolo::Diferencial));
     for (int dd = 1; dd < MaxDiferencialesSub; ++dd) {
-        MostrarEstado(dd, EstadoSeccion::Vacio);
+        MostrarEstado(dd,
+                      directo ? EstadoSeccion::Vacio : EstadoDe(subcuadro_.DiferencialesSub[dd], variante_));
         salidas_[dd].Diferencial->setHidden(directo);
     }
+}
+
+void EditorAlimentador::Reponer() {
+    if (!apartados_)
+        return;
+    for (int dd = 1; dd < MaxDiferencialesSub; ++dd)
+        subcuadro_.DiferencialesSub[dd] = (*apartados_)[dd];
+    apartados_.reset();
 }
 
 void EditorAlimentador::AbrirDiferencial(int diferencial) {
@@ -202,6 +230,12 @@ void EditorAlimentador::Aceptar() {
 }
 
 void EditorAlimentador::Terminar(DialogCode resultado) {
+    if (resultado != Accepted && directoAlAbrir_ != subcuadro_.DirectoReceptor) {
+        // The differentials that the tick took away come back; those beside a receiver were empty.
+        PonerDirectoReceptor(subcuadro_, directoAlAbrir_);
+        if (!directoAlAbrir_)
+            Reponer();
+    }
     if (variante_.OlvidaLaVisita)
         variante_.Visitado(edicion_) = false;
     Cerrar(resultado);

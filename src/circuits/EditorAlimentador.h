@@ -36,6 +36,8 @@ private:
     void Pintar();
     void MostrarEstado(int diferencial, EstadoSeccion estado);
     void MarcarDirecto(bool directo);
+    /// Gives back the differentials that "Directo a Receptor" took away.
+    void Reponer();
     void AbrirDiferencial(int diferencial);
     void EliminarDiferencial(int diferencial);
     void Aceptar();
@@ -57,6 +59,9 @@ private:
     CasillasCable cable_;
     QWidget* simboloInterruptor_;
     std::vector<Salida> salidas_;
+    /// The differentials as they were before "Directo a Receptor" took all but the first.
+    std::optional<std::array<DiferencialSub, MaxDiferencialesSub>> apartados_;
+    bool directoAlAbrir_ = false;
 };
 
 } // namespace ostrane

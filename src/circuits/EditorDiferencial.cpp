@@ -62,8 +62,6 @@ QLayout* EditorDiferencial::CrearCabecera() {
     Piezas opciones;
     for (const auto& [sistema, texto] : sistemas) {
         auto* opcion = ConNombre(new QRadioButton(texto), "opt" + QString(texto).remove(' '));
-        if (sistema == Tension400 && edicion_.Modelo.Cabecera.TensionSuministro == 230)
-            opcion->hide();
         Conectar(opcion, &QRadioButton::toggled, [this, opcion, sistema = sistema] {
             if (opcion->isChecked())
                 motor_.ElegirSistema(sistema);
@@ -85,9 +83,13 @@ QLayout* EditorDiferencial::CrearCabecera() {
         EnFila({Grupo("TENSIÓN CIRCUITO DIFERENCIAL", tension), enGrupo("Intensidad (A)", cboIntensidad_),
                 enGrupo("Sensibilidad (mA)", cboSensibilidad_), Hueco});
     datos->setSpacing(16);
+    QPalette rojo = lbSistemaAjeno_->palette();
+    rojo.setColor(QPalette::WindowText, Qt::red);
+    lbSistemaAjeno_->setPalette(rojo);
+    lbSistemaAjeno_->hide();
     QLayout* cabecera = EnColumna(
         {EnFila({Titular(variante_.Nombre(edicion_.Cursores)), Hueco, LogoDeEditor(entorno_.Aplicacion)}),
-         datos});
+         datos, lbSistemaAjeno_});
     cabecera->setContentsMargins(8, 0, 0, 14);
     cabecera->setSpacing(8);
     return cabecera;
@@ -179,8 +181,17 @@ void EditorDiferencial::Cargar() {
     chkSenseDif_->setChecked(textos.SinDiferencial);
 }
 
+bool EditorDiferencial::SistemaAjeno() const {
+    return motor_.Textos().Sistema == Tension400 && edicion_.Modelo.Cabecera.TensionSuministro == 230;
+}
+
 void EditorDiferencial::Pintar() {
     const TextosDiferencial& textos = motor_.Textos();
+    // A supply of 230 V offers no "400" but to show that a stored differential still has it.
+    for (const auto& [sistema, opcion] : sistemas_)
+        if (sistema == Tension400)
+            opcion->setVisible(edicion_.Modelo.Cabecera.TensionSuministro != 230 || SistemaAjeno());
+    lbSistemaAjeno_->setVisible(SistemaAjeno());
     encabezadoOpciones_->setHidden(textos.Sistema == 0 || textos.Sistema == Tension230);
     lb230_->setHidden(textos.Sistema != Tension400);
     for (int fila = 0; fila < MaxCircuitos; ++fila)
@@ -215,6 +226,10 @@ void EditorDiferencial::Aceptar() {
 
     if (const auto falta = FaltaEn(textos))
         return Rechazar(mensajes_, *falta);
+    if (const auto falta = FaltaAdemas(textos))
+        return Rechazar(mensajes_, *falta);
+    if (SistemaAjeno())
+        return Rechazar(mensajes_, SistemaAjenoTexto);
     ExigirEntero(cboIntensidad_);
     ExigirEntero(cboSensibilidad_);
     const bool deSubcuadro = std::holds_alternative<DiferencialSub*>(variante_.Diferencial(edicion_));

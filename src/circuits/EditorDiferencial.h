@@ -6,6 +6,9 @@
 
 namespace ostrane {
 
+inline constexpr const char* SistemaAjenoTexto =
+    "La tensión «400» no corresponde al suministro de 230 V: elija la tensión del diferencial";
+
 /// Edits a differential and its seven lines: the one that the cursors name, of the main panel or of a
 /// sub-panel. "Aceptar" writes it into the model; nothing here writes to the database.
 class EditorDiferencial : public Ventana {
@@ -14,6 +17,8 @@ public:
                       QWidget* padre = nullptr);
 
 protected:
+    /// What else keeps the differential from being accepted, as it is told to the user.
+    virtual std::optional<QString> FaltaAdemas(const TextosDiferencial& /*textos*/) const { return {}; }
     /// The differential has just been written into the model.
     virtual void TrasGuardar() {}
     /// The user has confirmed the deletion of a line, which is still as it was.
@@ -35,6 +40,8 @@ private:
     QLayout* CrearPie();
 
     void Cargar();
+    /// A differential stored under "400" whose supply has since become 230 V.
+    bool SistemaAjeno() const;
     void Pintar();
     void AvisarCaidaEn(int fila);
     void EliminarLinea(int fila);
@@ -46,6 +53,7 @@ private:
     QWidget* encabezadoOpciones_ = new QWidget;
     QLabel* lb230_;
     std::vector<std::pair<SistemaTension, QRadioButton*>> sistemas_;
+    QLabel* lbSistemaAjeno_ = ConNombre(Etiqueta(SistemaAjenoTexto), "lbSistemaAjeno");
     QCheckBox* chkSenseDif_ = ConNombre(new QCheckBox("Sin Diferencial"), "chkSenseDif");
     QComboBox* cboClasseDif_ =
         CrearListaEditable(variante_.ListaClase, 8, {"", "Clase A", "Clase F", "Clase B"});

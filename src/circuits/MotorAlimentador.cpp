@@ -25,7 +25,7 @@ void MotorAlimentador::Escribir(Casilla casilla, const QString& texto) {
     if (std::exchange(textos_.*casilla, texto) == texto)
         return;
     vista_.Pintar();
-    if (casilla == &T::Kw || casilla == &T::Seccion || casilla == &T::Longitud)
+    if (casilla == &T::Kw || casilla == &T::Seccion || casilla == &T::Longitud || casilla == &T::Tipo)
         CalcularCaida();
     else if (casilla == &T::Caida && CaidaExcesiva())
         vista_.AvisarCaida();
@@ -63,6 +63,8 @@ void MotorAlimentador::ProponerPotencia() {
 }
 
 void MotorAlimentador::CalcularCaida() {
+    if (!EnBlanco(textos_.Longitud) && LeerNumero(textos_.Longitud) == 0)
+        return Escribir(&TextosAlimentador::Caida, "0"); // no length, no drop
     if (EnBlancoOCero(textos_.Tension) || EnBlancoOCero(textos_.Disyuntor) ||
         EnBlancoOCero(textos_.Longitud) || EnBlanco(textos_.Kw))
         return;
@@ -72,9 +74,9 @@ void MotorAlimentador::CalcularCaida() {
 
     mensajes_.Proteger(TituloAlimentador, [&] {
         const bool trifasica = textos_.Seccion.startsWith('3') || textos_.Seccion.startsWith('4');
-        const double caida =
-            CalculoCaidaParcial(ANumero(textos_.Kw), *longitud, ObtenerSeccion(textos_.Seccion),
-                                AEntero16(textos_.Tension), ConductividadCobre, trifasica);
+        const double caida = CalculoCaidaParcial(ANumero(textos_.Kw), *longitud,
+                                                 ObtenerSeccion(textos_.Seccion), AEntero16(textos_.Tension),
+                                                 ConductividadDe(TipoSinNota(textos_.Tipo)), trifasica);
         Escribir(&TextosAlimentador::Caida, TextoNumero(caida));
     });
 }

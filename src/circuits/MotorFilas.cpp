@@ -67,13 +67,16 @@ void MotorFilas::DejarUnReceptor(int interruptor) {
 }
 
 void MotorFilas::Escribir(int fila, Casilla casilla, const QString& texto) {
-    if (std::exchange(textos_.Filas[fila].*casilla, texto) == texto)
+    const QString antes = std::exchange(textos_.Filas[fila].*casilla, texto);
+    if (antes == texto)
         return;
     vista_.Pintar();
+    if (casilla == &TextosFila::Pia && EnBlanco(antes) && !EnBlanco(texto))
+        ProponerAislamiento(fila);
     if (casilla == &TextosFila::Caida)
         ComprobarLimite(fila);
     else if (casilla == &TextosFila::Seccion || casilla == &TextosFila::Longitud ||
-             (casilla == &TextosFila::Kw && LeerNumero(texto)))
+             casilla == &TextosFila::Tipo || (casilla == &TextosFila::Kw && LeerNumero(texto)))
         CalcularCaida(fila);
 }
 
@@ -103,6 +106,14 @@ void MotorFilas::LimpiarOpcionesTension() {
         textos_.Filas[fila].D133a230Tri = textos_.Filas[fila].D230a230Tri = false;
         MarcarOpcion(fila, &TextosFila::MonoA400, false);
     }
+}
+
+void MotorFilas::ProponerAislamiento(int fila) {
+    TextosFila& textos = textos_.Filas[fila];
+    if (EnBlanco(textos.TensionNominal))
+        Escribir(fila, &TextosFila::TensionNominal, TensionNominalPropuesta);
+    if (EnBlanco(textos.Aislamiento))
+        Escribir(fila, &TextosFila::Aislamiento, AislamientoPropuesto);
 }
 
 void MotorFilas::ElegirPia(int fila) {
@@ -167,7 +178,7 @@ void MotorFilas::CalcularCaida(int fila) {
         const auto [tension, trifasica] =
             AlimentacionDe(textos.Bajo(textos_.Sistema)).value_or(Alimentacion{});
         const double caida = CalculoCaidaParcial(*kw, *longitud, ObtenerSeccion(textos.Seccion), tension,
-                                                 ConductividadCobre, trifasica);
+                                                 ConductividadDe(TipoSinNota(textos.Tipo)), trifasica);
         Escribir(fila, &TextosFila::Caida, TextoNumero(caida));
     });
 }

@@ -51,6 +51,8 @@ public:
     void CopiarCable(int fila, const TextosCable& cable);
 
 private:
+    /// A line that comes into use takes the insulation of a new one, where it has none.
+    void ProponerAislamiento(int fila);
     void ProponerSeccionYPotencia(int fila);
     void OfrecerDesdoblar();
     void LimpiarOpcionesTension();

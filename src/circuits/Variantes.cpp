@@ -67,7 +67,7 @@ const VarianteDiferencial DiferencialDeSubcuadroPia = {
     .Nombre = [](auto& c) { return NombreDeDiferencial(NombreDeSubcuadroPia(c), c.DifSubPiaActual); },
     .Visitado = &SeccionesVisitadas::VisitadoDiferencialSubPia,
     .SumaPendiente = [](Edicion& e) -> bool& {
-        return e.Estado.SumarPotenciasSubPendiente.at(DelCuadro(e).PiaSubcuadro);
+        return e.Estado.SumarPotenciasSubPendiente.at(e.Cursores.IndiceBoton);
     },
     .EliminaAlMomento = true,
 };

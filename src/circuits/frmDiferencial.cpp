@@ -11,7 +11,10 @@ namespace ostrane {
 
 frmDiferencial::frmDiferencial(Entorno& entorno, Edicion& edicion, QWidget* padre)
     : EditorDiferencial(DiferencialDelCuadro, entorno, edicion, padre), indice_(edicion.Cursores.IndiceBoton),
-      diferencial_(edicion.Modelo.Diferenciales.at(indice_)) {
+      diferencial_(edicion.Modelo.Diferenciales.at(indice_)),
+      subcuadro_(edicion.Modelo.SubcuadrosPia.at(indice_)), diferencialAlAbrir_(diferencial_),
+      subcuadroAlAbrir_(subcuadro_),
+      sumaPendienteAlAbrir_(edicion.Estado.SumarPotenciasSubPendiente.at(indice_)) {
     for (int fila = 0; fila < MaxCircuitos; ++fila)
         Conectar(filas_[fila].cboReceptor, &QComboBox::activated, [this, fila] { ElegirReceptor(fila); });
 
@@ -23,12 +26,43 @@ frmDiferencial::frmDiferencial(Entorno& entorno, Edicion& edicion, QWidget* padr
                       cmdSubcuadro1_);
 
     connect(this, &QDialog::finished, this, [this, visitado](int resultado) {
+        if (resultado != Accepted)
+            Deshacer();
         edicion_.Hub.cmdDif[indice_].Estado = CorrectoSi(resultado == Accepted || visitado);
     });
 }
 
+// A sub-panel exists exactly when a line reads "SUBCUADRO", so neither may stay without the other.
+std::optional<QString> frmDiferencial::FaltaAdemas(const TextosDiferencial& textos) const {
+    const bool existe = diferencial_.TieneSubcuadro && subcuadro_.Existe();
+    for (int fila = 0; fila < MaxCircuitos; ++fila) {
+        if (textos.Filas[fila].Receptor.trimmed().toUpper() != ReceptorSubcuadro ||
+            (existe && fila == diferencial_.PiaSubcuadro))
+            continue;
+        if (existe)
+            return QString("Solamente puede haber un subcuadro en cada circuito diferencial: la línea %1 "
+                           "no puede ser otro «%2»")
+                .arg(fila + 1)
+                .arg(ReceptorSubcuadro);
+        return QString("La línea %1 no alimenta ningún subcuadro: elija «%2» en la lista de receptores y "
+                       "acepte los datos del subcuadro")
+            .arg(fila + 1)
+            .arg(ReceptorSubcuadro);
+    }
+    return std::nullopt;
+}
+
+void frmDiferencial::Deshacer() {
+    diferencial_ = diferencialAlAbrir_;
+    subcuadro_ = subcuadroAlAbrir_;
+    edicion_.Estado.SumarPotenciasSubPendiente[indice_] = sumaPendienteAlAbrir_;
+}
+
 void frmDiferencial::TrasGuardar() {
     MarcarSubcuadro(diferencial_, motor_.Textos());
+    // No line feeds it, so the user neither sees it nor can reach it: it goes, as its line went.
+    if (!diferencial_.TieneSubcuadro && TieneDatos(subcuadro_))
+        EliminarSubcuadroPia(edicion_.Modelo, indice_);
     MostrarInterruptores(edicion_);
     EstadoEdicion& estado = edicion_.Estado;
     if (diferencial_.InterruptorDif == 0 && estado.PiasSuperan40 &&
@@ -53,13 +87,21 @@ void frmDiferencial::ElegirReceptor(int fila) {
     }
     // The catalogue may spell it in small letters, and only the capitals mark the line.
     motor_.Escribir(fila, &TextosFila::Receptor, ReceptorSubcuadro);
+    const DiferencialCuadro antes = diferencial_;
+    const DatosSubcuadro subcuadroAntes = subcuadro_;
     diferencial_.TieneSubcuadro = true;
     diferencial_.PiaSubcuadro = static_cast<qint16>(fila);
     SustituirReceptor(fila, cmdSubcuadro1_);
 
     EditorAlimentador alimentador(AlimentadorDesdePia, entorno_, edicion_, this);
     alimentador.ProponerDisyuntor(textos.Pia);
-    EditarSubcuadro(alimentador);
+    if (EditarSubcuadro(alimentador))
+        return;
+    // Without its feeder there is no sub-panel, and the line does not read as if there were one.
+    diferencial_ = antes;
+    subcuadro_ = subcuadroAntes;
+    SustituirReceptor(std::nullopt, cmdSubcuadro1_);
+    motor_.Escribir(fila, &TextosFila::Receptor, {});
 }
 
 void frmDiferencial::ReabrirSubcuadro() {
@@ -69,14 +111,14 @@ void frmDiferencial::ReabrirSubcuadro() {
 }
 
 // The feeder is the line's own cable, so the line takes its data.
-void frmDiferencial::EditarSubcuadro(EditorAlimentador& alimentador) {
+bool frmDiferencial::EditarSubcuadro(EditorAlimentador& alimentador) {
     if (alimentador.exec() != Accepted)
-        return;
+        return false;
     const int fila = diferencial_.PiaSubcuadro;
     motor_.CopiarCable(fila, alimentador.Cable());
-    if (edicion_.Estado.SumarPotenciasSubPendiente[fila])
-        motor_.Escribir(fila, &TextosFila::Kw,
-                        TextoNumero(SumarPotenciasSubcuadro(edicion_.Modelo.SubcuadrosPia[indice_])));
+    if (edicion_.Estado.SumarPotenciasSubPendiente[indice_])
+        motor_.Escribir(fila, &TextosFila::Kw, TextoNumero(SumarPotenciasSubcuadro(subcuadro_)));
+    return true;
 }
 
 } // namespace ostrane

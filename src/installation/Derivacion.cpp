@@ -32,9 +32,7 @@ double CaidaDerivacion(const DatosCabecera& cabecera, const QString& tipoCable, 
     if (!alimentacion || !Intentar([&] { seccion = ObtenerSeccion(designacion); }))
         return 0;
     return CalculoCaidaParcial(cabecera.PotenciaMaxima, longitud, seccion, alimentacion->Tension,
-                               EsDeAluminio(TipoSinNota(tipoCable)) ? ConductividadAluminio
-                                                                    : ConductividadCobre,
-                               alimentacion->Trifasica);
+                               ConductividadDe(TipoSinNota(tipoCable)), alimentacion->Trifasica);
 }
 
 TextosCable CableInicial(const DatosCabecera& cabecera) {

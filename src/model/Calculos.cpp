@@ -33,6 +33,10 @@ bool EsDeAluminio(const QString& tipoCable) {
     return tipoCable.toUpper().remove("HALÓGEN").remove("HALOGEN").contains("AL");
 }
 
+double ConductividadDe(const QString& tipoCable) {
+    return EsDeAluminio(tipoCable) ? ConductividadAluminio : ConductividadCobre;
+}
+
 double CalculoPotencia(int tension, double intensidad, int conductores) {
     const bool trifasica = tension != 230 || conductores == 3 || conductores == 4;
     return Redondear(tension * intensidad * (trifasica ? sqrt3 : 1) / 1000, 2);

@@ -17,8 +17,8 @@ struct EstadoEdicion {
     qint16 DiferencialesSubPrevistos = 0; ///< foreseen in sub-panels and at the head
 
     bool SumarPotenciasPendiente = false; ///< a line's power was typed over the computed one
-    /// The same inside a sub-panel, by the row of the line that feeds it.
-    std::array<bool, MaxCircuitos> SumarPotenciasSubPendiente{};
+    /// The same inside the sub-panel of each main differential.
+    std::array<bool, MaxDiferenciales> SumarPotenciasSubPendiente{};
     bool PiasSuperan40 = false; ///< the breakers of some main differential add up to 40 A or more
     double MargenCaidaParcial = 0;
 

@@ -59,6 +59,30 @@ qint16 DiferencialesSubEnUso(const ModeloProyecto& modelo) {
     return static_cast<qint16>(ContarEnUso(modelo.SubcuadrosIga) + ContarEnUso(modelo.SubcuadrosPia));
 }
 
+bool TieneDatos(const DatosSubcuadro& subcuadro) {
+    return subcuadro.Existe() || std::ranges::any_of(subcuadro.DiferencialesSub, &DiferencialSub::EnUso);
+}
+
+std::optional<QString> FaltaEnSubcuadros(const ModeloProyecto& modelo) {
+    for (int d = 0; d < MaxDiferenciales; ++d) {
+        const bool conLinea =
+            std::ranges::any_of(modelo.Diferenciales[d].Circuitos, [](const CircuitoPia& c) {
+                return c.ReceptorPia.trimmed().toUpper() == ReceptorSubcuadro;
+            });
+        const bool conDatos = TieneDatos(modelo.SubcuadrosPia[d]);
+        if (conLinea && !conDatos)
+            return QString("Una línea del diferencial %1 lleva al receptor «%2», pero no hay datos de ese "
+                           "subcuadro")
+                .arg(d + 1)
+                .arg(ReceptorSubcuadro);
+        if (conDatos && !conLinea)
+            return QString("El subcuadro del diferencial %1 no tiene ninguna línea «%2» que lo alimente")
+                .arg(d + 1)
+                .arg(ReceptorSubcuadro);
+    }
+    return std::nullopt;
+}
+
 bool ComprobarCompletado(const ModeloProyecto& modelo, const EstadoEdicion& estado) {
     return DiferencialesEnUso(modelo) <= estado.DiferencialesPrevistos &&
            DiferencialesSubEnUso(modelo) <= estado.DiferencialesSubPrevistos;

@@ -23,6 +23,13 @@ void MostrarInterruptores(Edicion& edicion);
 qint16 DiferencialesEnUso(const ModeloProyecto& modelo);
 qint16 DiferencialesSubEnUso(const ModeloProyecto& modelo);
 
+/// Whether a sub-panel holds anything: its feeder or a line of one of its differentials.
+bool TieneDatos(const DatosSubcuadro& subcuadro);
+
+/// A main differential has a sub-panel exactly when one of its lines reads "SUBCUADRO". Tells the first
+/// that breaks it, as the user is told.
+std::optional<QString> FaltaEnSubcuadros(const ModeloProyecto& modelo);
+
 /// True when the differentials in use do not outnumber those foreseen.
 bool ComprobarCompletado(const ModeloProyecto& modelo, const EstadoEdicion& estado);
 

@@ -1,6 +1,8 @@
 #include "circuits/frmDiferencial.h"
 
 #include "Editores.h"
+#include "model/Almacen.h"
+#include "support/Proyectos.h"
 
 namespace ostrane {
 namespace {
@@ -246,6 +248,76 @@ TEST_F(Diferencial, UnProyectoGuardadoMuestraElModeloTalCual) {
 
     diferencial.Circuitos[5].ValorPia = "10";
     EXPECT_TRUE(Abrir().Visible("cboPia_6"));
+}
+
+TEST_F(Diferencial, EnUnProyectoGuardadoUnaLineaVaciaNoTieneAislamientoHastaQueSeLlena) {
+    diferencial = {.TensionDif = Tension230, .Intensidad = 40, .Sensibilidad = 30};
+    diferencial.Circuitos[0] = {
+        .ValorPia = "10", .PotenciaPia = 2.3, .TensionNominalAillPia = "1000", .AislamientoPia = "380"};
+    const auto guardarYLeer = [&] {
+        GuardarProyecto(base, 3, modelo);
+        ASSERT_TRUE(CargarProyecto(guion, base, 3, modelo, edicion.Estado));
+        edicion.Estado.ProyectoNuevo = false;
+    };
+    guardarYLeer();
+    const Mando editor = Abrir();
+    const QStringList aislamiento = {"cboTensioNominal_0", "cboAillament_0", "cboTensioNominal_1",
+                                     "cboAillament_1"};
+    EXPECT_EQ(Textos(editor, aislamiento), "1000 | 380 |  | ");
+    editor.Elegir("cboPia_1", "16");
+    EXPECT_EQ(Textos(editor, aislamiento), "1000 | 380 | 750 | 500");
+    editor.Pulsar("cmdAceptar");
+
+    guardarYLeer();
+    const auto guardado = base.Consultar("SELECT TensionNominalAillPia, AislamientoPia FROM DetalleProyecto "
+                                         "WHERE IdProyecto = 3 AND IdDiferencial = 0 ORDER BY IdPia");
+    EXPECT_EQ(guardado.Textos("TensionNominalAillPia").mid(0, 3), QStringList({"1000", "750", "0"}));
+    EXPECT_EQ(guardado.Textos("AislamientoPia").mid(0, 3), QStringList({"380", "500", ""}));
+    EXPECT_EQ(Textos(Abrir(), aislamiento), "1000 | 380 | 750 | 500");
+    EXPECT_EQ(Textos(Abrir(), {"cboTensioNominal_2", "cboAillament_2"}), " | ");
+}
+
+TEST_F(Diferencial, UnCableDeAluminioCaeComoAluminio) {
+    const Mando editor = Abrir();
+    PonerCabecera(editor, "opt230");
+    PonerLinea(editor, 0, "16", "20");
+    EXPECT_EQ(editor.Texto("lbCparcial_0"), "1,9876");
+    for (const auto& [tipo, caida, excesiva] : {std::tuple("POWERHARD RV AL", "3,1801", true),
+                                                {"TOXFREE ZH H07Z1-K", "1,9876", false},
+                                                {"TOXFREE ZH X21 (S) AL", "3,1801", true},
+                                                {"CU * no es AL", "1,9876", false}}) {
+        if (excesiva)
+            EsperarAvisoDeCaida("Info - línea 1");
+        editor.Escribir("cboTipo_0", tipo);
+        EXPECT_EQ(editor.Texto("lbCparcial_0"), caida) << tipo;
+        EXPECT_EQ(EnRojo(editor, "lbCparcial_0"), excesiva) << tipo;
+    }
+    EsperarAvisoDeCaida("Info - línea 1");
+    editor.Elegir("cboTipo_0", "POWERHARD RV AL");
+    editor.Pulsar("cmdAceptar");
+    EXPECT_DOUBLE_EQ(diferencial.Circuitos[0].CparcialPia, 3.1801);
+}
+
+TEST_F(Diferencial, UnSistemaQueYaNoCorrespondeAlSuministroSeVeYSeDiceHastaElegirOtro) {
+    edicion.Estado.ProyectoNuevo = false;
+    modelo.Cabecera.TensionSuministro = 230;
+    diferencial = {.TensionDif = Tension400, .Intensidad = 40, .Sensibilidad = 30};
+    diferencial.Circuitos[0] = {
+        .ValorPia = "16", .SeccionPia = "4x2,5+2,5TT", .PotenciaPia = 9.42, .LongitudPia = 10};
+    const Mando editor = Abrir();
+    editor.Revisar("frmDiferencial-sistemaAjeno");
+    EXPECT_TRUE(editor.Visible("opt400") && editor.Marcado("opt400"));
+    EXPECT_EQ(editor.Control<QLabel>("lbSistemaAjeno").isVisible() ? editor.Texto("lbSistemaAjeno") : "",
+              SistemaAjenoTexto);
+    editor.Pulsar("cmdAceptar");
+    EXPECT_EQ(guion.Tomar(), (Guion::Aviso{Icono::Critico, "Error", SistemaAjenoTexto}));
+    EXPECT_TRUE(editor.Abierta());
+
+    editor.Pulsar("opt230");
+    EXPECT_FALSE(editor.Visible("opt400") || editor.Visible("lbSistemaAjeno"));
+    EXPECT_EQ(editor.Texto("lbCparcial_0"), "2,5439");
+    editor.Pulsar("cmdAceptar");
+    EXPECT_EQ(diferencial.TensionDif, Tension230);
 }
 
 TEST_F(Diferencial, DesdeCuarentaAmperiosAconsejaUnInterruptorUnaSolaVez) {

@@ -14,6 +14,7 @@ protected:
         edicion.Estado.ProyectoNuevo = true;
         modelo.Cabecera.TensionSuministro = 400;
         modelo.Cabecera.Numero1 = "3";
+        modelo.Cabecera.ResistenciaTierra = "15"; // so that it can be saved
     }
 
     Edicion edicion;

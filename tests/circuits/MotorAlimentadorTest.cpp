@@ -39,15 +39,17 @@ TEST_F(ReglasDeAlimentador, ProponeCuandoConoceDisyuntorYTension) {
     }
 }
 
-TEST_F(ReglasDeAlimentador, LaCaidaSeQuedaComoEstabaSinLongitudOPotencia) {
+TEST_F(ReglasDeAlimentador, SinPotenciaLaCaidaSeQuedaComoEstabaYSinLongitudNoHay) {
     Elegir("25", "230");
     motor.Escribir(&T::Longitud, "60");
     EXPECT_EQ(textos.Caida, "3,882");
-    motor.Escribir(&T::Longitud, "0");
     motor.Escribir(&T::Kw, "");
     motor.Escribir(&T::Longitud, "10");
     EXPECT_EQ(textos.Caida, "3,882");
     EXPECT_EQ(avisos, 1);
+    motor.Escribir(&T::Longitud, "0");
+    EXPECT_EQ(textos.Caida, "0");
+    motor.Escribir(&T::Longitud, "10");
 
     motor.Escribir(&T::Kw, "1,2,3");
     EXPECT_EQ(guion.TomarError(), "Datos del Subcuadro");

@@ -4,6 +4,9 @@
 #include "circuits/EditorAlimentador.h"
 #include "circuits/frmDiferencial.h"
 #include "circuits/frmSubCuadrosIga.h"
+#include "model/Almacen.h"
+#include "model/Reglas.h"
+#include "support/Proyectos.h"
 
 namespace ostrane {
 namespace {
@@ -129,6 +132,24 @@ TEST_F(SubcuadroIga, LaCaidaGuardadaEsLaDeLaTensionEscrita) {
     EXPECT_DOUBLE_EQ(subcuadro.CaidaParcialDisjuntor, 0.2567);
 }
 
+TEST_F(SubcuadroIga, SinLongitudNoHayCaida) {
+    const Mando editor = Abrir();
+    PonerAlimentador(editor);
+    editor.Escribir("txtLong", "0");
+    EXPECT_EQ(editor.Texto("lbCparcial"), "0");
+    editor.Pulsar("cmdAceptar");
+    EXPECT_EQ(subcuadro.CaidaParcialDisjuntor, 0);
+}
+
+TEST_F(SubcuadroIga, UnAlimentadorDeAluminioCaeComoAluminio) {
+    const Mando editor = Abrir();
+    PonerAlimentador(editor);
+    editor.Elegir("cboTipo", "POWERHARD RV AL");
+    EXPECT_EQ(editor.Texto("lbCparcial"), "1,2422");
+    editor.Pulsar("cmdAceptar");
+    EXPECT_DOUBLE_EQ(subcuadro.CaidaParcialDisjuntor, 1.2422);
+}
+
 TEST_F(SubcuadroIga, UnDiferencialAceptadoSigueALaVistaAunqueSeCanceleElAlimentador) {
     const Mando editor = Abrir();
     editor.Pulsar("cmdDifSub_1", "frmDiferencialSub", AceptarConUnaLinea);
@@ -152,19 +173,44 @@ TEST_F(SubcuadroIga, EliminarUnDiferencialNoMueveLosDemasNiSeDeshace) {
     EXPECT_EQ(EnUso(), QList({false, true, true, false}));
 }
 
-TEST_F(SubcuadroIga, DirectoAReceptorSoloConservaElPrimerDiferencial) {
+TEST_F(SubcuadroIga, DirectoAReceptorPreguntaAntesDeQuitarLosDemasYCancelarLosDevuelve) {
+    const QList<bool> todos = {true, true, true, true}, elPrimero = {true, false, false, false};
     Mando editor = AbrirLleno();
+    guion.Responder(false);
+    editor.Pulsar("chkDirectoReceptor");
+    EXPECT_EQ(guion.Preguntas().last().Titulo, "Atención");
+    EXPECT_EQ(guion.Preseleccionada(), Respuesta::No);
+    EXPECT_FALSE(editor.Marcado("chkDirectoReceptor") || subcuadro.DirectoReceptor);
+    EXPECT_EQ(EnUso(), todos);
+
+    guion.Responder(true);
+    editor.Pulsar("chkDirectoReceptor");
+    EXPECT_EQ(EnUso(), elPrimero);
+    editor.Pulsar("chkDirectoReceptor");
+    EXPECT_EQ(EnUso(), todos);
+    EXPECT_TRUE(editor.Visible("cmdEliminarDifSub_3"));
+    guion.Responder(true);
     editor.Pulsar("chkDirectoReceptor");
     Cancelar(editor);
-    EXPECT_EQ(EnUso(), QList({true, false, false, false}));
+    EXPECT_EQ(EnUso(), todos);
+    EXPECT_FALSE(subcuadro.DirectoReceptor);
+
+    editor = Abrir(true);
+    guion.Responder(true);
+    editor.Pulsar("chkDirectoReceptor");
+    editor.Pulsar("cmdAceptar");
+    EXPECT_TRUE(subcuadro.DirectoReceptor);
+    EXPECT_EQ(std::ranges::count_if(subcuadro.DiferencialesSub, &DiferencialSub::EnUso), 1);
 
     editor = Abrir(true);
     editor.Revisar("frmSubcuadro-directo");
     EXPECT_EQ(editor.Texto("cmdDifSub_0"), "REC");
     EXPECT_FALSE(editor.Visible("cmdDifSub_1"));
-    editor.Pulsar("chkDirectoReceptor");
+    editor.Pulsar("chkDirectoReceptor"); // nothing to lose, so nothing to ask
     EXPECT_EQ(editor.Texto("cmdDifSub_0"), "DIF");
     EXPECT_TRUE(editor.Visible("cmdDifSub_3") && !subcuadro.DirectoReceptor);
+    Cancelar(editor);
+    EXPECT_TRUE(subcuadro.DirectoReceptor);
 }
 
 TEST_F(SubcuadroIga, LaListaAbreCadaUnoYDaSuColorAlBotonDelProyecto) {
@@ -223,13 +269,21 @@ protected:
         principal.Elegir("cboReceptor_2", "SUBCUADRO");
     }
 
-    void CrearSubcuadro() {
-        ElegirSubcuadro([](Mando alimentador) {
-            PonerAlimentador(alimentador);
-            alimentador.Elegir("cboTipo", "POWERFLEX RV-K");
-            alimentador.Pulsar("cmdDifSubPia_0", "frmDiferencialSubPia", AceptarConUnaLinea);
-            alimentador.Pulsar("cmdAceptar");
-        });
+    void CrearSubcuadro() { ElegirSubcuadro(AceptarAlimentador); }
+
+    /// 5,75 kW at 230 V, and one differential with a line of 3,68 kW.
+    static void AceptarAlimentador(Mando alimentador) {
+        PonerAlimentador(alimentador);
+        alimentador.Elegir("cboTipo", "POWERFLEX RV-K");
+        alimentador.Pulsar("cmdDifSubPia_0", "frmDiferencialSubPia", AceptarConUnaLinea);
+        alimentador.Pulsar("cmdAceptar");
+    }
+
+    /// The main editor of that differential, as the hub opens one that is complete.
+    frmDiferencial& Reabrir(int indice = 0) {
+        edicion.Cursores.IndiceBoton = indice;
+        edicion.Visitadas.VisitadoDiferencial = true;
+        return otra.emplace(entorno, edicion);
     }
 
     QString LineaQueAlimenta() const {
@@ -245,23 +299,70 @@ protected:
     DatosSubcuadro& subcuadro = modelo.SubcuadrosPia[0];
     frmDiferencial ventana{entorno, edicion};
     const Mando principal{ventana};
+    std::optional<frmDiferencial> otra;
 };
 
-TEST_F(SubcuadroPia, ElegirElReceptorAbreSuAlimentadorYSoloAdmiteUno) {
+TEST_F(SubcuadroPia, SinSuAlimentadorNoHaySubcuadroYSoloAdmiteUno) {
     ElegirSubcuadro([](Mando alimentador) {
         alimentador.Revisar("frmSubcuadroPia-vacio");
         EXPECT_EQ(Textos(alimentador, {"cboDisjuntor", "cboTension", "txtKw", "cboAillament"}),
                   "25 |  |  | 500");
         Cancelar(alimentador);
     });
-    EXPECT_TRUE(principal.Visible("cmdSubcuadro1") && !principal.Visible("cboReceptor_2"));
-    EXPECT_EQ(LineaQueAlimenta(), "2x6+6TT | 5,75 |  |  | 0,0");
+    EXPECT_TRUE(principal.Visible("cboReceptor_2") && !principal.Visible("cmdSubcuadro1"));
+    EXPECT_EQ(principal.Texto("cboReceptor_2"), "");
+    EXPECT_FALSE(diferencial.TieneSubcuadro);
 
+    CrearSubcuadro();
+    EXPECT_TRUE(principal.Visible("cmdSubcuadro1") && !principal.Visible("cboReceptor_2"));
     principal.Elegir("cboReceptor_0", "SUBCUADRO");
     EXPECT_EQ(guion.Tomar().Texto, "Solamente puede haber un subcuadro en cada circuito diferencial");
     EXPECT_EQ(principal.Texto("cboReceptor_0"), "");
+}
+
+TEST_F(SubcuadroPia, CancelarDejaElSubcuadroYSuLineaComoEstabanAlAbrir) {
+    const ModeloProyecto alAbrir = modelo;
+    CrearSubcuadro();
     Cancelar(principal);
-    EXPECT_EQ(std::pair(diferencial.TieneSubcuadro, +diferencial.PiaSubcuadro), std::pair(true, 2));
+    EXPECT_EQ(modelo, alAbrir);
+    EXPECT_EQ(FaltaEnSubcuadros(modelo), std::nullopt);
+
+    Mando editor(Reabrir());
+    EXPECT_FALSE(editor.Visible("cmdSubcuadro1"));
+    AceptarConUnaLinea(editor);
+    EXPECT_EQ(FaltaEnSubcuadros(modelo), std::nullopt);
+
+    // Accepted with its sub-panel, then its line deleted and the editor cancelled: both come back.
+    editor = Mando(Reabrir());
+    EsperarDialogo("frmSubcuadroPia", AceptarAlimentador);
+    editor.Elegir("cboReceptor_2", "SUBCUADRO");
+    editor.Pulsar("cmdAceptar");
+    const ModeloProyecto aceptado = modelo;
+    editor = Mando(Reabrir());
+    guion.Responder(true);
+    editor.Pulsar("cmdEliminarLineas_2");
+    EXPECT_FALSE(subcuadro.Existe());
+    Cancelar(editor);
+    EXPECT_EQ(modelo, aceptado);
+    EXPECT_TRUE(Mando(Reabrir()).Visible("cmdSubcuadro1"));
+}
+
+TEST_F(SubcuadroPia, UnaLineaSubcuadroSinSubcuadroNoSeAceptaNiSeGuarda) {
+    principal.Escribir("cboReceptor_2", "subcuadro\n"); // typed, so no feeder opens
+    EXPECT_EQ(guion.Tomar().Texto,
+              "La línea 3 no alimenta ningún subcuadro: elija «SUBCUADRO» en la lista de "
+              "receptores y acepte los datos del subcuadro");
+    EXPECT_TRUE(principal.Abierta());
+    Cancelar(principal);
+
+    // Nor can a project whose model holds either without the other be finished.
+    diferencial.Circuitos[4] = {.ValorPia = "25", .ReceptorPia = "SUBCUADRO"};
+    EXPECT_EQ(FaltaEnSubcuadros(modelo), "Una línea del diferencial 1 lleva al receptor «SUBCUADRO», pero no "
+                                         "hay datos de ese subcuadro");
+    diferencial.Circuitos[4] = {};
+    modelo.SubcuadrosPia[3].DiferencialesSub[1].CircuitosSub[0].PiaSub = "10";
+    EXPECT_EQ(FaltaEnSubcuadros(modelo),
+              "El subcuadro del diferencial 4 no tiene ninguna línea «SUBCUADRO» que lo alimente");
 }
 
 TEST_F(SubcuadroPia, LaLineaTomaElCableDelAlimentadorYLasPotenciasTecleadas) {
@@ -304,22 +405,54 @@ TEST_F(SubcuadroPia, SoloSeEliminaConLaLineaQueLoAlimenta) {
     EliminarLinea(2);
     EXPECT_TRUE(principal.Visible("cboReceptor_2") && !principal.Visible("cmdSubcuadro1"));
     EXPECT_EQ(principal.Texto("cboReceptor_2"), "");
-    Cancelar(principal);
+    principal.Elegir("cboPia_3", "10");
+    principal.Pulsar("cmdAceptar");
     EXPECT_FALSE(diferencial.TieneSubcuadro || subcuadro.Existe() || subcuadro.DiferencialesSub[0].EnUso());
     EXPECT_EQ(EstadoDe(subcuadro.DiferencialesSub[0], AlimentadorDesdePia), Vacio);
 }
 
 TEST_F(SubcuadroPia, ElCatalogoPuedeEscribirloEnMinusculas) {
     principal.Control<QComboBox>("cboReceptor_2").addItem("Subcuadro");
-    EsperarDialogo("frmSubcuadroPia", Cancelar);
+    EsperarDialogo("frmSubcuadroPia", AceptarAlimentador);
     principal.Elegir("cboReceptor_2", "Subcuadro");
     principal.Pulsar("cmdAceptar");
     EXPECT_TRUE(diferencial.TieneSubcuadro);
+    EXPECT_EQ(diferencial.Circuitos[2].ReceptorPia, "SUBCUADRO");
 }
 
-TEST_F(SubcuadroPia, TecleadoEnMayusculasMarcaSuPropiaLinea) {
-    principal.Escribir("cboReceptor_2", "SUBCUADRO\n");
-    EXPECT_EQ(std::pair(diferencial.TieneSubcuadro, +diferencial.PiaSubcuadro), std::pair(true, 2));
+TEST_F(SubcuadroPia, UnaPotenciaTecleadaSoloCuentaEnSuPropioSubcuadro) {
+    ElegirSubcuadro([](Mando alimentador) {
+        PonerAlimentador(alimentador);
+        alimentador.Pulsar("cmdDifSubPia_0", "frmDiferencialSubPia", [](Mando editor) {
+            editor.Escribir("cboPia_1", "10");
+            editor.Escribir("txtKw_1", "1,2");
+            AceptarConUnaLinea(editor);
+        });
+        alimentador.Pulsar("cmdAceptar");
+    });
+    EXPECT_EQ(principal.Texto("txtKw_2"), "4,88");
+    principal.Pulsar("cmdAceptar");
+
+    // The second differential feeds its own sub-panel from the same row, and types nothing in it.
+    modelo.Cabecera.Numero1 = "2";
+    edicion.Visitadas.VisitadoDiferencial = false;
+    edicion.Cursores.IndiceBoton = 1;
+    const Mando segundo(otra.emplace(entorno, edicion));
+    PonerCabecera(segundo, "opt230");
+    segundo.Elegir("cboPia_2", "25");
+    EsperarDialogo("frmSubcuadroPia", AceptarAlimentador);
+    segundo.Elegir("cboReceptor_2", "SUBCUADRO");
+    EXPECT_EQ(segundo.Texto("txtKw_2"), "5,75");
+    segundo.Pulsar("cmdAceptar");
+
+    GuardarProyecto(base, 5, modelo);
+    EXPECT_EQ(base.Consultar("SELECT PotenciaPia FROM DetalleProyecto WHERE IdProyecto = 5 AND IdPia = 3 AND "
+                             "IdDiferencial IN (0, 1) ORDER BY IdDiferencial")
+                  .Textos("PotenciaPia"),
+              QStringList({"4,88", "5,75"}));
+    edicion.Estado = {};
+    ASSERT_TRUE(CargarProyecto(guion, base, 5, modelo, edicion.Estado));
+    EXPECT_EQ(Textos(Mando(Reabrir(1)), {"txtKw_2", "cboReceptor_2"}), "5,75 | SUBCUADRO");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "documents/TablasEsquema.h"
 #include "reports/Formularios.h"
+#include "supplyline_docs/Paginas.h"
 
 #include "model/Almacen.h"
 #include "support/PdfLeido.h"
@@ -29,13 +30,16 @@ protected:
     void Preparar() {
         GuardarProyecto(base, Proyecto, modelo);
         for (const auto preparar : {PrepararEsquema, PrepararEsquemaSubcuadro, PrepararEsquemaSubcuadroIga})
-            preparar(guion, base, Proyecto);
+            preparar(base, Proyecto);
     }
 
     PdfLeido Leer(const FormularioInforme& formulario, const QString& terminacion, int subcuadro = 0,
                   bool directo = false) {
         const Peticion peticion{.Proyecto = Proyecto, .Subcuadro = subcuadro, .Directo = directo};
-        EXPECT_TRUE(formulario.ImprimirReport(entorno, trabajo, peticion, 1, Ruta("Temp")));
+        // The pages that the set counts for it.
+        const bool cuadro = &formulario == &frmRptImprimirElec2 || &formulario == &frmRptImprimirElec2DifOpc;
+        const int paginas = cuadro ? std::max(1, CalculoPaginasEsquema(base, Proyecto)) : 1;
+        formulario.ImprimirReport(entorno, trabajo, peticion, 1, Ruta("Temp"), paginas);
         return PdfLeido(Ruta("Temp/15_4_Elec2" + terminacion + ".pdf"));
     }
 
@@ -220,7 +224,7 @@ TEST_F(EsquemasTest, EachCombinationOfDevicesHasItsTemplate) {
 
             BorrarArchivo(plantilla);
             const auto& formulario = caso.Cabecera ? frmRptImprimirElec2DifOpc : frmRptImprimirElec2;
-            EXPECT_FALSE(formulario.ImprimirReport(entorno, trabajo, {Proyecto}, 1, Ruta("Temp")));
+            EXPECT_THROW(formulario.ImprimirReport(entorno, trabajo, {Proyecto}, 1, Ruta("Temp")), Error);
         }
 }
 

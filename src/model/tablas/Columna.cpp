@@ -91,6 +91,13 @@ constinit const Forma<QString> NumeroOCero = {
     [](const QString& campo) { return Valor(campo.isEmpty() ? 0 : ANumero(campo)); },
     [](const Valor& valor) { return TextoNumero(LeerDecimal(valor)); }};
 
+constinit const Forma<QString> NumeroOVacio = {
+    [](const QString& campo) { return Valor(campo.isEmpty() ? 0 : ANumero(campo)); },
+    [](const Valor& valor) {
+        const double numero = valor.isValid() ? LeerDecimal(valor) : 0;
+        return numero == 0 ? QString() : TextoNumero(numero);
+    }};
+
 constinit const Forma<qint16> EnteroEnTexto = {
     [](const qint16& campo) { return Valor(QString::number(campo)); }, LeerEntero};
 

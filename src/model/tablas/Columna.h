@@ -62,6 +62,7 @@ extern const Forma<double> Potencia;      ///< 0 is Null
 extern const Forma<qint16> Marca;         ///< 1 is -1; anything else, either way, is 0
 extern const Forma<QString> Numero;       ///< a text stored as a number
 extern const Forma<QString> NumeroOCero;  ///< the same, and the empty text is 0
+extern const Forma<QString> NumeroOVacio; ///< the same both ways: 0 and Null are read as the empty text
 extern const Forma<qint16> EnteroEnTexto; ///< a number stored as a text
 extern const Forma<double> DecimalEnTexto;
 

@@ -65,7 +65,7 @@ const Tabla DetalleProyecto = {
         CAMPO(L, PotenciaPia, Potencia),
         CAMPO(L, LongitudPia),
         {"TipoConductoPia", EscribirCableEInterruptor, LeerCableEInterruptor},
-        CAMPO(L, TensionNominalAillPia, NumeroOCero),
+        CAMPO(L, TensionNominalAillPia, NumeroOVacio), // an empty line has none
         CAMPO(L, AislamientoPia),
         CAMPO(L, ConTuboPia),
         CAMPO(L, EncastadoPia),
