@@ -58,14 +58,17 @@ QByteArray ConSusCamposPintados(const QByteArray& contenido) {
 
 /// Whether the page draws nothing in the rectangle of that size at its lower left corner.
 bool EsquinaLibre(const Poppler::Page& pagina, const QSizeF& esquina) {
-    constexpr double Escala = 2; // pixels to the point: a hairline still blackens one
-    const QImage imagen = pagina.renderToImage(72 * Escala, 72 * Escala, 0,
-                                               int((pagina.pageSizeF().height() - esquina.height()) * Escala),
-                                               int(esquina.width() * Escala), int(esquina.height() * Escala));
-    for (int y = 0; y < imagen.height(); ++y)
-        for (int x = 0; x < imagen.width(); ++x)
-            if (qGray(imagen.pixel(x, y)) < 250)
-                return false;
+    constexpr double Escala = 2; // pixels to the point: without smoothing, a hairline still blackens one
+    const QImage imagen = pagina
+                              .renderToImage(72 * Escala, 72 * Escala, 0,
+                                             int((pagina.pageSizeF().height() - esquina.height()) * Escala),
+                                             int(esquina.width() * Escala), int(esquina.height() * Escala))
+                              .convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < imagen.height(); ++y) {
+        const uchar* fila = imagen.constScanLine(y);
+        if (std::any_of(fila, fila + imagen.width(), [](uchar gris) { return gris < 250; }))
+            return false;
+    }
     return true;
 }
 
