@@ -1,6 +1,7 @@
 #include "circuits/CasillasFila.h"
 
 #include "circuits/Controles.h"
+#include "model/Calculos.h"
 #include "platform/os/Regional.h"
 #include "widgets/Combos.h"
 #include "widgets/Simbolos.h"
@@ -38,6 +39,7 @@ CasillasFila::CasillasFila(int fila)
     CargarComboSecciones(cboSeccion);
     MarcarModificable(cboSeccion);
     MarcarModificable(txtKw);
+    Limitar(txtKw, 0, PotenciaMaximaDeCampo);
     txtKw->setAlignment(Qt::AlignCenter);
 }
 

@@ -114,6 +114,7 @@ void EditorAlimentador::PrepararCasillas() {
     cboDisjuntor_->setAccessibleName("Disyuntor");
     cboIntSub_->setAccessibleName("Interruptor de Subcuadro");
     txtKw_->setAlignment(Qt::AlignCenter);
+    Limitar(txtKw_, 0, PotenciaMaximaDeCampo);
     MarcarModificable(txtKw_);
     MarcarModificable(cboSeccion_);
     if (variante_.HeredaDisyuntor) {

@@ -2,6 +2,7 @@
 
 #include "platform/os/Archivos.h"
 #include "platform/os/Error.h"
+#include "platform/pdf/PaginaSuelta.h"
 
 #include <QImage>
 
@@ -115,6 +116,38 @@ void UnionPdf::Anadir(const QString& ruta) {
             pagina.getObjectHandle().removeKey("/Annots");
             QPDFPageDocumentHelper(estado_->Salida).addPage(pagina, false);
         }
+    });
+}
+
+int UnionPdf::Paginas() const {
+    return static_cast<int>(QPDFPageDocumentHelper(estado_->Salida).getAllPages().size());
+}
+
+void UnionPdf::Rotular(int pagina, const std::function<void(QPainter&, QSizeF)>& pintar) {
+    ConQpdf("No se puede rotular el PDF", [&] {
+        QPDF& salida = estado_->Salida;
+        QPDFPageObjectHelper destino = QPDFPageDocumentHelper(salida).getAllPages().at(pagina);
+        destino.flattenRotation();
+        const auto caja = destino.getCropBox().getArrayAsRectangle();
+        const QSizeF tamano(caja.urx - caja.llx, caja.ury - caja.lly);
+        const QByteArray capa = PintarPaginaSuelta(tamano, [&](QPainter& pintor) { pintar(pintor, tamano); });
+
+        QPDF origen;
+        QPDFPageObjectHelper dibujo = LeerPaginas(origen, capa).front();
+        const QPDFObjectHandle forma = salida.copyForeignObject(dibujo.getFormXObjectForPage());
+        QPDFObjectHandle recursos = destino.getAttribute("/Resources", true);
+        if (!recursos.isDictionary())
+            destino.getObjectHandle().replaceKey("/Resources", recursos = QPDFObjectHandle::newDictionary());
+        if (!recursos.getKey("/XObject").isDictionary())
+            recursos.replaceKey("/XObject", QPDFObjectHandle::newDictionary());
+        int sufijo = 0;
+        const std::string nombre = recursos.getUniqueResourceName("/Rotulo", sufijo);
+        recursos.getKey("/XObject").replaceKey(nombre, forma);
+        // Wrapped, so that a state that the page leaves set does not move the drawing.
+        destino.addPageContents(QPDFObjectHandle::newStream(&salida, "q\n"), true);
+        destino.addPageContents(
+            QPDFObjectHandle::newStream(&salida, "\nQ\n" + destino.placeFormXObject(forma, nombre, caja)),
+            false);
     });
 }
 
