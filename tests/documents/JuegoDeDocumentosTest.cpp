@@ -335,6 +335,11 @@ TEST_F(Juego, SinNadaQueHacerLaVentanaSigueAbierta) {
 TEST_F(Juego, LaFirmaPideLaClaveUnaVezYSustituyeCadaPdf) {
     const AlmacenDePrueba usuario(carpeta, "secreta");
     usuario.Importar("Lucía", "/CN=Lucía Modelo");
+    // A company's certificate with ink to its edges, which makes way for the stamp before it is numbered.
+    EscribirArchivo(Ruta("empresa.pdf"), PintarPaginaSuelta({595, 842}, [](QPainter& pintor) {
+                        pintor.fillRect(0, 0, 595, 842, QColor(220, 230, 255));
+                    }));
+    base.Ejecutar("UPDATE Empresa SET Certificado = ?", {Ruta("empresa.pdf")});
     const Mando ventana = Abrir({1, 3});
     guion.Responder("otra");
     ventana.Pulsar("cmdFirma");
@@ -354,6 +359,13 @@ TEST_F(Juego, LaFirmaPideLaClaveUnaVezYSustituyeCadaPdf) {
     for (int pagina = 1; pagina <= pdf.Paginas(); ++pagina)
         EXPECT_THAT(pdf.Texto(pagina),
                     HasSubstr("Empresa: Instalaciones Ejemplo, S.L. Población: Villaejemplo"));
+    const auto pie = [&](int pagina) {
+        const auto& palabras = pdf.Palabras(pagina);
+        return std::ranges::find(palabras, "Página", &PdfLeido::Palabra::Texto)->Caja;
+    };
+    ASSERT_THAT(pdf.Texto(6), HasSubstr("Página 6 de"));
+    EXPECT_NEAR(pie(6).bottom(), pie(5).bottom(), 1);
+    EXPECT_NEAR(pie(6).height(), pie(5).height(), 0.1);
 }
 
 TEST_F(Juego, UnaFirmaQueFallaEsUnFracasoYNoDejaElPdfSinFirmar) {
