@@ -132,6 +132,23 @@ TEST_F(SubcuadroIga, LaCaidaGuardadaEsLaDeLaTensionEscrita) {
     EXPECT_DOUBLE_EQ(subcuadro.CaidaParcialDisjuntor, 0.2567);
 }
 
+TEST_F(SubcuadroIga, ElAvisoDeCaidaHablaDelAlimentadorAlDejarlo) {
+    const Mando editor = Abrir();
+    editor.Escribir("txtLong", "30");
+    editor.Elegir("cboDisjuntor", "100");
+    editor.Elegir("cboDisjuntor", "25"); // by way of 4x6+6TT at 58,89 kW
+    EXPECT_EQ(Textos(editor, {"cboSeccion", "txtKw", "lbCparcial"}), "4x6+6TT | 14,72 | 0,8214");
+    editor.Pulsar("chkSinInterruptor");
+
+    editor.Escribir("cboSeccion", "4x16+16TT"); // by way of 4x1
+    EXPECT_EQ(editor.Texto("lbCparcial"), "0,308");
+    editor.Pulsar("chkSinInterruptor");
+    editor.Escribir("cboSeccion", "4x1,5+1,5TT");
+    EXPECT_TRUE(EnRojo(editor, "lbCparcial"));
+    EsperarAvisoDeCaida();
+    editor.Pulsar("chkSinInterruptor");
+}
+
 TEST_F(SubcuadroIga, SinLongitudNoHayCaida) {
     const Mando editor = Abrir();
     PonerAlimentador(editor);
