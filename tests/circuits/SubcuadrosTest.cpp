@@ -348,6 +348,15 @@ TEST_F(SubcuadroPia, CancelarDejaElSubcuadroYSuLineaComoEstabanAlAbrir) {
     EXPECT_FALSE(editor.Visible("cmdSubcuadro1"));
     AceptarConUnaLinea(editor);
     EXPECT_EQ(FaltaEnSubcuadros(modelo), std::nullopt);
+    // The feeder's breaker and the lines of the sub-panel, as they are saved.
+    const auto guardado = [&] {
+        GuardarProyecto(base, 6, modelo);
+        const QString donde = " WHERE IdProyecto = 6 AND IdDiferencial = 0";
+        return QStringList{
+            ComoTexto(base.Escalar("SELECT Disjuntor FROM CabeceraSubcuadro" + donde)),
+            ComoTexto(base.Escalar("SELECT COUNT(*) FROM Subcuadro" + donde + " AND PiaSub <> ''"))};
+    };
+    EXPECT_EQ(guardado(), QStringList({"0", "0"}));
 
     // Accepted with its sub-panel, then its line deleted and the editor cancelled: both come back.
     editor = Mando(Reabrir());
@@ -361,6 +370,9 @@ TEST_F(SubcuadroPia, CancelarDejaElSubcuadroYSuLineaComoEstabanAlAbrir) {
     EXPECT_FALSE(subcuadro.Existe());
     Cancelar(editor);
     EXPECT_EQ(modelo, aceptado);
+    EXPECT_EQ(guardado(), QStringList({"25", "1"}));
+    edicion.Estado = {};
+    ASSERT_TRUE(CargarProyecto(guion, base, 6, modelo, edicion.Estado));
     EXPECT_TRUE(Mando(Reabrir()).Visible("cmdSubcuadro1"));
 }
 
