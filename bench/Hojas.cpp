@@ -20,9 +20,8 @@ MEDICION(Hojas) {
     const QString carpeta = banco.entorno.Aplicacion.Ruta("Temp");
     const auto exportar = [&](int proyecto, int hoja) {
         PrepararQuelix5(banco.base, banco.daz, proyecto, 0, hoja);
-        if (!frmRptImprimirQuelix5.ImprimirReport(banco.entorno, trabajo,
-                                                  {.Proyecto = proyecto, .Hoja = hoja}, 1, carpeta))
-            throw Error(Error::Documento, "The sheet failed");
+        frmRptImprimirQuelix5.ImprimirReport(banco.entorno, trabajo, {.Proyecto = proyecto, .Hoja = hoja}, 1,
+                                             carpeta);
     };
     const int ultimaLlena = CalculoPaginasQuelix5(banco.base, mayor) - 1;
     banco.Comparar(

@@ -24,8 +24,7 @@ public:
     /// Gives the number of pages.
     int Producir(int proyecto) {
         const DocumentosElegidos todos{proyecto, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, true};
-        if (!Imprimir_Proyecto_WebBrowser(entorno_, edicion_, trabajo_, todos, carpeta_))
-            throw Error(Error::Documento, "The set failed");
+        Imprimir_Proyecto_WebBrowser(entorno_, edicion_, trabajo_, todos, carpeta_);
         return trabajo_.NumTotalPaginas;
     }
 

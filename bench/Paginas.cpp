@@ -17,8 +17,8 @@ constexpr double MsPorPagina = 30, KBPorPagina = 40, VecesElSuelo = 2.5;
 MEDICION(Paginas) {
     Entorno& entorno = banco.entorno;
     GuardarProyecto(banco.base, Proyecto, ProyectoMayor());
-    PrepararEsquema(entorno.Mensajes, banco.base, Proyecto);
-    PrepararEsquemaSubcuadro(entorno.Mensajes, banco.base, Proyecto);
+    PrepararEsquema(banco.base, Proyecto);
+    PrepararEsquemaSubcuadro(banco.base, Proyecto);
 
     TrabajoImpresion trabajo{.NumPagina = 1, .NumTotalPaginas = 99};
     for (const auto& [nombre, formulario] :

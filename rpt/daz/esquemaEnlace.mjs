@@ -1,8 +1,8 @@
 // The one-line diagram of a supply line. Its one row has the line and a column for each value of each meter
 // position: Tipo0, Seccion0... Comen53.
 
-import { ABAJO, ALTO_FILA, COLOR, DERECHA, Hilo, Hoja, LETRA, LGA, SIMBOLO, TRAZO, cajetinDeLinea, cifra, con, hay,
-         referenciaDeLinea, rotulado, situacionDeContadores, texto, unir } from "kit";
+import { ABAJO, ALTO_FILA, COLOR, DERECHA, Hilo, Hoja, LETRA, LGA, SIMBOLO, TRAZO, cabeceraDeLinea, cajetinDeLinea, cifra, con,
+         hay, rotulado, situacionDeContadores, texto, unir } from "kit";
 
 const POR_HOJA = 18;
 const POSICIONES = 54;
@@ -30,11 +30,8 @@ const SIMBOLOGIA = [
 /** `numero` counts from 1. */
 export function esquemaDeEnlace(informe, numero) {
     const linea = informe.fila(1);
-    const hoja = new Hoja(informe, {
-        titulo: "Esquema unifilar de la instalación de enlace",
-        subtitulo: `${LGA}, contadores y derivaciones individuales · hoja ${numero}`,
-        referencia: referenciaDeLinea(linea),
-    });
+    const hoja = new Hoja(informe, Object.assign({ titulo: "Esquema unifilar de la instalación de enlace" },
+        cabeceraDeLinea(informe, linea, `${LGA}, contadores y derivaciones individuales · hoja ${numero}`)));
     if (informe.filas(1).length === 0)
         return hoja.noProcede();
 

@@ -2,7 +2,6 @@ import { COLOR, LETRA, con, mancha } from "./estilo.mjs";
 import { fecha, rotulado } from "./formato.mjs";
 
 const MARGEN = 15;
-const ALTO_SELLO = 24; // the bottom-left 135 × 24 mm are kept for the signature stamp
 const ALTO_BANDA = 5;
 const SANGRIA = 5;
 
@@ -31,7 +30,7 @@ export class Hoja {
         this.lienzo = informe.lienzo;
         this.x = MARGEN;
         this.ancho = this.lienzo.ancho - 2 * MARGEN;
-        this.fondo = this.lienzo.alto - ALTO_SELLO - 1;
+        this.fondo = this.lienzo.alto - this.lienzo.altoSello - 1; // the stamp's corner stays free
         this.titulo = titulo;
         this.subtitulo = subtitulo;
         this.referencia = proyecto ? rotulado("Proyecto n.º", proyecto.IdProyecto) : referencia;

@@ -5,24 +5,48 @@
 #include "documents/TablasEsquema.h"
 #include "model/Consultas.h"
 #include "platform/os/Regional.h"
+#include "platform/pdf/UnionPdf.h"
 #include "reports/Formularios.h"
-#include "services/Pdf.h"
 #include "supplyline_docs/EsquemaDaz.h"
 #include "supplyline_docs/ImprimirQuelix.h"
 #include "supplyline_docs/MemoriaDaz.h"
 #include "supplyline_reports/FormulariosDaz.h"
 
+#include <QPainter>
+#include <QTemporaryDir>
+
 namespace ostrane {
 namespace {
 
-constexpr const char* CopiaCertificadoEmpresa = "Temp\\CertiEmpresa.pdf";
+/// Runs the making of one document, and names it in its failure.
+template <typename Paso>
+void Hacer(const QString& documento, Paso&& paso) {
+    try {
+        paso();
+    } catch (const FalloDelJuego&) {
+        throw;
+    } catch (const Error& causa) {
+        throw FalloDelJuego(documento, causa);
+    } catch (const std::exception& causa) {
+        throw FalloDelJuego(documento, Error(Error::Documento, QString::fromUtf8(causa.what())));
+    }
+}
 
-/// Ends the run after a step that has already said all that it has to say.
-struct Abandono {};
-
-void Exigir(bool hecho) {
-    if (!hecho)
-        throw Abandono();
+/// "Página n de N" as the templates put it: 8 points, grey, right-aligned 15 mm from the right edge and with
+/// its box 15 mm above the bottom one.
+void PintarPie(QPainter& pintor, QSizeF pagina, const QString& pie) {
+    constexpr double PuntosPorMm = 72 / 25.4;
+    QFont fuente("Liberation Sans");
+    fuente.setPixelSize(100); // laid out large and scaled down, so that no advance is rounded
+    fuente.setHintingPreference(QFont::PreferNoHinting);
+    const double escala = 8.0 / 100;
+    const QRectF caja(pagina.width() - 55 * PuntosPorMm, pagina.height() - 15 * PuntosPorMm, 40 * PuntosPorMm,
+                      4 * PuntosPorMm);
+    pintor.translate(caja.topLeft());
+    pintor.scale(escala, escala);
+    pintor.setFont(fuente);
+    pintor.setPen(QColor("#5c5c5c"));
+    pintor.drawText(QRectF(QPointF(), caja.size() / escala), Qt::AlignRight | Qt::AlignVCenter, pie);
 }
 
 /// One run. Its stages, from Solicitud() down, are the order of the documents.
@@ -33,7 +57,8 @@ public:
         : entorno_(entorno), edicion_(edicion), trabajo_(trabajo), elegidos_(elegidos),
           carpeta_(carpeta.trimmed()) {}
 
-    void Producir(const AlAvanzar& alAvanzar) {
+    /// The complete set in a folder of the run's own, or "" when it went to the printer.
+    QString Producir(const AlAvanzar& alAvanzar) {
         static constexpr std::pair<const char*, void (Generador::*)()> Etapas[EtapasDelJuego] = {
             {"Solicitud Inscripción", &Generador::Solicitud},
             {"Certificado Instalación", &Generador::Certificado},
@@ -49,27 +74,39 @@ public:
             AEntero16(linea); // throws for a number that no supply line can have
         trabajo_.ListaPdf.clear();
         trabajo_.NumPagina = 0;
-        trabajo_.NumTotalPaginas = CalculoTotalPaginas(entorno_.Conexiones, elegidos_, paginas_);
-        Exigir(trabajo_.NumTotalPaginas > 0);
+        if (EsPdf())
+            AbrirTaller();
+        Hacer("Recuento de páginas", [&] {
+            trabajo_.NumTotalPaginas =
+                CalculoTotalPaginas(entorno_.Conexiones, elegidos_, paginas_) + PaginasDeLosAnexos();
+        });
+        if (trabajo_.NumTotalPaginas == 0)
+            throw Error(Error::DatoNoValido, "Ninguno de los documentos elegidos es de este proyecto");
 
         for (const auto& [nombre, etapa] : Etapas) {
             if (alAvanzar)
                 alAvanzar(nombre);
-            (this->*etapa)();
+            Hacer(nombre, [&] { (this->*etapa)(); }); // a document names itself; this names the rest
         }
+        return juego_;
     }
 
 private:
     void Solicitud() {
-        for (const auto* formulario :
-             {&frmRptImprimirSoli1, &frmRptImprimirSoli2, &frmRptImprimirSoli3, &frmRptImprimirDR})
-            Documento(*formulario, proyecto_, elegidos_.CopiasSoli);
+        const std::pair<const FormularioInforme*, const char*> hojas[] = {
+            {&frmRptImprimirSoli1, "Solicitud de inscripción, hoja 1"},
+            {&frmRptImprimirSoli2, "Solicitud de inscripción, hoja 2"},
+            {&frmRptImprimirSoli3, "Solicitud de inscripción, hoja 3"},
+            {&frmRptImprimirDR, "Declaración responsable"}};
+        for (const auto& [formulario, nombre] : hojas)
+            Documento(nombre, *formulario, proyecto_, elegidos_.CopiasSoli);
     }
 
     void Certificado() {
-        Documento(frmRptImprimirCerti1, proyecto_, elegidos_.CopiasCerti);
-        if (elegidos_.CopiasCerti > 0 && EsPdf())
-            AdjuntarCertificadoEmpresa();
+        Documento("Certificado de instalación", frmRptImprimirCerti1, proyecto_, elegidos_.CopiasCerti);
+        if (certificadoEmpresa_)
+            Hacer("Certificado de la empresa instaladora",
+                  [&] { Anexar(*certificadoEmpresa_, "CertificadoEmpresa"); });
     }
 
     void Esquemas() {
@@ -79,24 +116,27 @@ private:
         const int id = elegidos_.IdProyecto;
         const Consultas consultas(entorno_.Mensajes, base_, static_cast<qint16>(id));
 
-        Exigir(PrepararEsquema(entorno_.Mensajes, base_, id));
-        Documento(consultas.HayDifCab() ? frmRptImprimirElec2DifOpc : frmRptImprimirElec2, proyecto_, copias,
-                  paginas_.PaginasEsquema);
+        const QString cuadro = "Esquema unifilar de la instalación";
+        Hacer(cuadro, [&] { PrepararEsquema(base_, id); });
+        Documento(cuadro, consultas.HayDifCab() ? frmRptImprimirElec2DifOpc : frmRptImprimirElec2, proyecto_,
+                  copias, paginas_.PaginasEsquema);
 
-        Exigir(PrepararEsquemaSubcuadroIga(entorno_.Mensajes, base_, id));
-        for (int s = 0; s < MaxSubcuadrosIga; ++s)
-            if (consultas.HaySubcuadroIga(s, edicion_))
-                Documento(
-                    frmRptImprimirElec2SubcuadroIga,
-                    {.Proyecto = id, .Subcuadro = s, .Directo = consultas.SubcuadroDirReceptor(s, edicion_)},
-                    copias);
+        // The very lists by which the pages were counted.
+        Hacer("Esquema unifilar de los subcuadros del IGA", [&] { PrepararEsquemaSubcuadroIga(base_, id); });
+        for (const int s : SubcuadrosIgaImpresos(base_, id))
+            Documento(
+                QString("Esquema unifilar del subcuadro %1 del IGA").arg(s + 1),
+                frmRptImprimirElec2SubcuadroIga,
+                {.Proyecto = id, .Subcuadro = s, .Directo = consultas.SubcuadroDirReceptor(s, edicion_)},
+                copias);
 
-        if (!consultas.HaySubcuadro())
+        const std::vector<int> subcuadros = SubcuadrosImpresos(base_, id);
+        if (subcuadros.empty())
             return;
-        Exigir(PrepararEsquemaSubcuadro(entorno_.Mensajes, base_, id));
-        for (int d = 0; d < MaxDiferenciales; ++d)
-            if (consultas.HaySubcuadroDiferencial(d))
-                Documento(frmRptImprimirElec2Subcuadro, {.Proyecto = id, .Subcuadro = d}, copias);
+        Hacer("Esquema unifilar de los subcuadros", [&] { PrepararEsquemaSubcuadro(base_, id); });
+        for (const int d : subcuadros)
+            Documento(QString("Esquema unifilar del subcuadro del diferencial %1").arg(d + 1),
+                      frmRptImprimirElec2Subcuadro, {.Proyecto = id, .Subcuadro = d}, copias);
     }
 
     /// The parts of a second supply line that is not there have no sheets.
@@ -104,27 +144,34 @@ private:
         const int copias = elegidos_.CopiasQuelix;
         if (copias <= 0)
             return;
-        const auto hojas = [&](auto* imprimir, const Peticion& peticion, int numero) {
-            Exigir(numero == 0 || imprimir(entorno_, trabajo_, peticion, copias, carpeta_, numero));
+        const auto parte = [](int numero) {
+            return QString("Memoria técnica de diseño, parte %1").arg(numero);
         };
-        Documento(frmRptImprimirQuelix1, DelProyecto("Quelix1"), copias);
-        hojas(ImprimirQuelix2, DeLinea(1, "Quelix2"), paginas_.PaginasQuelix2Daz1);
-        hojas(ImprimirQuelix3, DeLinea(1, "Quelix3"), paginas_.PaginasQuelix3Daz1);
-        hojas(ImprimirQuelix2, DeLinea(2, "Quelix2"), paginas_.PaginasQuelix2Daz2);
-        hojas(ImprimirQuelix3, DeLinea(2, "Quelix3"), paginas_.PaginasQuelix3Daz2);
-        hojas(ImprimirQuelix4, DelProyecto("Quelix4"), paginas_.PaginasQuelix4);
-        hojas(ImprimirQuelix5, proyecto_, paginas_.PaginasQuelix5);
-        Documento(frmRptImprimirQuelix6, proyecto_, copias);
+        const auto hojas = [&](int numero, auto* imprimir, const Peticion& peticion, int cuantas) {
+            if (cuantas > 0)
+                Hacer(parte(numero),
+                      [&] { imprimir(entorno_, trabajo_, peticion, copias, taller_, cuantas); });
+        };
+        Documento(parte(1), frmRptImprimirQuelix1, DelProyecto("Quelix1"), copias);
+        hojas(2, ImprimirQuelix2, DeLinea(1, "Quelix2"), paginas_.PaginasQuelix2Daz1);
+        hojas(3, ImprimirQuelix3, DeLinea(1, "Quelix3"), paginas_.PaginasQuelix3Daz1);
+        hojas(2, ImprimirQuelix2, DeLinea(2, "Quelix2"), paginas_.PaginasQuelix2Daz2);
+        hojas(3, ImprimirQuelix3, DeLinea(2, "Quelix3"), paginas_.PaginasQuelix3Daz2);
+        hojas(4, ImprimirQuelix4, DelProyecto("Quelix4"), paginas_.PaginasQuelix4);
+        hojas(5, ImprimirQuelix5, proyecto_, paginas_.PaginasQuelix5);
+        Documento(parte(6), frmRptImprimirQuelix6, proyecto_, copias);
     }
 
     void Contrato() {
-        Documento(frmRptImprimirMante, proyecto_, elegidos_.CopiasMante);
-        Documento(frmRptImprimirMante2, proyecto_, elegidos_.CopiasMante);
+        Documento("Contrato de mantenimiento", frmRptImprimirMante, proyecto_, elegidos_.CopiasMante);
+        Documento("Contrato de mantenimiento, segunda hoja", frmRptImprimirMante2, proyecto_,
+                  elegidos_.CopiasMante);
     }
 
     void CertificadoDeEnlace() {
         if (elegidos_.IdDaz != 0)
-            Documento(frmRptImprimirCertiDAZ1, proyecto_, elegidos_.CopiasCertiDaz);
+            Documento("Certificado de la instalación de enlace", frmRptImprimirCertiDAZ1, proyecto_,
+                      elegidos_.CopiasCertiDaz);
     }
 
     void LineasDeEnlace() {
@@ -135,70 +182,141 @@ private:
 
     void LineaDeEnlace(int linea, int paginasEsquema, int paginasMemoria) {
         const int idDaz = IdDaz(linea);
+        const QString deLinea = QString(" de la línea de enlace %1").arg(idDaz);
         if (elegidos_.CopiasEsquemaDaz > 0) {
-            daz_.Ejecutar("UPDATE imprimir SET imprimirDAZ = ? WHERE Id = 1", {idDaz});
-            Exigir(PrepararEsquemaDAZ(entorno_.Mensajes, daz_, idDaz));
+            const QString esquema = "Esquema unifilar" + deLinea;
+            Hacer(esquema, [&] {
+                daz_.Ejecutar("UPDATE imprimir SET imprimirDAZ = ? WHERE Id = 1", {idDaz});
+                PrepararEsquemaDAZ(daz_, idDaz);
+            });
             const std::array hojas = {&frmRptImprimirEsquemaDaz, &frmRptImprimirEsquemaDaz2,
                                       &frmRptImprimirEsquemaDaz3};
             for (int hoja = 1; hoja <= paginasEsquema; ++hoja)
-                Documento(*hojas.at(hoja - 1), DeLinea(linea, "Esquema" + QString::number(hoja)),
+                Documento(esquema, *hojas.at(hoja - 1), DeLinea(linea, "Esquema" + QString::number(hoja)),
                           elegidos_.CopiasEsquemaDaz);
         }
         if (elegidos_.CopiasMemoriaDaz > 0) {
-            PrepararMemoriaDAZ(daz_, idDaz);
-            Documento(frmRptImprimirMemoriaDaz, DeLinea(linea, "Memoria"), elegidos_.CopiasMemoriaDaz,
-                      paginasMemoria);
+            const QString memoria = "Memoria técnica" + deLinea;
+            Hacer(memoria, [&] { PrepararMemoriaDAZ(daz_, idDaz); });
+            Documento(memoria, frmRptImprimirMemoriaDaz, DeLinea(linea, "Memoria"),
+                      elegidos_.CopiasMemoriaDaz, paginasMemoria);
         }
-        if (EsPdf() && (elegidos_.CopiasEsquemaDaz > 0 || elegidos_.CopiasMemoriaDaz > 0))
-            AdjuntarPlano(linea);
+        if (const auto& imagen = planos_.at(linea - 1))
+            Hacer("Plano de emplazamiento" + deLinea, [&] {
+                const QString plano = QString("Emplazamiento%1").arg(linea);
+                CrearPlanoEmplazamiento(*imagen, Ruta(plano));
+                Anexar(Ruta(plano), plano);
+            });
     }
 
     void Instrucciones() {
+        int pagina = 0;
         for (const FormularioInforme& formulario : InstruccionesInforme)
-            Documento(formulario, proyecto_, elegidos_.Instrucciones ? 1 : 0);
+            Documento(QString("Instrucciones de uso, hoja %1").arg(++pagina), formulario, proyecto_,
+                      elegidos_.Instrucciones ? 1 : 0);
     }
 
+    /// The file must have as many pages as were numbered, and those as many as were counted.
     void Unir() {
-        if (trabajo_.NumPagina != trabajo_.NumTotalPaginas)
-            throw Error(Error::Documento, "Las páginas hechas no coinciden con las contadas");
-        if (EsPdf())
-            Exigir(UnirPDF(entorno_.Mensajes, trabajo_.ListaPdf, carpeta_,
-                           RutaDelJuego(carpeta_, elegidos_.IdProyecto)));
+        Hacer("Documento completo", [&] {
+            if (trabajo_.NumPagina != trabajo_.NumTotalPaginas)
+                throw Error(Error::Documento, QString("Se han hecho %1 páginas de las %2 contadas")
+                                                  .arg(trabajo_.NumPagina)
+                                                  .arg(trabajo_.NumTotalPaginas));
+            if (!EsPdf())
+                return;
+            UnionPdf juego;
+            for (const QString& documento : trabajo_.ListaPdf)
+                juego.Anadir(documento);
+            if (juego.Paginas() != trabajo_.NumTotalPaginas)
+                throw Error(Error::Documento,
+                            QString("El documento completo tiene %1 páginas y se han numerado %2")
+                                .arg(juego.Paginas())
+                                .arg(trabajo_.NumTotalPaginas));
+            const QString ruta = taller_ + '/' + NombreDelJuego(elegidos_.IdProyecto);
+            juego.Guardar(ruta);
+            juego_ = ruta;
+        });
     }
 
     /// Numbers, makes and records one document, unless it has no copies.
-    void Documento(const FormularioInforme& formulario, const Peticion& peticion, int copias,
-                   int paginas = 1) {
+    void Documento(const QString& nombre, const FormularioInforme& formulario, const Peticion& peticion,
+                   int copias, int paginas = 1) {
         if (copias <= 0)
             return;
-        ++trabajo_.NumPagina;
-        Exigir(formulario.ImprimirReport(entorno_, trabajo_, peticion, copias, carpeta_));
-        if (EsPdf())
-            trabajo_.ListaPdf << formulario.RutaPdf(trabajo_, peticion, carpeta_);
-        trabajo_.NumPagina += std::max(paginas - 1, 0);
+        Hacer(nombre, [&] {
+            ++trabajo_.NumPagina;
+            formulario.ImprimirReport(entorno_, trabajo_, peticion, copias, taller_, std::max(paginas, 1));
+            if (EsPdf())
+                trabajo_.ListaPdf << formulario.RutaPdf(trabajo_, peticion, taller_);
+            trabajo_.NumPagina += std::max(paginas - 1, 0);
+        });
     }
 
-    // The two attachments carry no page number, and are left out when their file is not there.
+    // The attachments: the company's certificate, as it is, and the site plans. They join the set only as a
+    // PDF, and only when their file is there; their pages are counted and numbered like any other.
 
-    void AdjuntarCertificadoEmpresa() {
-        const QString original =
-            ArchivoNombrado(base_.Escalar("SELECT Certificado FROM Empresa WHERE IdEmpresa = 1"));
-        if (original.isEmpty())
-            return;
-        const QString copia =
-            entorno_.Aplicacion.Ruta(CopiaCertificadoEmpresa); // the merge deletes its inputs
-        EscribirArchivo(copia, LeerArchivo(original));
+    int PaginasDeLosAnexos() {
+        if (!EsPdf())
+            return 0;
+        int paginas = 0;
+        if (elegidos_.CopiasCerti > 0)
+            if (const QString ruta =
+                    ArchivoNombrado(base_.Escalar("SELECT Certificado FROM Empresa WHERE IdEmpresa = 1"));
+                !ruta.isEmpty()) {
+                Hacer("Certificado de la empresa instaladora", [&] { paginas += PaginasDe(ruta); });
+                certificadoEmpresa_ = ruta;
+            }
+        for (const int linea : {1, 2})
+            if (IdDaz(linea) != 0 && (elegidos_.CopiasEsquemaDaz > 0 || elegidos_.CopiasMemoriaDaz > 0)) {
+                const Filas filas =
+                    daz_.Consultar("SELECT RutaEmplaza FROM DadesDAZ2 WHERE IdDaz = ?", {IdDaz(linea)});
+                if (const QString imagen = filas.size() == 1 ? ArchivoNombrado(filas[0][0]) : QString();
+                    !imagen.isEmpty()) {
+                    planos_.at(linea - 1) = imagen;
+                    ++paginas;
+                }
+            }
+        return paginas;
+    }
+
+    static int PaginasDe(const QString& pdf) {
+        UnionPdf documento;
+        try {
+            documento.Anadir(pdf);
+        } catch (const Error&) {
+            throw Error(Error::Documento, "El archivo " + pdf + " no es un PDF que se pueda leer");
+        }
+        return documento.Paginas();
+    }
+
+    /// A copy of the file, with the number on each of its pages, joins the list as a document of that name.
+    void Anexar(const QString& pdf, const QString& nombre) {
+        UnionPdf anexo;
+        anexo.Anadir(pdf);
+        const int primera = trabajo_.NumPagina + 1;
+        for (int i = 0; i < anexo.Paginas(); ++i)
+            anexo.Rotular(i, [&](QPainter& pintor, QSizeF tamano) {
+                PintarPie(pintor, tamano,
+                          QString("Página %1 de %2").arg(++trabajo_.NumPagina).arg(trabajo_.NumTotalPaginas));
+            });
+        const QString copia = Ruta(QString("%1_%2").arg(primera).arg(nombre));
+        anexo.Guardar(copia);
         trabajo_.ListaPdf << copia;
     }
 
-    void AdjuntarPlano(int linea) {
-        const Filas filas =
-            daz_.Consultar("SELECT RutaEmplaza FROM DadesDAZ2 WHERE IdDaz = ?", {IdDaz(linea)});
-        const QString imagen = filas.size() == 1 ? ArchivoNombrado(filas[0][0]) : QString();
-        if (imagen.isEmpty())
-            return;
-        trabajo_.ListaPdf << RutaDelPlano(carpeta_, elegidos_.IdProyecto, linea);
-        CrearPlanoEmplazamiento(imagen, trabajo_.ListaPdf.last());
+    /// The work folder lies with the program's temporary files: the destination sees only the finished set.
+    void AbrirTaller() {
+        const QString temporal = entorno_.Aplicacion.Ruta("Temp");
+        CrearCarpeta(temporal);
+        taller_ = carpetaTaller_.emplace(temporal + "/juego-XXXXXX").path();
+        if (!carpetaTaller_->isValid())
+            throw Error(Error::ArchivoInaccesible, "No se puede escribir en la carpeta " + temporal);
+    }
+
+    /// A file of the run in the work folder: "27_Emplazamiento1.pdf".
+    QString Ruta(const QString& nombre) const {
+        return taller_ + '/' + QString::number(elegidos_.IdProyecto) + '_' + nombre + ".pdf";
     }
 
     /// The file that a stored path names, or "".
@@ -231,27 +349,28 @@ private:
     PaginasDocumentos& paginas_ = trabajo_.PaginasDocumentos;
     BaseDatos& base_ = entorno_.Conexiones.ConexionBD;
     BaseDatos& daz_ = entorno_.Conexiones.ConexionDaz;
+
+    std::optional<QTemporaryDir> carpetaTaller_; ///< removed with all that it holds when the run ends
+    QString taller_;                             ///< where the documents are written; "" prints them
+    std::optional<QString> certificadoEmpresa_;
+    std::array<std::optional<QString>, 2> planos_; ///< the picture of each line's site plan
+    QString juego_;
 };
 
 } // namespace
 
-bool Imprimir_Proyecto_WebBrowser(Entorno& entorno, const Edicion& edicion, TrabajoImpresion& trabajo,
+void Imprimir_Proyecto_WebBrowser(Entorno& entorno, const Edicion& edicion, TrabajoImpresion& trabajo,
                                   const DocumentosElegidos& elegidos, const QString& carpeta,
-                                  const AlAvanzar& alAvanzar) {
-    const auto limpiar = [&] {
-        Intentar([&] { BorrarArchivo(entorno.Aplicacion.Ruta(CopiaCertificadoEmpresa)); });
-        Intentar([&] { BorrarJuego(carpeta, elegidos.IdProyecto); });
-    };
-    limpiar();
-    try {
-        Generador(entorno, edicion, trabajo, elegidos, carpeta).Producir(alAvanzar);
-        return true;
-    } catch (const Abandono&) {
-    } catch (const std::exception& fallo) {
-        entorno.Mensajes.MostrarError("Imprimir_Proyecto_WebBrowser", fallo);
-    }
-    limpiar();
-    return false;
+                                  const AlAvanzar& alAvanzar, const Rematar& rematar) {
+    Generador generador(entorno, edicion, trabajo, elegidos, carpeta);
+    const QString juego = generador.Producir(alAvanzar);
+    if (juego.isEmpty())
+        return;
+    if (rematar)
+        Hacer("Firma digital", [&] { rematar(juego); });
+    Hacer("Documento completo", [&] {
+        ReemplazarArchivo(carpeta.trimmed(), NombreDelJuego(elegidos.IdProyecto), LeerArchivo(juego));
+    });
 }
 
 } // namespace ostrane

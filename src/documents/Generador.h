@@ -11,14 +11,34 @@ namespace ostrane {
 using AlAvanzar = std::function<void(const QString& etapa)>;
 inline constexpr int EtapasDelJuego = 9;
 
-/// Produces the chosen documents of one stored project, numbered from page 1. With a blank `carpeta` they go
-/// to the default printer; otherwise they end there as the one file RutaDelJuego().
+/// Finishes the complete set at `ruta` before it takes its place; the signature, for one. Throws to refuse
+/// it.
+using Rematar = std::function<void(const QString& ruta)>;
+
+/// Why the set of a project was not made: the document, in the words of its group, and the cause.
+class FalloDelJuego : public Error {
+public:
+    FalloDelJuego(const QString& documento, const Error& causa)
+        : Error(causa.Numero(), documento + ": " + causa.Descripcion()), documento_(documento),
+          causa_(causa.Descripcion()) {}
+
+    const QString& Documento() const { return documento_; }
+    const QString& Causa() const { return causa_; }
+
+private:
+    QString documento_;
+    QString causa_;
+};
+
+/// Produces the chosen documents of one stored project, numbered from page 1, the attached certificate of
+/// the company and the site plans included. With a blank `carpeta` they go to the default printer.
+/// Otherwise the set is made out of sight and, once it is complete, every page counted and `rematar` done,
+/// takes the place of the file RutaDelJuego() in one step; nothing else in the folder changes.
 ///
-/// False when any of them failed, or when there was none to make: the run stops there and leaves no file.
-/// A form fails in silence; any other failure shows the error box. The caller has set one of the printing
-/// flags of `edicion`.
-bool Imprimir_Proyecto_WebBrowser(Entorno& entorno, const Edicion& edicion, TrabajoImpresion& trabajo,
+/// Throws a FalloDelJuego when any document failed, or an Error when there was none to make; the folder is
+/// then as it was. The caller has set one of the printing flags of `edicion`.
+void Imprimir_Proyecto_WebBrowser(Entorno& entorno, const Edicion& edicion, TrabajoImpresion& trabajo,
                                   const DocumentosElegidos& elegidos, const QString& carpeta,
-                                  const AlAvanzar& alAvanzar = {});
+                                  const AlAvanzar& alAvanzar = {}, const Rematar& rematar = {});
 
 } // namespace ostrane

@@ -16,9 +16,8 @@ struct Clave : Copia {
 };
 
 struct TablaEsquema {
-    QString Preparacion; ///< its name in the error box
-    QString Sufijo;      ///< of "tempEsquema", and of the names of its steps
-    QString Origen;      ///< one row for each line
+    QString Sufijo; ///< of "tempEsquema", and of the names of its steps
+    QString Origen; ///< one row for each line
     std::vector<Clave> Claves;
     std::vector<Copia> DelDiferencial;
     std::vector<Copia> DeCadaLinea; ///< the work table's columns end in the line's number
@@ -33,7 +32,6 @@ const std::vector<Copia> LineaDeSubcuadro = {{"Pia", "PiaSub"},
                                              {"TipoCable", "TipoCableSub"}};
 
 const TablaEsquema Cuadro{
-    .Preparacion = "PrepararEsquema",
     .Origen = "DetalleProyecto",
     .Claves = {{{"IdDif", "IdDiferencial"}, MaxDiferenciales}},
     .DelDiferencial =
@@ -47,7 +45,6 @@ const TablaEsquema Cuadro{
 };
 
 const TablaEsquema Subcuadros{
-    .Preparacion = "PrepararEsquemaSubcuadro",
     .Sufijo = "Sub",
     .Origen = "Subcuadro",
     .Claves = {{{"IdDif", "IdDiferencial"}, MaxDiferenciales},
@@ -63,7 +60,6 @@ const TablaEsquema Subcuadros{
 };
 
 const TablaEsquema SubcuadrosIga{
-    .Preparacion = "PrepararEsquemaSubcuadroIga",
     .Sufijo = "SubIga",
     .Origen = "SubcuadroIga",
     .Claves = {{{"SubCuadro"}, MaxSubcuadrosIga}, {{"IdDif", "IdDiferencial"}, MaxDiferencialesSub}},
@@ -81,26 +77,31 @@ const TablaEsquema SubcuadrosIga{
 
 class Preparacion {
 public:
-    Preparacion(const TablaEsquema& tabla, Mensajes& mensajes, BaseDatos& base, int idProyecto)
-        : tabla_(tabla), nombre_("tempEsquema" + tabla.Sufijo), mensajes_(mensajes), base_(base),
-          idProyecto_(idProyecto) {}
+    Preparacion(const TablaEsquema& tabla, BaseDatos& base, int idProyecto)
+        : tabla_(tabla), nombre_("tempEsquema" + tabla.Sufijo), base_(base), idProyecto_(idProyecto) {}
 
-    bool Ejecutar() {
-        Paso(tabla_.Preparacion, [&] {
+    void Ejecutar() {
+        Paso([&] {
             Transaccion transaccion(base_);
-            Paso("LimpiarTablaTemp" + tabla_.Sufijo, [&] { Limpiar(); });
+            Paso([&] { Limpiar(); });
             for (const Registro& clave : Claves())
-                Paso("CrearRegistroTemp" + tabla_.Sufijo, [&] { CrearRegistro(clave); });
+                Paso([&] { CrearRegistro(clave); });
             transaccion.Confirmar();
         });
-        return correcta_;
+        if (fallo_)
+            throw *fallo_;
     }
 
 private:
+    /// Keeps the first failure, and goes on.
     template <typename Accion>
-    void Paso(const QString& nombre, Accion accion) {
-        if (!mensajes_.Proteger("Funciones - " + nombre, accion))
-            correcta_ = false;
+    void Paso(Accion accion) {
+        try {
+            accion();
+        } catch (const Error& fallo) {
+            if (!fallo_)
+                fallo_ = fallo;
+        }
     }
 
     /// Every key of the work table, in order.
@@ -169,24 +170,23 @@ private:
 
     const TablaEsquema& tabla_;
     QString nombre_;
-    Mensajes& mensajes_;
     BaseDatos& base_;
     int idProyecto_;
-    bool correcta_ = true;
+    std::optional<Error> fallo_;
 };
 
 } // namespace
 
-bool PrepararEsquema(Mensajes& mensajes, BaseDatos& base, int idProyecto) {
-    return Preparacion(Cuadro, mensajes, base, idProyecto).Ejecutar();
+void PrepararEsquema(BaseDatos& base, int idProyecto) {
+    Preparacion(Cuadro, base, idProyecto).Ejecutar();
 }
 
-bool PrepararEsquemaSubcuadro(Mensajes& mensajes, BaseDatos& base, int idProyecto) {
-    return Preparacion(Subcuadros, mensajes, base, idProyecto).Ejecutar();
+void PrepararEsquemaSubcuadro(BaseDatos& base, int idProyecto) {
+    Preparacion(Subcuadros, base, idProyecto).Ejecutar();
 }
 
-bool PrepararEsquemaSubcuadroIga(Mensajes& mensajes, BaseDatos& base, int idProyecto) {
-    return Preparacion(SubcuadrosIga, mensajes, base, idProyecto).Ejecutar();
+void PrepararEsquemaSubcuadroIga(BaseDatos& base, int idProyecto) {
+    Preparacion(SubcuadrosIga, base, idProyecto).Ejecutar();
 }
 
 } // namespace ostrane

@@ -1,7 +1,6 @@
 #include "documents/VentanaDocumentos.h"
 
 #include "documents/ArchivosDelJuego.h"
-#include "documents/Generador.h"
 #include "widgets/Aspecto.h"
 #include "widgets/Disposicion.h"
 #include "widgets/Porcentaje.h"
@@ -41,10 +40,10 @@ QPushButton* VentanaDocumentos::BotonGrande(const QString& nombre, const QString
 }
 
 bool VentanaDocumentos::Producir(bool EstadoEdicion::*bandera, const DocumentosElegidos& elegidos,
-                                 const QString& carpeta, const std::function<void(const QString&)>& rematar) {
+                                 const QString& carpeta, const Rematar& rematar) {
     const QScopedValueRollback produciendo(edicion_.Estado.*bandera, true);
     const std::vector<ProyectoListado> proyectos = lista_->Elegidos();
-    bool correcto = true;
+    QStringList fallos;
     {
         const PunteroDeEspera espera;
         Porcentaje porcentaje;
@@ -55,17 +54,29 @@ bool VentanaDocumentos::Producir(bool EstadoEdicion::*bandera, const DocumentosE
             const auto avanzar = [&](const QString& etapa) {
                 porcentaje.AvanzarPorcentaje("Proyecto nº " + QString::number(id) + ": " + etapa);
             };
-            if (Imprimir_Proyecto_WebBrowser(entorno_, edicion_, trabajo_,
-                                             ParaProyecto(elegidos, id, proyecto.IdDaz), carpeta, avanzar) &&
-                (!rematar || Intentar([&] { rematar(RutaDelJuego(carpeta, id)); })))
-                continue;
-            correcto = false;
-            Intentar([&] { BorrarJuego(carpeta, id); });
+            try {
+                Imprimir_Proyecto_WebBrowser(entorno_, edicion_, trabajo_,
+                                             ParaProyecto(elegidos, id, proyecto.IdDaz), carpeta, avanzar,
+                                             rematar);
+            } catch (const std::exception& fallo) {
+                fallos << DescribirFallo(id, fallo);
+            }
         }
     }
-    if (!correcto)
-        mensajes_.Avisar(Icono::Critico, "Error", ErroresEnElProceso);
-    return correcto;
+    if (!fallos.isEmpty())
+        AvisarFallos(fallos);
+    return fallos.isEmpty();
+}
+
+void VentanaDocumentos::AvisarFallos(const QStringList& fallos) {
+    mensajes_.Avisar(Icono::Critico, "Error", QString(ErroresEnElProceso) + "\n\n" + fallos.join("\n\n"));
+}
+
+QString VentanaDocumentos::DescribirFallo(int idProyecto, const std::exception& fallo) {
+    const QString proyecto = "Proyecto nº " + QString::number(idProyecto);
+    if (const auto* documento = dynamic_cast<const FalloDelJuego*>(&fallo))
+        return proyecto + ", " + documento->Documento() + ":\n" + documento->Causa();
+    return proyecto + ":\n" + QString::fromUtf8(fallo.what());
 }
 
 } // namespace ostrane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/Generador.h"
 #include "documents/GruposDeDocumentos.h"
 #include "model/Edicion.h"
 #include "widgets/ListaProyectos.h"
@@ -19,11 +20,17 @@ protected:
     QPushButton* BotonGrande(const QString& nombre, const QString& texto, const QString& icono,
                              std::function<void()> accion);
 
-    /// Produces the set of each chosen project under the progress window, with `bandera` set, and hands the
-    /// path of each that is made to `rematar`. When a project fails, or `rematar` throws, none of its files
-    /// is left and the others still go on; the user is told at the end, and the result is false.
+    /// Produces the set of each chosen project under the progress window, with `bandera` set, and has
+    /// `rematar` finish each before it takes its place. A project that fails keeps what it had in the folder,
+    /// and the others still go on. At the end one error box names each that failed, the document and the
+    /// cause; the result is then false.
     bool Producir(bool EstadoEdicion::*bandera, const DocumentosElegidos& elegidos, const QString& carpeta,
-                  const std::function<void(const QString& ruta)>& rematar = {});
+                  const Rematar& rematar = {});
+
+    /// The error box of a run, with one line for each failure.
+    void AvisarFallos(const QStringList& fallos);
+    /// One of those lines.
+    static QString DescribirFallo(int idProyecto, const std::exception& fallo);
 
     Entorno& entorno_;
     ListaProyectos* lista_;

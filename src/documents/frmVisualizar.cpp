@@ -1,7 +1,7 @@
 #include "documents/frmVisualizar.h"
 
 #include "documents/ArchivosDelJuego.h"
-#include "services/Pdf.h"
+#include "platform/os/Procesos.h"
 #include "widgets/Disposicion.h"
 
 #include <QCheckBox>
@@ -58,10 +58,24 @@ void frmVisualizar::Aceptar() {
     EstadoAplicacion& aplicacion = entorno_.Aplicacion;
     const QString carpeta = aplicacion.Ruta("Temp");
     if (Producir(&EstadoEdicion::VisualizandoProyecto, elegidos, carpeta)) {
-        aplicacion.RutaUltimoDocumento = RutaDelJuego(carpeta, proyectos.front().IdProyecto);
-        mensajes_.Avisar(Icono::Informacion, "Generado Correctamente",
-                         "PDF creado correctamente, pulsa aceptar para abrirlo");
-        AbrirPDF(aplicacion, aplicacion.RutaUltimoDocumento);
+        const int id = proyectos.front().IdProyecto;
+        aplicacion.RutaUltimoDocumento = RutaDelJuego(carpeta, id);
+        // The set is made; only the viewer may fail now, and that is said before anything is promised.
+        const auto fallo = [&](const Error& causa) {
+            AvisarFallos({DescribirFallo(id, FalloDelJuego("Visor de documentos", causa))});
+        };
+        const QString visor = aplicacion.Ruta("rpt\\pdf.exe");
+        if (!ExisteArchivo(visor)) {
+            fallo(Error(Error::ArchivoNoEncontrado, "No se ha encontrado el programa " + visor));
+        } else {
+            mensajes_.Avisar(Icono::Informacion, "Generado Correctamente",
+                             "PDF creado correctamente, pulsa aceptar para abrirlo");
+            try {
+                IniciarPrograma(visor, {aplicacion.RutaUltimoDocumento}, aplicacion.CarpetaPrograma);
+            } catch (const Error& causa) {
+                fallo(causa);
+            }
+        }
     }
     Cerrar();
 }

@@ -5,6 +5,7 @@
 #include "platform/os/Ini.h"
 #include "platform/os/Regional.h"
 
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -14,6 +15,8 @@ namespace ostrane {
 namespace {
 
 constexpr int ServidoresIncompletos = 69;
+constexpr const char* ServiciosDesactivados =
+    "Los servicios en línea quedan desactivados hasta el próximo arranque.";
 
 struct Parametro {
     const char* Clave;
@@ -59,15 +62,23 @@ std::optional<ParametrosServidor> AbrirCamino(Entorno& entorno, const Instalacio
     const QString& ini = entorno.Conexiones.RutaIni;
     ParametrosServidor parametros;
     std::optional<Error> ultimoFallo;
+    bool todoEscrito = true;
+    const auto fallar = [&](const Error& fallo, const QString& archivo, const QString& lugar) {
+        ultimoFallo.emplace(fallo.Numero(),
+                            "En " + QFileInfo(archivo).fileName() + lugar + ": " + fallo.Descripcion());
+    };
     const auto cargar = [&](const QString& seccion, std::span<const Parametro> lista) {
         for (const auto& [clave, valores] : lista) {
-            EscribirIni(ini, seccion, clave, LeerIni(instalacion.Archivo, seccion, clave));
+            const bool escrito =
+                EscribirIni(ini, seccion, clave, LeerIni(instalacion.Archivo, seccion, clave));
+            todoEscrito &= escrito;
             try {
                 parametros.*valores =
                     DescifrarPareja(LeerIni(ini, seccion, clave), instalacion.ClaveParametros);
             } catch (const Error& fallo) {
-                ultimoFallo.emplace(fallo.Numero(),
-                                    '[' + seccion + "] " + clave + ": " + fallo.Descripcion());
+                // The value read back is the installation's, unless it could not be copied.
+                fallar(fallo, escrito ? instalacion.Archivo : ini,
+                       (escrito ? ", [" : ", que no se ha podido escribir, [") + seccion + "] " + clave);
             }
         }
     };
@@ -75,14 +86,17 @@ std::optional<ParametrosServidor> AbrirCamino(Entorno& entorno, const Instalacio
     cargar("MYSQL", DeMysql);
     parametros.CadenasOdbc = {CadenaOdbc(parametros, 0), CadenaOdbc(parametros, 1)};
     if (parametros.CadenasOdbc == Pareja())
-        ultimoFallo.emplace(ServidoresIncompletos, "Error al crear rutes online");
+        fallar(Error(ServidoresIncompletos, "Error al crear rutes online"),
+               todoEscrito ? instalacion.Archivo : ini, "");
     cargar("FTP", DeFtp);
+    if (!ExisteArchivo(instalacion.Archivo))
+        fallar(Error(Error::ArchivoNoEncontrado, "falta el archivo"), instalacion.Archivo, "");
 
     if (!ultimoFallo)
         return parametros;
     entorno.Mensajes.Avisar(Icono::Exclamacion, "Error AbrirCamino",
                             "Error:\r\n" + QString::number(ultimoFallo->Numero()) + ", " +
-                                ultimoFallo->Descripcion());
+                                ultimoFallo->Descripcion() + "\r\n\r\n" + ServiciosDesactivados);
     return std::nullopt;
 }
 

@@ -23,8 +23,9 @@ struct ServiciosEnLinea {
 };
 
 /// Writes the installation's nine enciphered parameters into quelix.ini, reads them back and deciphers them.
-/// Nothing when one is unreadable or neither message server is complete: it has then told the user, and
-/// the program is to end.
+/// Nothing when one is unreadable or neither message server is complete: it has then told the user which
+/// file is at fault and how, and the online services are to stay off. The rest of the program does not
+/// need them.
 std::optional<ParametrosServidor> AbrirCamino(Entorno& entorno, const Instalacion& instalacion);
 
 } // namespace ostrane

@@ -22,7 +22,7 @@ void MostrarConsejos(Entorno& entorno, TrabajoImpresion& trabajo) {
     trabajo.NumPagina = 0;
     for (const FormularioInforme& pagina : InstruccionesInforme) {
         ++trabajo.NumPagina;
-        pagina.ImprimirReport(entorno, trabajo, {}, 1, carpeta);
+        Intentar([&] { pagina.ImprimirReport(entorno, trabajo, {}, 1, carpeta); }); // the merge then fails
         trabajo.ListaPdf << pagina.RutaPdf(trabajo, {}, carpeta);
     }
 

@@ -1,11 +1,12 @@
 #include "reports/FormularioInforme.h"
 
+#include "platform/os/Impresora.h"
 #include "platform/os/Regional.h"
 #include "widgets/Disposicion.h"
 #include "widgets/Ventana.h"
 #include "widgets/VisorPaginas.h"
 
-#include <QPrinter>
+#include <QFileInfo>
 
 namespace ostrane {
 namespace {
@@ -33,17 +34,6 @@ QString BuscarJuntoADaz(const Entorno& entorno, const QString& archivo) {
     Intentar([&] { contenido = LeerArchivo(ruta); });
     const bool esModulo = contenido.contains("export") && !contenido.contains('\0');
     return esModulo ? ruta : entorno.Aplicacion.Ruta("TarvelC/" + archivo);
-}
-
-void Imprimir(const Informe& informe, int copias) {
-    if (copias < 1)
-        return;
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setDocName(informe.Titulo);
-    impresora.setFullPage(true);
-    impresora.setCopyCount(copias);
-    impresora.setCollateCopies(false);
-    informe.Volcar(impresora);
 }
 
 /// Tells whether the step went through, unless its failure is to be thrown.
@@ -98,15 +88,24 @@ QString FormularioInforme::RutaPdf(const TrabajoImpresion& trabajo, const Petici
            Completar(Terminacion, peticion);
 }
 
-bool FormularioInforme::ImprimirReport(Entorno& entorno, TrabajoImpresion& trabajo, const Peticion& peticion,
-                                       int copias, const QString& carpeta) const {
-    return Realizar(Fallos == Lanzar::Siempre, [&] {
-        if (EnBlanco(carpeta))
-            return Imprimir(Componer(entorno, trabajo, peticion), copias);
-        const QString ruta = RutaPdf(trabajo, peticion, carpeta);
+void FormularioInforme::ImprimirReport(Entorno& entorno, TrabajoImpresion& trabajo, const Peticion& peticion,
+                                       int copias, const QString& carpeta, int paginas) const {
+    const PunteroDeEspera espera;
+    const bool aPdf = !EnBlanco(carpeta);
+    const QString ruta = aPdf ? RutaPdf(trabajo, peticion, carpeta) : QString();
+    if (aPdf)
         BorrarArchivo(ruta); // an earlier file must not pass for this document if it fails
-        EscribirArchivo(ruta, Componer(entorno, trabajo, peticion).ComoPdf());
-    });
+    const Informe informe = Componer(entorno, trabajo, peticion);
+    if (const auto hechas = std::ssize(informe.Paginas); hechas != paginas)
+        throw Error(Error::Documento, QString("La plantilla %1 ha salido con %2 %3 en lugar de %4")
+                                          .arg(QFileInfo(informe.Plantilla).fileName())
+                                          .arg(hechas)
+                                          .arg(hechas == 1 ? "página" : "páginas")
+                                          .arg(paginas));
+    if (aPdf)
+        EscribirArchivo(ruta, informe.ComoPdf());
+    else if (copias > 0)
+        ImprimirPdf(informe.Titulo, informe.ComoPdf(), copias);
 }
 
 std::unique_ptr<Ventana> FormularioInforme::Cargar_Report(Entorno& entorno, TrabajoImpresion& trabajo,

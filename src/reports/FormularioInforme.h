@@ -34,7 +34,7 @@ struct Fuente {
 /// In its texts, "{Hoja}", "{Archivo}" and "{Subcuadro}" (counted from 1) stand for those of the request.
 struct FormularioInforme {
     enum class Lugar { JuntoAlPrograma, JuntoADaz };
-    enum class Lanzar { Nunca, EnLaVista, Siempre };
+    enum class Lanzar { Nunca, EnLaVista };
 
     QString Nombre;
     QString Titulo;
@@ -49,12 +49,13 @@ struct FormularioInforme {
     std::function<QString(Entorno&, const Peticion&, const std::vector<Filas>& tablas)> Variante;
     /// Those beyond "Pagina" and "TotalPaginas".
     std::function<QVariantMap(Entorno&, const Peticion&)> Parametros;
-    Lanzar Fallos = Lanzar::Nunca; ///< when a failure is thrown to the caller
+    Lanzar Fallos = Lanzar::Nunca; ///< whether the preview shows the error box for a failure
 
     /// Writes the file RutaPdf() or, when `carpeta` is blank, prints on the default printer. Says nothing.
-    /// False when a source, the template or the output failed: there is then no file and no printout.
-    bool ImprimirReport(Entorno& entorno, TrabajoImpresion& trabajo, const Peticion& peticion, int copias,
-                        const QString& carpeta) const;
+    /// Throws when a source, the template, the output or the printer failed, or when the document does not
+    /// take the `paginas` that were counted for it: there is then no file and no printout.
+    void ImprimirReport(Entorno& entorno, TrabajoImpresion& trabajo, const Peticion& peticion, int copias,
+                        const QString& carpeta, int paginas = 1) const;
 
     /// The preview, for the caller to show. Its viewer is empty when the document failed.
     std::unique_ptr<Ventana> Cargar_Report(Entorno& entorno, TrabajoImpresion& trabajo,

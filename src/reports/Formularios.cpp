@@ -58,7 +58,7 @@ const FormularioInforme frmRptImprimirCerti2 = Certificado("2");
 const FormularioInforme frmRptImprimirCerti3 = Certificado("3");
 const FormularioInforme frmRptImprimirCerti4 = Certificado("4");
 const FormularioInforme frmRptImprimirCertiEmpresa =
-    Formulario("CertiEmpresa", "Imprimir Certificado Empresa", "CertificadoEmpresa", {}, Lanzar::Siempre);
+    Formulario("CertiEmpresa", "Imprimir Certificado Empresa", "CertificadoEmpresa", {}, Lanzar::EnLaVista);
 
 const FormularioInforme frmRptImprimirMante =
     Formulario("Mante", "Imprimir Contrato de Mantenimiento (I)", "Mantenimiento", {FuenteMantenimiento});

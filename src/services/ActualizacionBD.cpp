@@ -147,6 +147,10 @@ void AnadirComunidadAutonoma(BaseDatos& base) {
 } // namespace
 
 void ActualizarBaseDatos(BaseDatos& base, const QString& rutaTipoVia) {
+    // A database of another kind under the name of this one, such as a copy of the sibling's, is left alone.
+    if (Falta(base, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'CabeceraProyecto' "
+                    "COLLATE NOCASE"))
+        return;
     ActualizarBD(base, rutaTipoVia);
     AnadirDifClasse(base);
     AnadirViaPaseo(base);

@@ -19,7 +19,7 @@ Programa::Programa(Mensajes& mensajes, const QString& carpeta)
 
 bool Programa::Arrancar(const QString& lineaComando) {
     const EstadoAplicacion& aplicacion = entorno_.Aplicacion;
-    Intentar([&] { BorrarArchivo(aplicacion.Ruta(EjecutableAnterior)); });
+    BorrarRestosDeActualizacion(aplicacion);
 
     entorno_.Conexiones.RutaIni = aplicacion.Ruta("quelix.ini");
     if (!PrepararServiciosEnLinea())
@@ -39,7 +39,8 @@ bool Programa::Arrancar(const QString& lineaComando) {
     return true;
 }
 
-/// False, once the user has been told, when the program cannot go on.
+/// False, once the user has been told, when the program cannot go on. Only a driver that cannot be
+/// installed stops it: the online services are optional.
 bool Programa::PrepararServiciosEnLinea() {
     const Instalacion& ajustes = servicios_.Ajustes = LeerInstalacion(entorno_.Aplicacion);
     if (!InstalarDriverODBC(entorno_.Aplicacion, ajustes.Odbc.CarpetaDrivers)) {
@@ -49,10 +50,11 @@ bool Programa::PrepararServiciosEnLinea() {
         entorno_.Mensajes.Avisar(Icono::Critico, "Info", texto);
         return false;
     }
-    const std::optional<ParametrosServidor> servidores = AbrirCamino(entorno_, ajustes);
-    if (servidores)
+    if (const std::optional<ParametrosServidor> servidores = AbrirCamino(entorno_, ajustes))
         servicios_.Servidores = *servidores;
-    return servidores.has_value();
+    else
+        servicios_.Ajustes.DireccionWeb.clear(); // offline, as shipped: nothing is contacted in this run
+    return true;
 }
 
 /// A database that does not open is not reported here: each operation on it reports its own failure.

@@ -26,9 +26,11 @@ std::vector<Contador> LeerContadores(BaseDatos& daz, int idDaz) {
     for (const Fila& fila :
          daz.Consultar("SELECT * FROM Contador WHERE IdDaz = ? ORDER BY IdContador", {idDaz})) {
         const TablaConsumidores* tabla = BuscarTabla(fila.Entero("TipoContador"));
-        contadores.push_back({fila["IdContador"], tabla,
-                              tabla ? BuscarConsumidor(consumidores, *tabla, Exigido(fila, "SubTipoContador"))
-                                    : std::nullopt});
+        const Valor subTipo = fila["SubTipoContador"];
+        contadores.push_back(
+            {fila["IdContador"], tabla,
+             tabla && subTipo.isValid() ? BuscarConsumidor(consumidores, *tabla, subTipo) : std::nullopt,
+             subTipo});
     }
     return contadores;
 }

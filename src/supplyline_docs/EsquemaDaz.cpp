@@ -1,6 +1,7 @@
 #include "supplyline_docs/EsquemaDaz.h"
 
 #include "design_report/Hoja.h"
+#include "platform/os/Regional.h"
 #include "supplyline_docs/Contadores.h"
 
 namespace ostrane {
@@ -35,12 +36,15 @@ Posiciones Colocar(const std::vector<Contador>& contadores) {
     for (const Contador& contador : contadores) {
         if (!contador.Tabla)
             continue;
-        const QString nombre = "El contador de la posición «" + ComoTexto(contador.Posicion) + "»";
         const double posicion = ComoNumero(contador.Posicion);
+        // Numbered from 1, as the diagram shows it.
+        const QString nombre = "El contador nº " + TextoNumero(posicion + 1);
         if (!contador.Posicion.isValid() || posicion < 0 || posicion >= NumPosiciones)
             throw Error(Error::DatoNoValido, nombre + " no tiene sitio en el esquema");
+        if (!contador.SubTipo.isValid())
+            throw Error(Error::DatoNoValido, nombre + " no dice a qué suministro sirve");
         if (!contador.Suministrado)
-            throw Error(Error::DatoNoValido, nombre + " no tiene datos en " + contador.Tabla->Nombre);
+            throw Error(Error::DatoNoValido, nombre + " sirve a un suministro que ya no existe");
         posiciones[static_cast<size_t>(posicion)] = contador.Suministrado;
     }
     return posiciones;
@@ -67,15 +71,13 @@ int CalculoPaginasEsquemaDAZ(BaseDatos& daz, int idDaz) {
     return PaginasPara(ocupadas, PosicionesPorPagina);
 }
 
-bool PrepararEsquemaDAZ(Mensajes& mensajes, BaseDatos& daz, int idDaz) {
-    return mensajes.Proteger("Modulo auxiliar", [&] {
-        const Posiciones posiciones =
-            LeerDe(NombreDeLinea(idDaz), [&] { return Colocar(LeerContadores(daz, idDaz)); });
-        Transaccion transaccion(daz);
-        for (const TablaDeContadores& tabla : Tablas)
-            Escribir(daz, tabla, idDaz, posiciones);
-        transaccion.Confirmar();
-    });
+void PrepararEsquemaDAZ(BaseDatos& daz, int idDaz) {
+    const Posiciones posiciones =
+        LeerDe(NombreDeLinea(idDaz), [&] { return Colocar(LeerContadores(daz, idDaz)); });
+    Transaccion transaccion(daz);
+    for (const TablaDeContadores& tabla : Tablas)
+        Escribir(daz, tabla, idDaz, posiciones);
+    transaccion.Confirmar();
 }
 
 } // namespace ostrane

@@ -2,6 +2,7 @@
 
 #include "design_report/Hoja.h"
 #include "design_report/Quelix.h"
+#include "model/ModeloProyecto.h"
 #include "supplyline_docs/EsquemaDaz.h"
 #include "supplyline_docs/MemoriaDaz.h"
 
@@ -39,8 +40,8 @@ int CalculoTotalPaginas(ConexionesDatos& conexiones, const DocumentosElegidos& e
         total += PaginasCertificado;
     if (elegidos.CopiasElec2 > 0) {
         anotar(paginas.PaginasEsquema, std::max(1, CalculoPaginasEsquema(base, proyecto)));
-        anotar(paginas.PaginasSubcuadrosIga, ContarSubcuadrosIga(base, proyecto));
-        anotar(paginas.PaginasSubcuadros, ContarSubcuadros(base, proyecto));
+        anotar(paginas.PaginasSubcuadrosIga, static_cast<int>(SubcuadrosIgaImpresos(base, proyecto).size()));
+        anotar(paginas.PaginasSubcuadros, static_cast<int>(SubcuadrosImpresos(base, proyecto).size()));
     }
     if (elegidos.CopiasQuelix > 0) {
         anotar(paginas.PaginasQuelix1, 1);
@@ -68,17 +69,28 @@ int CalculoPaginasEsquema(BaseDatos& base, int idProyecto) {
     return PaginasPara(diferenciales.toInt(), DiferencialesPorPagina);
 }
 
-int ContarSubcuadrosIga(BaseDatos& base, int idProyecto) {
-    return base.Escalar("SELECT COUNT(*) FROM CabeceraSubcuadroIga WHERE IdProyecto = ?", {idProyecto})
-        .toInt();
+std::vector<int> SubcuadrosIgaImpresos(BaseDatos& base, int idProyecto) {
+    std::vector<int> subcuadros;
+    for (const Fila& fila :
+         base.Consultar("SELECT DISTINCT SubCuadro FROM SubcuadroIga WHERE IdProyecto = ? AND Disjuntor <> 0"
+                        " AND SubCuadro BETWEEN 0 AND ? ORDER BY SubCuadro",
+                        {idProyecto, MaxSubcuadrosIga - 1}))
+        subcuadros.push_back(fila.Entero("SubCuadro"));
+    return subcuadros;
 }
 
-int ContarSubcuadros(BaseDatos& base, int idProyecto) {
-    return base
-        .Escalar("SELECT COUNT(DISTINCT IdDiferencial) FROM CabeceraSubcuadro WHERE IdProyecto = ? AND "
-                 "Disjuntor <> 0",
-                 {idProyecto})
-        .toInt();
+std::vector<int> SubcuadrosImpresos(BaseDatos& base, int idProyecto) {
+    std::vector<int> diferenciales;
+    if (base.Escalar("SELECT COUNT(*) FROM Subcuadro WHERE IdProyecto = ? AND Disjuntor <> 0", {idProyecto})
+            .toInt() == 0)
+        return diferenciales;
+    for (const Fila& fila :
+         base.Consultar("SELECT IdDiferencial FROM CabeceraSubcuadro WHERE IdProyecto = ?"
+                        " AND Disjuntor <> 0 AND IdDiferencial BETWEEN 0 AND ?"
+                        " GROUP BY IdDiferencial HAVING COUNT(*) = 1 ORDER BY IdDiferencial",
+                        {idProyecto, MaxDiferenciales - 1}))
+        diferenciales.push_back(fila.Entero("IdDiferencial"));
+    return diferenciales;
 }
 
 } // namespace ostrane

@@ -30,8 +30,11 @@ int CalculoTotalPaginas(ConexionesDatos& conexiones, const DocumentosElegidos& e
 
 /// Of the main panel's diagram; 0 when no differential has a circuit.
 int CalculoPaginasEsquema(BaseDatos& base, int idProyecto);
-int ContarSubcuadrosIga(BaseDatos& base, int idProyecto);
-/// Those fed from a main differential.
-int ContarSubcuadros(BaseDatos& base, int idProyecto);
+/// The IGA sub-panels, from 0, that have a diagram in the set: those with a rated circuit. Both the count and
+/// the making of the set go by this list.
+std::vector<int> SubcuadrosIgaImpresos(BaseDatos& base, int idProyecto);
+/// The same for the sub-panels that a main differential feeds, by that differential from 0: those with one
+/// rated header, once any sub-panel has a rated circuit.
+std::vector<int> SubcuadrosImpresos(BaseDatos& base, int idProyecto);
 
 } // namespace ostrane

@@ -5,6 +5,7 @@
 #include "documents/frmVisualizar.h"
 #include "platform/pdf/DocumentoPdf.h"
 #include "platform/pdf/PaginaSuelta.h"
+#include "support/CarpetaPequena.h"
 #include "support/Certificados.h"
 #include "support/Edificio.h"
 #include "support/Mando.h"
@@ -12,6 +13,7 @@
 #include "support/Proyectos.h"
 
 #include <QAbstractItemView>
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
@@ -23,7 +25,16 @@ namespace {
 
 using testing::HasSubstr;
 
-const Guion::Aviso Fracaso{Icono::Critico, "Error", ErroresEnElProceso};
+/// The box of a run that failed: the common words, then a paragraph that begins with each of `fallos`.
+MATCHER_P(FracasoCon, fallos, "") {
+    const Guion::Aviso& aviso = arg;
+    const QStringList parrafos = aviso.Texto.split("\n\n");
+    bool dice = aviso.Icono == Icono::Critico && aviso.Titulo == "Error" &&
+                parrafos.size() == QStringList(fallos).size() + 1 && parrafos[0] == ErroresEnElProceso;
+    for (qsizetype i = 0; dice && i < QStringList(fallos).size(); ++i)
+        dice = parrafos[i + 1].startsWith(QStringList(fallos)[i]);
+    return dice;
+}
 
 /// The example data: a flat (1), a shop with sub-panels (2) and a building with its supply line (3).
 class Juego : public Prueba {
@@ -71,17 +82,16 @@ protected:
     }
     QString EnDestino() const { return Nombres(ListarArchivos(destino, "*")); }
 
-    /// Every page but the attachments says its true number and the true total.
-    void ComprobarNumeracion(int proyecto, int total, const QList<int>& anexos = {}) {
+    /// Every page says its true number and the true total.
+    void ComprobarNumeracion(int proyecto, int total) {
         const QString ruta = RutaDelJuego(destino, proyecto);
         Ejecutar("qpdf", {"--check", ruta});
         const PdfLeido pdf(ruta);
-        ASSERT_EQ(pdf.Paginas(), total + anexos.size());
-        for (int pagina = 1, numero = 0; pagina <= pdf.Paginas(); ++pagina)
-            if (!anexos.contains(pagina)) {
-                const QString pie = QString("Página %1 de %2").arg(++numero).arg(total);
-                EXPECT_THAT(pdf.Texto(pagina), HasSubstr(pie.toStdString()));
-            }
+        ASSERT_EQ(pdf.Paginas(), total);
+        for (int pagina = 1; pagina <= pdf.Paginas(); ++pagina) {
+            const QString pie = QString("Página %1 de %2").arg(pagina).arg(total);
+            EXPECT_THAT(pdf.Texto(pagina), HasSubstr(pie.toStdString())) << pagina;
+        }
     }
 
     const QString destino = Ruta("obras.pdf");
@@ -105,15 +115,17 @@ TEST_F(Juego, CadaProyectoDaUnPdfEnOrdenYBienNumerado) {
     EXPECT_EQ(EnDestino(), "1_MemoriaTecnica 2_MemoriaTecnica 3_MemoriaTecnica");
     EXPECT_EQ(Nombres(trabajo.ListaPdf),
               "3_1_Solicitud1 3_2_Solicitud2 3_3_Solicitud3 3_4_DeclaracionResponsable 3_5_Certificado1 "
-              "CertiEmpresa 3_6_Elec2 3_7_Quelix1 3_8_Quelix21_1 3_9_Quelix31_1 3_10_Quelix31_2 "
-              "3_11_Quelix31_3 3_12_Quelix31_4 3_13_Quelix31_5 3_14_Quelix4_1 3_15_Quelix4_2 3_16_Quelix5_1 "
-              "3_17_Quelix6 3_18_Mantenimiento 3_19_Mantenimiento2 3_20_CertificadoDAZ1 3_21_Esquema11 "
-              "3_22_Esquema21 3_23_Memoria1 3_Emplazamiento1 3_24_Instrucciones1 3_25_Instrucciones2 "
-              "3_26_Instrucciones3 3_27_Instrucciones4");
-    ComprobarNumeracion(1, 18, {6});
-    ComprobarNumeracion(2, 22, {6});
-    ComprobarNumeracion(3, 27, {6, 25});
-    EXPECT_EQ(PdfLeido(RutaDelJuego(destino, 3)).Texto(6), "Acreditación");
+              "3_6_CertificadoEmpresa 3_7_Elec2 3_8_Quelix1 3_9_Quelix21_1 3_10_Quelix31_1 3_11_Quelix31_2 "
+              "3_12_Quelix31_3 3_13_Quelix31_4 3_14_Quelix31_5 3_15_Quelix4_1 3_16_Quelix4_2 3_17_Quelix5_1 "
+              "3_18_Quelix6 3_19_Mantenimiento 3_20_Mantenimiento2 3_21_CertificadoDAZ1 3_22_Esquema11 "
+              "3_23_Esquema21 3_24_Memoria1 3_25_Emplazamiento1 3_26_Instrucciones1 3_27_Instrucciones2 "
+              "3_28_Instrucciones3 3_29_Instrucciones4");
+    // The attached certificate and the site plan are counted and numbered like every other page.
+    ComprobarNumeracion(1, 19);
+    ComprobarNumeracion(2, 23);
+    ComprobarNumeracion(3, 29);
+    EXPECT_THAT(PdfLeido(RutaDelJuego(destino, 3)).Texto(6), HasSubstr("Acreditación"));
+    PdfLeido(RutaDelJuego(destino, 3)).Revisar("juego-anexos");
     EXPECT_EQ(LeerArchivo(Ruta("empresa.pdf")), certificado);
     EXPECT_EQ(ListarArchivos(Ruta("Temp"), "*"), QStringList());
 }
@@ -128,53 +140,145 @@ TEST_F(Juego, ElProyectoMayorSaleEntero) {
     EXPECT_LT(QFileInfo(RutaDelJuego(destino, 27)).size(), 168 * 40'000);
 }
 
-TEST_F(Juego, UnaSegundaLineaSeNumeraYSeLimpiaComoLaPrimera) {
+TEST_F(Juego, UnaSegundaLineaSeNumeraComoLaPrimera) {
     GuardarProyecto(base, 27, ProyectoMayor());
     base.EjecutarGuion("UPDATE CabeceraProyecto SET UsoDestino = 'VIVIENDAS';"
                        "UPDATE CabeceraProyecto2 SET ProyectoDaz = 1");
     Edificio(daz, 2).AnadirVariados(40);
     edicion.Estado.ImprimiendoProyecto = true;
-    ASSERT_TRUE(Imprimir_Proyecto_WebBrowser(entorno, edicion, trabajo,
-                                             {27, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, true}, destino));
+    Imprimir_Proyecto_WebBrowser(entorno, edicion, trabajo, {27, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, true},
+                                 destino);
     EXPECT_TRUE(Nombres(trabajo.ListaPdf).contains(QRegularExpression("Esquema32 27_\\d+_Memoria2 ")));
     EXPECT_EQ(daz.Escalar("SELECT imprimirDAZ FROM imprimir"), 2);
-
-    // Every name of that run is known as the program's own; none of these is.
-    const QStringList ajenos = {"2_MemoriaTecnica.pdf", "27_1_presupuesto.pdf", "27_MemoriaTecnica.pdf.bak",
-                                "27_fotos.jpg", "27_presupuesto.pdf"};
-    for (const QString& ruta : trabajo.ListaPdf + ajenos)
-        EscribirArchivo(ResolverRuta(ruta, destino), "x");
-    BorrarJuego(destino, 27);
-    EXPECT_THAT(EnDestino().split(' '), testing::UnorderedElementsAreArray(Nombres(ajenos).split(' ')));
 }
 
-TEST_F(Juego, UnProyectoQueFallaNoDejaNadaNiDanaALosDemas) {
-    EscribirArchivo(destino + "/3_fotos.jpg", "mías");
-    const auto intentar = [&](int cajasDeError) {
-        Exportar(Abrir({1, 3}));
-        for (int i = 0; i < cajasDeError; ++i)
-            EXPECT_EQ(guion.TomarError(), "Imprimir_Proyecto_WebBrowser");
-        EXPECT_EQ(guion.Tomar(), Fracaso);
-        EXPECT_EQ(EnDestino(), "1_MemoriaTecnica 3_fotos.jpg");
+TEST_F(Juego, SoloSeEscribeElArchivoDelProgramaYNoDondeApuntaUnEnlace) {
+    const QStringList ajenos = {"1_memoriatecnica.pdf", "2_MemoriaTecnica.pdf",
+                                "1_1_presupuesto.pdf",  "1_MemoriaTecnica.pdf.bak",
+                                "1_fotos.jpg",          "3_MemoriaTecnica-Firmado.pdf"};
+    for (const QString& nombre : ajenos)
+        EscribirArchivo(destino + '/' + nombre, nombre.toUtf8());
+    EscribirArchivo(Ruta("entregado.pdf"), "el que se entregó");
+    ASSERT_TRUE(QFile::link(Ruta("entregado.pdf"), destino + "/3_MemoriaTecnica.pdf"));
+
+    Exportar(Abrir({1, 3}));
+    EXPECT_EQ(guion.Tomar().Icono, Icono::Informacion);
+    for (const QString& nombre : ajenos)
+        EXPECT_EQ(LeerArchivo(destino + '/' + nombre), nombre.toUtf8());
+    EXPECT_EQ(LeerArchivo(Ruta("entregado.pdf")), "el que se entregó");
+    for (const int proyecto : {1, 3}) {
+        const QFileInfo juego(destino + QString("/%1_MemoriaTecnica.pdf").arg(proyecto));
+        EXPECT_FALSE(juego.isSymLink());
+        EXPECT_GT(PdfLeido(juego.filePath()).Paginas(), 1);
+    }
+    EXPECT_EQ(ListarArchivos(destino, "*").size(), ajenos.size() + 2);
+}
+
+TEST_F(Juego, CadaFalloDiceElProyectoElDocumentoYLaCausa) {
+    const QString certificado = Ruta("empresa.pdf");
+    // What breaks, the document that it stops, the cause, and whether the flat (1) fails too.
+    const std::tuple<std::function<void()>, QString, QString, bool> casos[] = {
+        {[&] { EscribirArchivo(Ruta("Emplazamientos/Amperio.png"), "no es una imagen"); },
+         "Plano de emplazamiento de la línea de enlace 1", "No se puede leer el plano de emplazamiento",
+         false},
+        {[&] { BorrarArchivo(Ruta("rpt/rptCertificadoDAZ1.rpt")); },
+         "Certificado de la instalación de enlace",
+         "No se encuentra la plantilla " + Ruta("rpt/rptCertificadoDAZ1.rpt"), false},
+        {[&] {
+             EscribirArchivo(Ruta("rpt/rptMantenimiento2.rpt"),
+                             "export default i => i.lienzo.nuevaPagina();");
+         },
+         "Contrato de mantenimiento, segunda hoja",
+         "La plantilla rptMantenimiento2.rpt ha salido con 2 páginas en lugar de 1", true},
+        {[&] { EscribirArchivo(Ruta("rpt/rptQuelix5.rpt"), "export default i => {\n  i.nada();\n};"); },
+         "Memoria técnica de diseño, parte 5",
+         "La plantilla " + Ruta("rpt/rptQuelix5.rpt") + " tiene un error en la línea 2 de rptQuelix5.rpt",
+         true},
+        {[&] {
+             EscribirArchivo(certificado, "%PDF-1.4 roto");
+             base.Ejecutar("UPDATE Empresa SET Certificado = ?", {certificado});
+         },
+         "Certificado de la empresa instaladora",
+         "El archivo " + certificado + " no es un PDF que se pueda leer", true},
+        {[&] { base.Ejecutar("UPDATE CabeceraProyecto2 SET ProyectoDaz = 65537 WHERE IdProyecto = 3"); }, "",
+         "El número 65537 es demasiado grande", false},
     };
-    EscribirArchivo(Ruta("Emplazamientos/Amperio.png"), "no es una imagen");
-    intentar(1);
-    BorrarArchivo(Ruta("rpt/rptCertificadoDAZ1.rpt"));
-    intentar(0);
-    base.Ejecutar("UPDATE CabeceraProyecto2 SET ProyectoDaz = 65537 WHERE IdProyecto = 3");
-    intentar(1);
+    QHash<QString, QByteArray> originales;
+    for (const char* archivo : {"Emplazamientos/Amperio.png", "rpt/rptCertificadoDAZ1.rpt",
+                                "rpt/rptMantenimiento2.rpt", "rpt/rptQuelix5.rpt"})
+        originales[Ruta(archivo)] = LeerArchivo(Ruta(archivo));
+    const Valor linea = base.Escalar("SELECT ProyectoDaz FROM CabeceraProyecto2 WHERE IdProyecto = 3");
+
+    EscribirArchivo(destino + "/3_MemoriaTecnica.pdf", "el anterior");
+    EscribirArchivo(destino + "/1_MemoriaTecnica.pdf", "el anterior");
+    for (const auto& [sabotaje, documento, causa, tambienElPiso] : casos) {
+        const QByteArray piso = LeerArchivo(destino + "/1_MemoriaTecnica.pdf");
+        sabotaje();
+        const Mando ventana = Abrir({1, 3});
+        ventana.Escribir("txtMante", "1");
+        Exportar(ventana);
+        const QString lugar = (documento.isEmpty() ? QString() : ", " + documento) + ":\n" + causa;
+        QStringList fallos = {"Proyecto nº 3" + lugar};
+        if (tambienElPiso)
+            fallos.prepend("Proyecto nº 1" + lugar);
+        EXPECT_THAT(guion.Tomar(), FracasoCon(fallos));
+        EXPECT_EQ(EnDestino(), "1_MemoriaTecnica 3_MemoriaTecnica") << causa.toStdString();
+        EXPECT_EQ(LeerArchivo(destino + "/3_MemoriaTecnica.pdf"), "el anterior");
+        EXPECT_EQ(LeerArchivo(destino + "/1_MemoriaTecnica.pdf") == piso, tambienElPiso);
+        EXPECT_EQ(ListarArchivos(Ruta("Temp"), "*"), QStringList());
+
+        for (const auto& [archivo, contenido] : originales.asKeyValueRange())
+            EscribirArchivo(archivo, contenido);
+        base.Ejecutar("UPDATE Empresa SET Certificado = NULL");
+        base.Ejecutar("UPDATE CabeceraProyecto2 SET ProyectoDaz = ? WHERE IdProyecto = 3", {linea});
+    }
 }
 
-TEST_F(Juego, UnaHojaQueFallaOUnaCarpetaImposibleSonUnFracaso) {
-    guion.Responder(false);
-    guion.Responder("/proc");
-    Abrir({1}).Pulsar("cmdPDF");
-    EXPECT_EQ(guion.Tomar(), Fracaso);
+TEST_F(Juego, UnFracasoDejaEnSuSitioElJuegoFirmadoQueSeEntrego) {
+    const AlmacenDePrueba usuario(carpeta);
+    usuario.Importar("Lucía", "/CN=Lucía Modelo");
+    Firmar(Abrir({1}));
+    EXPECT_EQ(guion.Tomar().Icono, Icono::Informacion);
+    const QByteArray entregado = LeerArchivo(RutaDelJuego(destino, 1));
 
-    EscribirArchivo(Ruta("rpt/rptQuelix5.rpt"), "rota");
+    EscribirArchivo(Ruta("rpt/rptMantenimiento.rpt"), "export default informe => {\n    informe.nada();\n};");
+    const Mando ventana = Abrir({1});
+    ventana.Escribir("txtMante", "1");
+    Firmar(ventana);
+    EXPECT_THAT(guion.Tomar(),
+                FracasoCon(QStringList{"Proyecto nº 1, Contrato de mantenimiento:\nLa plantilla " +
+                                       Ruta("rpt/rptMantenimiento.rpt") +
+                                       " tiene un error en la línea 2 de rptMantenimiento.rpt"}));
+    EXPECT_EQ(LeerArchivo(RutaDelJuego(destino, 1)), entregado);
+    EXPECT_EQ(EnDestino(), "1_MemoriaTecnica");
+    EXPECT_EQ(ListarArchivos(Ruta("Temp"), "*"), QStringList());
+}
+
+TEST_F(Juego, UnaCarpetaProtegidaOLlenaEsUnFracasoQueLaNombra) {
+    EscribirArchivo(destino + "/1_MemoriaTecnica.pdf", "el anterior");
+    QFile::setPermissions(destino, QFile::ReadOwner | QFile::ExeOwner);
     Exportar(Abrir({1}));
-    EXPECT_EQ(guion.Tomar(), Fracaso);
-    EXPECT_EQ(EnDestino(), "");
+    EXPECT_THAT(guion.Tomar(), FracasoCon(QStringList{"Proyecto nº 1, Documento completo:\n"
+                                                      "No se puede escribir en la carpeta " +
+                                                      destino}));
+    QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(LeerArchivo(destino + "/1_MemoriaTecnica.pdf"), "el anterior");
+
+    const QString llena = Ruta("llena");
+    const CarpetaPequena pequena(llena, 512);
+    if (!pequena.Valida())
+        GTEST_SKIP() << "no file system may be mounted here";
+    EscribirArchivo(llena + "/1_MemoriaTecnica.pdf", "el anterior");
+    pequena.Llenar(16);
+    guion.Responder(false);
+    guion.Responder(llena);
+    Abrir({1}).Pulsar("cmdPDF");
+    EXPECT_THAT(guion.Tomar(), FracasoCon(QStringList{"Proyecto nº 1, Documento completo:\n"
+                                                      "No queda espacio en la carpeta " +
+                                                      llena}));
+    EXPECT_EQ(QDir(llena).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{".relleno", "1_MemoriaTecnica.pdf"}));
+    EXPECT_EQ(LeerArchivo(llena + "/1_MemoriaTecnica.pdf"), "el anterior");
 }
 
 TEST_F(Juego, UnPlanoGrandeSeEncogeYDejaLibreElSello) {
@@ -182,8 +286,8 @@ TEST_F(Juego, UnPlanoGrandeSeEncogeYDejaLibreElSello) {
     plano.setColorTable({qRgb(0, 0, 0), qRgb(0, 0, 0)});
     plano.fill(0);
     plano.save(Ruta("Emplazamientos/Amperio.png"));
-    ASSERT_TRUE(Imprimir_Proyecto_WebBrowser(entorno, edicion, trabajo,
-                                             {.IdProyecto = 3, .IdDaz = 1, .CopiasMemoriaDaz = 1}, destino));
+    Imprimir_Proyecto_WebBrowser(entorno, edicion, trabajo,
+                                 {.IdProyecto = 3, .IdDaz = 1, .CopiasMemoriaDaz = 1}, destino);
     const QImage pagina = DocumentoPdf(RutaDelJuego(destino, 3)).Pintar(1, 1);
     for (const auto& [y, color] :
          {std::pair{70, Qt::white}, {80, Qt::black}, {760, Qt::black}, {772, Qt::white}})
@@ -209,7 +313,9 @@ TEST_F(Juego, SinNadaQueHacerLaVentanaSigueAbierta) {
 
     guion.Responder(false); // the flat has no supply line, so that nothing is printed
     ventana.Pulsar("cmdImpresora");
-    EXPECT_EQ(guion.Tomar(), Fracaso);
+    EXPECT_THAT(
+        guion.Tomar(),
+        FracasoCon(QStringList{"Proyecto nº 1:\nNinguno de los documentos elegidos es de este proyecto"}));
 }
 
 TEST_F(Juego, LaFirmaPideLaClaveUnaVezYSustituyeCadaPdf) {
@@ -240,7 +346,7 @@ TEST_F(Juego, UnaFirmaQueFallaEsUnFracasoYNoDejaElPdfSinFirmar) {
     const AlmacenDePrueba usuario(carpeta);
     usuario.Importar("Lucía", "/CN=Lucía Modelo");
     Firmar(Abrir({1}), [&] { usuario.Quitar("Lucía"); });
-    EXPECT_EQ(guion.Tomar(), Fracaso);
+    EXPECT_THAT(guion.Tomar(), FracasoCon(QStringList{"Proyecto nº 1, Firma digital:\n"}));
     EXPECT_EQ(EnDestino(), "");
 
     EscribirArchivo(Ruta(".pki/nssdb/cert9.db"), QByteArray(4096, 'x'));
@@ -248,7 +354,7 @@ TEST_F(Juego, UnaFirmaQueFallaEsUnFracasoYNoDejaElPdfSinFirmar) {
     EXPECT_EQ(guion.Tomar().Texto, "Atención, error en componentes Certificado Digital");
 }
 
-TEST_F(Juego, LaImpresoraRecibeCadaDocumentoConSusCopias) {
+TEST_F(Juego, LaImpresoraRecibeCadaDocumentoConSusCopiasOSeNombraAlRechazarlo) {
     const ServidorCups cups;
     const auto imprimirPiso = [&] {
         const Mando ventana = Abrir({1});
@@ -259,7 +365,14 @@ TEST_F(Juego, LaImpresoraRecibeCadaDocumentoConSusCopias) {
         ventana.Pulsar("cmdImpresora");
         return guion.Tomar();
     };
-    EXPECT_EQ(imprimirPiso(), Fracaso);
+    EXPECT_THAT(imprimirPiso(), FracasoCon(QStringList{"Proyecto nº 1, Certificado de instalación:\n"
+                                                       "No hay ninguna impresora predeterminada"}));
+
+    cups.AnadirImpresora();
+    cups.Rechazar();
+    EXPECT_THAT(imprimirPiso(), FracasoCon(QStringList{"Proyecto nº 1, Certificado de instalación:\n"
+                                                       "La impresora taller no ha aceptado el trabajo"}));
+    EXPECT_EQ(cups.Trabajos(), QStringList());
 
     cups.AnadirImpresora();
     EXPECT_EQ(imprimirPiso().Texto, "Documentación enviada a imprimir");
@@ -290,11 +403,24 @@ TEST_F(Juego, VisualizarOfreceLoQueElProyectoTieneYAbreElVisor) {
     EXPECT_EQ(aceptar(), "Demasiados proyectos seleccionados...");
 
     ventana.Elegir("ListView1", piso);
-    EXPECT_EQ(aceptar(), "PDF creado correctamente, pulsa aceptar para abrirlo");
+    BorrarArchivo(Ruta("rpt/pdf.exe"));
+    ventana.Pulsar("cmdAceptar");
+    EXPECT_THAT(guion.Tomar(), FracasoCon(QStringList{"Proyecto nº 1, Visor de documentos:\n"
+                                                      "No se ha encontrado el programa " +
+                                                      Ruta("rpt") + "/pdf.exe"}));
+    EXPECT_FALSE(ventana.Abierta());
+
+    SimularPrograma("rpt/pdf.exe");
+    frmVisualizar otra(entorno, edicion, trabajo);
+    const Mando segunda(otra);
+    segunda.Elegir("ListView1", piso);
+    segunda.Pulsar("chkElec2");
+    segunda.Pulsar("cmdAceptar");
+    EXPECT_EQ(guion.Tomar().Texto, "PDF creado correctamente, pulsa aceptar para abrirlo");
     const QString pdf = Ruta("Temp/1_MemoriaTecnica.pdf");
     EXPECT_EQ(ArgumentosDe("rpt/pdf.exe"), QStringList{pdf});
     EXPECT_THAT(PdfLeido(pdf).Texto(), HasSubstr("Página 1 de 1"));
-    EXPECT_FALSE(ventana.Abierta());
+    EXPECT_FALSE(segunda.Abierta());
 }
 
 } // namespace

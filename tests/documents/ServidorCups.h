@@ -34,6 +34,9 @@ public:
         Ejecutar("/usr/sbin/cupsaccept", {"taller"});
     }
 
+    /// The default printer turns every job away, as `cupsreject` makes it.
+    void Rechazar() const { Ejecutar("/usr/sbin/cupsreject", {"taller"}); }
+
     /// "name,copies" of each job, in order. A job of one copy names none.
     QStringList Trabajos() const {
         EscribirArchivo(carpeta_.filePath("trabajos.test"), R"({

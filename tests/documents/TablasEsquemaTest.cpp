@@ -12,7 +12,7 @@ class TablasEsquemaTest : public Prueba {
 protected:
     void Preparar(int proyecto) {
         for (const auto preparar : {PrepararEsquema, PrepararEsquemaSubcuadro, PrepararEsquemaSubcuadroIga})
-            EXPECT_TRUE(preparar(guion, base, proyecto));
+            preparar(base, proyecto);
     }
 
     Valores Leer(const QString& consulta) { return base.Primera("SELECT " + consulta)->Todos(); }
@@ -68,21 +68,19 @@ TEST_F(TablasEsquemaTest, LeavesNothingOfTheProjectBeforeAndPassesOverMissingRow
     EXPECT_EQ(Leer("count(*) FROM tempEsquemaSubIga"), Valores{0});
 }
 
-TEST_F(TablasEsquemaTest, ReportsEachFailingStepAndGoesOn) {
+TEST_F(TablasEsquemaTest, GoesOnPastAFailingStepAndThrowsTheFirst) {
     GuardarProyecto(base, 7, modelo);
     base.Ejecutar("ALTER TABLE tempEsquema DROP COLUMN Letras3");
     base.EjecutarGuion("CREATE TRIGGER Sabotaje BEFORE UPDATE OF idProyecto ON tempEsquema WHEN new.IdDif = 4"
                        " BEGIN SELECT RAISE(ABORT, 'no'); END");
 
-    EXPECT_FALSE(PrepararEsquema(guion, base, 7));
-    EXPECT_EQ(guion.TomarError(), "Funciones - LimpiarTablaTemp");
-    EXPECT_EQ(guion.TomarError(), "Funciones - CrearRegistroTemp");
+    EXPECT_THAT([&] { PrepararEsquema(base, 7); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("Letras3")));
     EXPECT_EQ(Leer("count(*), count(idProyecto) FROM tempEsquema"), Valores({12, 11}));
     EXPECT_FALSE(base.EnTransaccion());
 
     base.Cerrar();
-    EXPECT_FALSE(PrepararEsquemaSubcuadroIga(guion, base, 7));
-    EXPECT_EQ(guion.TomarError(), "Funciones - PrepararEsquemaSubcuadroIga");
+    EXPECT_THROW(PrepararEsquemaSubcuadroIga(base, 7), Error);
 }
 
 } // namespace

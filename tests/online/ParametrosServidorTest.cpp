@@ -60,16 +60,22 @@ TEST_F(Camino, BastaUnServidorDeMensajesCompleto) {
     EXPECT_TRUE(cadenas[1].contains("SERVER=mensajes2.example.org;") && cadenas[1].contains("UID=dos;"));
 
     PonerParametro(carpeta, "MYSQL", "BaseDatos", "una", "");
-    EXPECT_EQ(Fallo(), "Error:\r\n69, Error al crear rutes online");
+    EXPECT_TRUE(Fallo().startsWith("Error:\r\n69, En instalacion.ini: Error al crear rutes online\r\n"));
 }
 
 TEST_F(Camino, SeMuestraElUltimoFallo) {
     EscribirIni(Ruta("instalacion.ini"), "FTP", "Ruta", "no es hex");
-    EXPECT_TRUE(Fallo().startsWith("Error:\r\n13, [FTP] Ruta"));
+    EXPECT_TRUE(Fallo().startsWith("Error:\r\n13, En instalacion.ini, [FTP] Ruta: "));
     EscribirIni(Ruta("instalacion.ini"), "FTP", "Usuario", "41");
-    EXPECT_TRUE(Fallo().startsWith("Error:\r\n5, [FTP] Usuario"));
+    EXPECT_TRUE(Fallo().startsWith("Error:\r\n5, En instalacion.ini, [FTP] Usuario: "));
+
+    // What quelix.ini holds is at fault only when the installation's value could not be copied into it.
+    EscribirIni(Ruta("quelix.ini"), "FTP", "Usuario", "4");
+    QFile::setPermissions(Ruta("quelix.ini"), QFile::ReadOwner);
+    EXPECT_TRUE(
+        Fallo().startsWith("Error:\r\n5, En quelix.ini, que no se ha podido escribir, [FTP] Usuario: "));
     BorrarArchivo(Ruta("instalacion.ini"));
-    EXPECT_TRUE(Fallo().contains("Falta la clave"));
+    EXPECT_TRUE(Fallo().startsWith("Error:\r\n53, En instalacion.ini: falta el archivo\r\n"));
 }
 
 } // namespace

@@ -15,6 +15,7 @@ namespace ostrane {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
 
@@ -104,6 +105,33 @@ TEST_F(MotorInformesTest, ABrokenTemplateFailsAndDoesNotHarmTheNext) {
     const Encargo borrada = Modulo(sana);
     BorrarArchivo(borrada.Plantilla);
     EXPECT_THROW(motor.Componer(borrada), Error);
+}
+
+TEST_F(MotorInformesTest, WhatFallsOffThePageOrIntoTheStampsCornerFailsTheTemplateSayingWhereItWas) {
+    for (const auto& [dibujo, mensaje] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"lienzo.texto('Suma total', 200, 290, 80, 9);",
+              "El texto «Suma total» queda fuera de la página"},
+             {"lienzo.linea([20, 20, 211, 20]);",
+              "Un trazo queda fuera de la página (página 1, x de 19,9 a 211,1"},
+             {"lienzo.nuevaPagina(); lienzo.rectangulo(100, 270, 50, 10);",
+              "Un trazo entra en la esquina del sello (página 2"},
+             {"lienzo.texto('Firma', 20, lienzo.alto - lienzo.altoSello + 2, 40, 5);",
+              "El texto «Firma» entra en la esquina del sello"},
+             {"lienzo.texto('Arriba', -5, 10, 30, 30, { girado: true });", "El texto «Arriba» queda fuera"},
+         })
+        EXPECT_THAT([&] { motor.Componer(Plantilla(dibujo)); },
+                    testing::ThrowsMessage<Error>(AllOf(HasSubstr("año #1.rpt"), HasSubstr(mensaje))))
+            << dibujo;
+
+    // Up to the edges of the corner, and around it, is allowed; so is an invisible or a blank drawing.
+    const PdfLeido pdf = Leer(Plantilla(R"(
+        const { ancho, alto, anchoSello, altoSello } = lienzo;
+        lienzo.linea([anchoSello, alto - altoSello, anchoSello, alto], { grosor: 0.1 });
+        lienzo.linea([0, alto - altoSello, anchoSello, alto - altoSello], { grosor: 0.1 });
+        lienzo.texto('Página 1 de 1', ancho - 40, alto - 15, 40, 4, { alinear: 'derecha' });
+        lienzo.rectangulo(0, alto - 10, 20, 5, { grosor: 0 });
+        lienzo.texto('', 0, alto - 10, 20, 5);)"));
+    EXPECT_EQ(pdf.Texto(1), "Página 1 de 1");
 }
 
 TEST_F(MotorInformesTest, StopsATemplateThatDoesNotEnd) {

@@ -22,8 +22,14 @@ protected:
         base.Insertar("CabeceraProyecto", {{"IdProyecto", 12}, {"NombreCliente", "Panadería Muñoz"}});
     }
 
-    bool Exportar(const FormularioInforme& formulario, const Peticion& peticion = {.Proyecto = 12}) {
-        return formulario.ImprimirReport(entorno, trabajo, peticion, 0, "  " + Ruta("Temp") + "\\ ");
+    /// Why the file was not written, or "" when it was.
+    std::string Exportar(const FormularioInforme& formulario, const Peticion& peticion = {.Proyecto = 12}) {
+        try {
+            formulario.ImprimirReport(entorno, trabajo, peticion, 0, "  " + Ruta("Temp") + "\\ ");
+            return "";
+        } catch (const Error& fallo) {
+            return fallo.what();
+        }
     }
     QStringList Escritos() const { return ListarArchivos(Ruta("Temp"), "*"); }
 
@@ -31,7 +37,7 @@ protected:
 };
 
 TEST_F(FormularioInformeTest, NamesTheFileAfterProjectAndPageInTheTrimmedFolder) {
-    ASSERT_TRUE(Exportar(frmRptImprimirCerti2));
+    ASSERT_EQ(Exportar(frmRptImprimirCerti2), "");
     EXPECT_EQ(Escritos(), QStringList{Ruta("Temp/12_3_Certificado2.pdf")});
     const PdfLeido pdf(Escritos().front());
     EXPECT_THAT(pdf.Texto(1), AllOf(HasSubstr("Panadería Muñoz"), HasSubstr("Página 3 de 23")));
@@ -53,32 +59,36 @@ TEST_F(FormularioInformeTest, AFormMayHaveItsTemplateBesideTheSupplyLinesAndPara
                                        return QVariantMap{{"Suma", 7.5}};
                                    }};
 
-    ASSERT_TRUE(Exportar(propio, {.Proyecto = 12, .Daz = 4, .Daz2 = 5, .Hoja = 10, .Archivo = "Quelix21"}));
+    ASSERT_EQ(Exportar(propio, {.Proyecto = 12, .Daz = 4, .Daz2 = 5, .Hoja = 10, .Archivo = "Quelix21"}), "");
     const PdfLeido pdf(Ruta("Temp/12_3_Quelix21_10.pdf"));
     EXPECT_TRUE(pdf.Apaisada());
     EXPECT_EQ(pdf.Texto(1), "7,5 kW 4 y 5 Página 3 de 23");
 }
 
-TEST_F(FormularioInformeTest, AFailureIsSilentAndLeavesNoFileNotEvenAnEarlierOne) {
-    ASSERT_TRUE(Exportar(frmRptImprimirCerti1));
+TEST_F(FormularioInformeTest, AFailureNamesItsCauseAndLeavesNoFileNotEvenAnEarlierOne) {
+    ASSERT_EQ(Exportar(frmRptImprimirCerti1), "");
     BorrarArchivo(Ruta("rpt/rptCertificado1.rpt"));
-    EXPECT_FALSE(Exportar(frmRptImprimirCerti1));
-    EscribirArchivo(Ruta("rpt/rptCertificado2.rpt"), "export default informe => informe.nada();");
-    EXPECT_FALSE(Exportar(frmRptImprimirCerti2));
-    EXPECT_FALSE(frmRptImprimirCerti3.ImprimirReport(entorno, trabajo, {}, 1, Ruta("Ninguna")));
+    EXPECT_THAT(Exportar(frmRptImprimirCerti1),
+                AllOf(HasSubstr("No se encuentra la plantilla"), HasSubstr("rpt/rptCertificado1.rpt")));
+    EscribirArchivo(Ruta("rpt/rptCertificado2.rpt"), "export default informe => {\n    informe.nada();\n};");
+    EXPECT_THAT(Exportar(frmRptImprimirCerti2),
+                HasSubstr("tiene un error en la línea 2 de rptCertificado2.rpt: TypeError"));
+    EscribirArchivo(Ruta("rpt/rptCertificado3.rpt"),
+                    "export default informe => informe.lienzo.nuevaPagina();");
+    EXPECT_EQ(Exportar(frmRptImprimirCerti3),
+              "La plantilla rptCertificado3.rpt ha salido con 2 páginas en lugar de 1");
+    EXPECT_THROW(frmRptImprimirCerti4.ImprimirReport(entorno, trabajo, {}, 1, Ruta("Ninguna")), Error);
     EXPECT_THAT(Escritos(), IsEmpty());
 
-    EXPECT_TRUE(Exportar(frmRptImprimirCerti3));
+    EXPECT_EQ(Exportar(frmRptImprimirCerti4), "");
     daz.Cerrar();
-    EXPECT_FALSE(Exportar(frmRptImprimirCerti3));
+    EXPECT_NE(Exportar(frmRptImprimirCerti4), "");
     EXPECT_THAT(Escritos(), IsEmpty());
 }
 
-TEST_F(FormularioInformeTest, SomeFormsHandTheirFailureToTheCaller) {
+TEST_F(FormularioInformeTest, ThePreviewOfSomeFormsShowsItsFailure) {
     for (const QString& plantilla : ListarArchivos(Ruta("rpt"), "*.rpt"))
         BorrarArchivo(plantilla);
-    EXPECT_THROW(Exportar(frmRptImprimirCertiEmpresa), Error);
-    EXPECT_FALSE(Exportar(frmRptImprimirSoli1));
     EXPECT_THROW(frmRptImprimirSoli1.Cargar_Report(entorno, trabajo, {}), Error);
     EXPECT_TRUE(Mando(*frmRptImprimirCerti1.Cargar_Report(entorno, trabajo, {})).Visible("CRViewer1"));
 }

@@ -68,8 +68,10 @@ TEST_F(BaseAntigua, LaLineaSecundariaEsperaAQueSuCopiaSalgaBien) {
 TEST_F(BaseAntigua, LasViasSalenDeSuArchivoLineaALinea) {
     const std::pair<QByteArray, QString> casos[] = {
         {"", "gta.=Glorieta p.=Paseo pl.=Plaza"},
-        {"\"a\";\"Cam\xED\";sobra\r\n\r\na;Repetida\r\nb\r\npl.;Plazuela\r\nx')--;paseo\r\n",
-         "a=Camí b=nada gta.=Glorieta pl.=Plazuela x')--=paseo"},
+        {"\"a\";\"Cam\xED\";sobra\r\n\r\na;Repetida\r\nb\r\nc;Ronda d\x92"
+         "en Mig \x96 Sud\r\n"
+         "pl.;Plazuela\r\nx')--;paseo\r\n",
+         "a=Camí b=nada c=Ronda d’en Mig – Sud gta.=Glorieta pl.=Plazuela x')--=paseo"},
     };
     for (const auto& [archivo, vias] : casos) {
         base.Ejecutar("DROP TABLE IF EXISTS Vias");
@@ -78,6 +80,13 @@ TEST_F(BaseAntigua, LasViasSalenDeSuArchivoLineaALinea) {
         Actualizar();
         EXPECT_EQ(Listar("Id || '=' || IFNULL(Nombre, 'nada')", "Vias ORDER BY Id"), vias);
     }
+}
+
+TEST_F(BaseAntigua, UnaBaseQueNoEsDeProyectosNoSeToca) {
+    base.Ejecutar("DROP TABLE CabeceraProyecto");
+    const QByteArray antes = LeerArchivo(Ruta("antigua.mdb"));
+    Actualizar();
+    EXPECT_TRUE(LeerArchivo(Ruta("antigua.mdb")) == antes);
 }
 
 } // namespace

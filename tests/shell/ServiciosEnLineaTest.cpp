@@ -37,11 +37,45 @@ TEST_F(EnLinea, DeFabricaNoHayMensajeNiActualizacion) {
                             "Atención, para poder actualizar es necesario tener conexión a Internet ..."}));
 }
 
-TEST_F(EnLinea, SinParametrosOSinDriverElProgramaTermina) {
-    EscribirIni(Ruta("instalacion.ini"), "FTP", "Ruta", "");
-    EXPECT_FALSE(Arrancar());
-    EXPECT_EQ(guion.Tomar().Titulo, "Error AbrirCamino");
+TEST_F(EnLinea, UnosAjustesEnLineaDanadosSoloApaganLosServicios) {
+    const ServidorMensajes servidor(carpeta);
+    servidor.Publicar("'Hola', 0, 0", "2.42");
+    const QByteArray instalacion = LeerArchivo(Ruta("instalacion.ini"));
+    const QByteArray quelix = LeerArchivo(Ruta("quelix.ini"));
+    const auto poner = [this](const char* seccion, const char* clave, const char* valor) {
+        return [=, this] { EscribirIni(Ruta("instalacion.ini"), seccion, clave, valor); };
+    };
+    const std::pair<std::function<void()>, const char*> casos[] = {
+        {[this] { BorrarArchivo(Ruta("instalacion.ini")); }, "53, En instalacion.ini: falta el archivo"},
+        {poner("FTP", "Usuario", "7EF906A23B4C"),
+         "5, En instalacion.ini, [FTP] Usuario: El valor falta o no está cifrado"},
+        {poner("FTP", "Ruta", "75EF01Z3"),
+         "13, En instalacion.ini, [FTP] Ruta: El texto cifrado no es hexadecimal"},
+        {[this] {
+             EscribirArchivo(Ruta("quelix.ini"),
+                             QByteArray("[BASE DE DATOS]\nRutaDazBD=TarvelC\\Daz.mdb\n").append('\0'));
+         },
+         "5, En quelix.ini, que no se ha podido escribir, [FTP] Password: "},
+    };
+    for (const auto& [danar, dice] : casos) {
+        SCOPED_TRACE(dice);
+        EscribirArchivo(Ruta("instalacion.ini"), instalacion);
+        EscribirArchivo(Ruta("quelix.ini"), quelix);
+        danar();
 
+        ASSERT_TRUE(Arrancar());
+        const Guion::Aviso aviso = guion.Tomar();
+        EXPECT_EQ(aviso.Titulo, "Error AbrirCamino");
+        EXPECT_TRUE(aviso.Texto.startsWith(QString("Error:\r\n") + dice)) << qPrintable(aviso.Texto);
+        EXPECT_TRUE(
+            aviso.Texto.endsWith("Los servicios en línea quedan desactivados hasta el próximo arranque."));
+        EXPECT_EQ(Principal()->windowTitle(), "Ostrane   v 2.41");
+        Principal().Pulsar("Actualitzar");
+        EXPECT_TRUE(guion.Tomar().Texto.endsWith("es necesario tener conexión a Internet ..."));
+    }
+}
+
+TEST_F(EnLinea, SinDriverElProgramaTermina) {
     BorrarArchivo(Ruta("System/kolodbc5s.lib"));
     BorrarArchivo(Ruta("quelix.ini"));
     EXPECT_FALSE(Arrancar());

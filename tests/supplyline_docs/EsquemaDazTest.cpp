@@ -3,12 +3,14 @@
 #include "support/Edificio.h"
 #include "support/Prueba.h"
 
+#include <gmock/gmock.h>
+
 namespace ostrane {
 namespace {
 
 class EsquemaDaz : public Prueba {
 protected:
-    bool Preparar(int idDaz) { return PrepararEsquemaDAZ(guion, daz, idDaz); }
+    void Preparar(int idDaz) { PrepararEsquemaDAZ(daz, idDaz); }
 
     /// What the diagram of a line would read at one position.
     Valores Posicion(int idDaz, int posicion) {
@@ -29,7 +31,7 @@ TEST_F(EsquemaDaz, PutsEachMeterAtItsPositionAndClearsTheRest) {
     daz.EjecutarGuion("UPDATE Contador SET IdContador = 53 WHERE IdContador = 1;"
                       "UPDATE Contador SET TipoContador = 6 WHERE IdContador = 3");
 
-    ASSERT_TRUE(Preparar(7));
+    Preparar(7);
     EXPECT_EQ(Posicion(7, 0), (Valores{"FINCA7-00", "2x16+16TT", 0.5, 40, "40/30", "Ascensor"}));
     EXPECT_EQ(Posicion(7, 1), libre);
     EXPECT_EQ(Posicion(7, 2)[2], Valor());
@@ -37,21 +39,26 @@ TEST_F(EsquemaDaz, PutsEachMeterAtItsPositionAndClearsTheRest) {
     EXPECT_EQ(Posicion(7, 53), (Valores{"FINCA7-01", "2x16+16TT", 7.36, 40, "40/30", Valor()}));
 
     Edificio(daz, 8);
-    ASSERT_TRUE(Preparar(8));
+    Preparar(8);
     EXPECT_EQ(Posicion(8, 0), libre);
     EXPECT_EQ(Posicion(7, 0), Valores(6)) << "the meters of one line never show on another";
 }
 
-TEST_F(EsquemaDaz, ReportsAFailureAndWritesNothing) {
+TEST_F(EsquemaDaz, AMeterThatCannotBeDrawnIsNamedAndNothingIsWritten) {
     Edificio(daz, 7).Anadir(Edificio::Vivienda, {}, 2);
-    for (const char* sabotaje :
-         {"UPDATE Contador SET IdContador = 54 WHERE IdContador = 1",
-          "DELETE FROM Vivenda WHERE SubTipoContador = 1", "UPDATE Contador SET SubTipoContador = NULL",
-          "DELETE FROM TempComenContador"}) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"UPDATE Contador SET IdContador = 54 WHERE IdContador = 1",
+         "Línea de enlace 7. El contador nº 55 no tiene sitio en el esquema"},
+        {"DELETE FROM Vivenda WHERE SubTipoContador = 1",
+         "Línea de enlace 7. El contador nº 2 sirve a un suministro que ya no existe"},
+        {"UPDATE Contador SET SubTipoContador = NULL WHERE IdContador = 1",
+         "Línea de enlace 7. El contador nº 2 no dice a qué suministro sirve"},
+        {"DELETE FROM TempComenContador", "Falta la fila de la tabla TempComenContador"},
+    };
+    for (const auto& [sabotaje, causa] : casos) {
         const Transaccion deshacer(daz);
         daz.Ejecutar(sabotaje);
-        EXPECT_FALSE(Preparar(7)) << sabotaje;
-        EXPECT_EQ(guion.TomarError(), "Modulo auxiliar");
+        EXPECT_THAT([&] { Preparar(7); }, testing::ThrowsMessage<Error>(testing::StrEq(causa))) << sabotaje;
         EXPECT_EQ(daz.Escalar("SELECT idlga FROM TempTipoContador"), 0);
     }
 }

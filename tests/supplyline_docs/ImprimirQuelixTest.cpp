@@ -19,9 +19,9 @@ protected:
 TEST_F(ImprimirQuelix, NumbersAndRecordsEachSheet) {
     trabajo.NumPagina = 3;
     peticion.Archivo = "Quelix21";
-    EXPECT_TRUE(ImprimirQuelix2(entorno, trabajo, peticion, 1, salida + ' ', 2));
-    EXPECT_TRUE(ImprimirQuelix3(entorno, trabajo, peticion, 1, salida, 0));
-    EXPECT_TRUE(ImprimirQuelix5(entorno, trabajo, peticion, 1, salida, 1));
+    ImprimirQuelix2(entorno, trabajo, peticion, 1, salida + ' ', 2);
+    ImprimirQuelix3(entorno, trabajo, peticion, 1, salida, 0);
+    ImprimirQuelix5(entorno, trabajo, peticion, 1, salida, 1);
 
     EXPECT_EQ(Anotados(), (QStringList{"12_4_Quelix21_1.pdf", "12_5_Quelix21_2.pdf", "12_6_Quelix5_1.pdf"}));
     EXPECT_THAT(trabajo.ListaPdf, Each(Truly(ExisteArchivo)));
@@ -38,12 +38,12 @@ TEST_F(ImprimirQuelix, FillsTheDerivationsOfItsOwnLine) {
 
 TEST_F(ImprimirQuelix, TellsItsCallerOfAFailure) {
     Edificio(daz, 7).Anadir(Edificio::Garaje, {}, 2).Anadir(Edificio::Garaje, {{"Watts", Valor()}}, 3);
-    EXPECT_THROW((void)ImprimirQuelix4(entorno, trabajo, peticion, 1, salida, 3), Error);
+    EXPECT_THROW(ImprimirQuelix4(entorno, trabajo, peticion, 1, salida, 3), Error);
     EXPECT_EQ(Anotados(), QStringList{"12_1_Doc_1.pdf"});
 
     BorrarArchivo(Ruta("rpt/rptQuelix2.rpt"));
-    EXPECT_FALSE(ImprimirQuelix2(entorno, trabajo, peticion, 1, " ", 2));
-    EXPECT_EQ(trabajo.NumPagina, 3);
+    EXPECT_THROW(ImprimirQuelix2(entorno, trabajo, peticion, 1, " ", 2), Error);
+    EXPECT_EQ(trabajo.NumPagina, 2) << "the loop stops at the sheet that fails";
     EXPECT_EQ(trabajo.ListaPdf.size(), 1) << "printed sheets are not recorded";
 }
 

@@ -42,12 +42,25 @@ TEST_F(Paginas, GivesTheDiagramsFourDifferentialsAPageAndAPageToEachSubPanel) {
     EXPECT_EQ(Total({.CopiasElec2 = 1}), 1);
 
     AnadirCircuitos(5, 1);
+    // Header rows without a rated circuit, as converted databases have them, have no diagram and no page.
     base.EjecutarGuion(
-        "INSERT INTO CabeceraSubcuadroIga (IdProyecto, SubCuadro) VALUES (1, 0), (1, 4), (1, 7), (2, 0);"
-        "INSERT INTO CabeceraSubcuadro (IdProyecto, IdDiferencial, Disjuntor) VALUES (1, 0, 0), (1, 3, 25)");
-    EXPECT_EQ(Total({.CopiasElec2 = 1}), 6);
+        "INSERT INTO CabeceraSubcuadroIga (IdProyecto, SubCuadro, Disjuntor) VALUES"
+        " (1, 0, 25), (1, 4, 25), (1, 7, 25), (1, 6, 25), (2, 0, 25);"
+        "INSERT INTO SubcuadroIga (IdProyecto, SubCuadro, IdDiferencial, IdPia, Disjuntor) VALUES"
+        " (1, 0, 0, 1, 10), (1, 0, 0, 2, 16), (1, 4, 1, 1, 10), (1, 7, 0, 1, 10), (1, 6, 0, 1, 0),"
+        " (1, 9, 0, 1, 10), (2, 0, 0, 1, 10);"
+        "INSERT INTO CabeceraSubcuadro (IdProyecto, IdDiferencial, Disjuntor) VALUES (1, 0, 0), (1, 3, 25),"
+        " (1, 8, 25), (1, 12, 25);"
+        "INSERT INTO Subcuadro (IdProyecto, IdDiferencial, IdDiferencialSub, IdPia, Disjuntor) VALUES"
+        " (1, 3, 0, 1, 10)");
+    EXPECT_EQ(SubcuadrosIgaImpresos(base, 1), (std::vector{0, 4, 7}));
+    EXPECT_EQ(SubcuadrosImpresos(base, 1), (std::vector{3, 8}));
+    EXPECT_EQ(Total({.CopiasElec2 = 1}), 7);
     EXPECT_EQ(paginas,
-              (PaginasDocumentos{.PaginasEsquema = 2, .PaginasSubcuadrosIga = 3, .PaginasSubcuadros = 1}));
+              (PaginasDocumentos{.PaginasEsquema = 2, .PaginasSubcuadrosIga = 3, .PaginasSubcuadros = 2}));
+
+    base.Ejecutar("DELETE FROM Subcuadro");
+    EXPECT_EQ(SubcuadrosImpresos(base, 1), std::vector<int>()) << "without a rated circuit in any of them";
 }
 
 TEST_F(Paginas, KeepsTheTwoSupplyLinesApart) {

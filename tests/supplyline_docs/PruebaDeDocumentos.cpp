@@ -39,7 +39,7 @@ PruebaDeDocumentos::Juego PruebaDeDocumentos::Todos() {
 
     const std::array esquema{&frmRptImprimirEsquemaDaz, &frmRptImprimirEsquemaDaz2,
                              &frmRptImprimirEsquemaDaz3};
-    EXPECT_TRUE(PrepararEsquemaDAZ(guion, daz, peticion.Daz));
+    PrepararEsquemaDAZ(daz, peticion.Daz);
     for (int i = 0; i < trabajo.PaginasDocumentos.PaginasEsquemaDaz1; ++i)
         juego.Esquema.push_back(Documento(*esquema.at(i)));
 
@@ -59,7 +59,7 @@ std::string PruebaDeDocumentos::Documento(const FormularioInforme& formulario, i
 Textos PruebaDeDocumentos::Hojas(decltype(ImprimirQuelix2) bucle, int hojas) {
     int pagina = trabajo.NumPagina;
     trabajo.ListaPdf.clear();
-    EXPECT_TRUE(bucle(entorno, trabajo, peticion, 1, salida, hojas));
+    bucle(entorno, trabajo, peticion, 1, salida, hojas);
     EXPECT_EQ(trabajo.ListaPdf.size(), hojas);
     Textos textos;
     for (const QString& ruta : trabajo.ListaPdf)

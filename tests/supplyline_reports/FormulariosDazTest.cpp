@@ -12,7 +12,7 @@ namespace {
 class FormulariosDaz : public Prueba {
 protected:
     PdfLeido Exportar(const FormularioInforme& formulario, const QString& nombre) {
-        EXPECT_TRUE(formulario.ImprimirReport(entorno, trabajo, peticion, 1, Ruta("Temp")));
+        EXPECT_NO_THROW(formulario.ImprimirReport(entorno, trabajo, peticion, 1, Ruta("Temp")));
         return PdfLeido(Ruta("Temp/57_9_" + nombre + ".pdf"));
     }
 

@@ -6,6 +6,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
 
 namespace ostrane {
 namespace {
@@ -19,8 +26,41 @@ QString NombreReal(const QString& carpeta, const QString& nombre) {
     return nombre;
 }
 
+constexpr const char* CodigoOccidental = "windows-1252";
+
 Error Inaccesible(const QString& verbo, const QString& ruta) {
     return Error(Error::ArchivoInaccesible, "No se ha podido " + verbo + " " + ruta);
+}
+
+/// What a folder's failure to take a file means to the user.
+Error SinSitio(int causa, const QString& carpeta) {
+    switch (causa) {
+    case ENOSPC:
+    case EDQUOT:
+        return Error(Error::ArchivoInaccesible, "No queda espacio en la carpeta " + carpeta);
+    case ENOENT:
+    case ENOTDIR:
+        return Error(Error::ArchivoNoEncontrado, "No existe la carpeta " + carpeta);
+    default:
+        return Error(Error::ArchivoInaccesible, "No se puede escribir en la carpeta " + carpeta);
+    }
+}
+
+bool EscribirTodo(int fd, const QByteArray& contenido) {
+    for (qsizetype hecho = 0; hecho < contenido.size();) {
+        const ssize_t escrito = ::write(fd, contenido.constData() + hecho, contenido.size() - hecho);
+        if (escrito < 0 && errno != EINTR)
+            return false;
+        hecho += std::max<ssize_t>(escrito, 0);
+    }
+    return ::fsync(fd) == 0;
+}
+
+/// A name in the folder that nothing else uses.
+QByteArray NombreLibre(const QByteArray& carpeta, const QByteArray& nombre) {
+    static unsigned contador = 0;
+    return carpeta + "/." + nombre + QByteArray::number(::getpid()) + '-' + QByteArray::number(++contador) +
+           ".tmp";
 }
 
 } // namespace
@@ -83,6 +123,49 @@ void EscribirArchivo(const QString& ruta, const QByteArray& contenido) {
         throw Inaccesible("escribir el archivo", ruta);
 }
 
+void ReemplazarArchivo(const QString& carpeta, const QString& nombre, const QByteArray& contenido) {
+    const QString real = ResolverRuta(carpeta);
+    const QFileInfo informacion(real);
+    if (!informacion.isDir())
+        throw SinSitio(ENOENT, carpeta);
+    // The mode is looked at too, because the administrator may write anywhere.
+    if (!(informacion.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)))
+        throw SinSitio(EACCES, carpeta);
+    const QByteArray destino = QFile::encodeName(real);
+    const QByteArray final = destino + '/' + QFile::encodeName(nombre);
+    QByteArray temporal = NombreLibre(destino, QFile::encodeName(nombre));
+
+    // Unnamed until it is complete, so that not even a killed process leaves it behind.
+    int fd = ::open(destino.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    const bool anonimo = fd >= 0;
+    if (!anonimo && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        throw SinSitio(errno, carpeta);
+    if (!anonimo && (fd = ::open(temporal.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644)) < 0)
+        throw SinSitio(errno, carpeta);
+    bool nombrado = !anonimo;
+
+    int causa = 0; // of the first step that failed
+    const auto paso = [&](bool bien) {
+        if (!bien && causa == 0)
+            causa = errno ? errno : EIO;
+        return causa == 0;
+    };
+    if (paso(EscribirTodo(fd, contenido)) && anonimo) {
+        const QByteArray propio = "/proc/self/fd/" + QByteArray::number(fd);
+        nombrado = paso(
+            ::linkat(AT_FDCWD, propio.constData(), AT_FDCWD, temporal.constData(), AT_SYMLINK_FOLLOW) == 0);
+    }
+    paso(::close(fd) == 0);
+    // rename() replaces the entry itself: a link of that name goes, and what it pointed at stays.
+    if (causa == 0)
+        paso(::rename(temporal.constData(), final.constData()) == 0);
+    if (causa != 0) {
+        if (nombrado)
+            ::unlink(temporal.constData());
+        throw SinSitio(causa, carpeta);
+    }
+}
+
 void BorrarArchivo(const QString& ruta) {
     const QString real = ResolverRuta(ruta);
     if (QFileInfo::exists(real) && !QFile::remove(real))
@@ -100,7 +183,17 @@ bool EsUtf8(const QByteArray& contenido) {
 }
 
 QString DecodificarTexto(const QByteArray& contenido) {
-    return EsUtf8(contenido) ? QString::fromUtf8(contenido) : QString::fromLatin1(contenido);
+    return EsUtf8(contenido) ? QString::fromUtf8(contenido) : QStringDecoder(CodigoOccidental)(contenido);
+}
+
+QByteArray CodificarTexto(const QString& texto, const QByteArray& anterior) {
+    if (!EsUtf8(anterior)) {
+        QStringEncoder occidental(CodigoOccidental);
+        const QByteArray codificado = occidental(texto);
+        if (!occidental.hasError() && QStringDecoder(CodigoOccidental)(codificado) == texto)
+            return codificado;
+    }
+    return texto.toUtf8();
 }
 
 } // namespace ostrane

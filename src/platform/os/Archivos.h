@@ -25,14 +25,23 @@ QByteArray LeerArchivo(const QString& ruta);
 /// Writes the file whole under another name, then renames it. Throws, leaving what was there, when it cannot.
 void EscribirArchivo(const QString& ruta, const QByteArray& contenido);
 
+/// Puts a file named exactly `nombre` in `carpeta`, in the place of whatever entry had that name, a link
+/// included, and never writes where a link points. The content is written whole in the same folder first,
+/// out of sight, and then takes the name in one step: a failure, or the end of the process, leaves the folder
+/// as it was. Throws, naming the folder, when it cannot be written or is full.
+void ReemplazarArchivo(const QString& carpeta, const QString& nombre, const QByteArray& contenido);
+
 /// Deletes the file when it exists. Throws when it is still there afterwards.
 void BorrarArchivo(const QString& ruta);
 
 /// Creates the folder unless something of that name exists. Throws when it cannot.
 void CrearCarpeta(const QString& ruta);
 
-/// Text files come in UTF-8 or, from older installations, in the Western 8-bit code page.
+/// Text files come in UTF-8 or, from older installations, in the Western 8-bit code page of Windows.
 bool EsUtf8(const QByteArray& contenido);
 QString DecodificarTexto(const QByteArray& contenido);
+/// In the encoding of `anterior`, what the file held before: in the 8-bit code page when that was not UTF-8
+/// and the text fits it, otherwise in UTF-8.
+QByteArray CodificarTexto(const QString& texto, const QByteArray& anterior);
 
 } // namespace ostrane

@@ -53,9 +53,7 @@ QStringList Lineas(const QByteArray& contenido) {
 /// Keeps the line ends and, as long as the text fits it, the encoding of the file as it was.
 QByteArray Componer(const QStringList& lineas, const QByteArray& anterior) {
     const QString salto = anterior.contains("\r\n") ? "\r\n" : "\n";
-    const QString texto = lineas.join(salto) + salto;
-    const QByteArray latino = texto.toLatin1();
-    return !EsUtf8(anterior) && QString::fromLatin1(latino) == texto ? latino : texto.toUtf8();
+    return CodificarTexto(lineas.join(salto) + salto, anterior);
 }
 
 } // namespace

@@ -2,7 +2,11 @@
 
 #include "platform/os/Archivos.h"
 #include "platform/os/Error.h"
+#include "platform/pdf/PaginaSuelta.h"
 
+#include <QImage>
+
+#include <poppler-qt6.h>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -53,6 +57,39 @@ QByteArray ConSusCamposPintados(const QByteArray& contenido) {
     return Escribir(pdf);
 }
 
+/// Whether the page draws nothing in the rectangle of that size at its lower left corner.
+bool EsquinaLibre(const Poppler::Page& pagina, const QSizeF& esquina) {
+    constexpr double Escala = 2; // pixels to the point: a hairline still blackens one
+    const QImage imagen = pagina.renderToImage(72 * Escala, 72 * Escala, 0,
+                                               int((pagina.pageSizeF().height() - esquina.height()) * Escala),
+                                               int(esquina.width() * Escala), int(esquina.height() * Escala));
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            if (qGray(imagen.pixel(x, y)) < 250)
+                return false;
+    return true;
+}
+
+/// Shrinks what the page draws, about the middle of its top edge, until it leaves a strip of that height
+/// free along the bottom.
+void DejarLibre(QPDF& pdf, QPDFPageObjectHelper& pagina, double alto) {
+    constexpr double Holgura = 72 / 25.4; // a millimetre between the page's drawing and the stamp
+    const auto caja = pagina.getCropBox().getArrayAsRectangle();
+    const double ancho = caja.urx - caja.llx,
+                 escala = (caja.ury - caja.lly - alto - Holgura) / (caja.ury - caja.lly);
+    const double lado = ancho * (1 - escala) / 2;
+    QPDFObjectHandle dibujo = pdf.makeIndirectObject(pagina.getFormXObjectForPage());
+    // Read now: it would otherwise be read as it is written, from the contents that replace it below.
+    const auto datos = dibujo.getStreamData(qpdf_dl_all);
+    dibujo.replaceStreamData(std::string(reinterpret_cast<const char*>(datos->getBuffer()), datos->getSize()),
+                             QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+    const std::string contenido = pagina.placeFormXObject(
+        dibujo, "/Pagina", {caja.llx + lado, caja.lly + alto + Holgura, caja.urx - lado, caja.ury});
+    pagina.getObjectHandle().replaceKey("/Resources", QPDFObjectHandle::parse("<< /XObject << >> >>"));
+    pagina.getObjectHandle().getKey("/Resources").getKey("/XObject").replaceKey("/Pagina", dibujo);
+    pagina.getObjectHandle().replaceKey("/Contents", pdf.newStream(contenido));
+}
+
 } // namespace
 
 struct UnionPdf::Estado {
@@ -79,6 +116,38 @@ void UnionPdf::Anadir(const QString& ruta) {
     });
 }
 
+int UnionPdf::Paginas() const {
+    return static_cast<int>(QPDFPageDocumentHelper(estado_->Salida).getAllPages().size());
+}
+
+void UnionPdf::Rotular(int pagina, const std::function<void(QPainter&, QSizeF)>& pintar) {
+    ConQpdf("No se puede rotular el PDF", [&] {
+        QPDF& salida = estado_->Salida;
+        QPDFPageObjectHelper destino = QPDFPageDocumentHelper(salida).getAllPages().at(pagina);
+        destino.flattenRotation();
+        const auto caja = destino.getCropBox().getArrayAsRectangle();
+        const QSizeF tamano(caja.urx - caja.llx, caja.ury - caja.lly);
+        const QByteArray capa = PintarPaginaSuelta(tamano, [&](QPainter& pintor) { pintar(pintor, tamano); });
+
+        QPDF origen;
+        QPDFPageObjectHelper dibujo = LeerPaginas(origen, capa).front();
+        const QPDFObjectHandle forma = salida.copyForeignObject(dibujo.getFormXObjectForPage());
+        QPDFObjectHandle recursos = destino.getAttribute("/Resources", true);
+        if (!recursos.isDictionary())
+            destino.getObjectHandle().replaceKey("/Resources", recursos = QPDFObjectHandle::newDictionary());
+        if (!recursos.getKey("/XObject").isDictionary())
+            recursos.replaceKey("/XObject", QPDFObjectHandle::newDictionary());
+        int sufijo = 0;
+        const std::string nombre = recursos.getUniqueResourceName("/Rotulo", sufijo);
+        recursos.getKey("/XObject").replaceKey(nombre, forma);
+        // Wrapped, so that a state that the page leaves set does not move the drawing.
+        destino.addPageContents(QPDFObjectHandle::newStream(&salida, "q\n"), true);
+        destino.addPageContents(
+            QPDFObjectHandle::newStream(&salida, "\nQ\n" + destino.placeFormXObject(forma, nombre, caja)),
+            false);
+    });
+}
+
 void UnionPdf::Estampar(const QByteArray& sello) {
     ConQpdf("No se puede sellar el PDF", [&] {
         QPDF& salida = estado_->Salida;
@@ -87,8 +156,19 @@ void UnionPdf::Estampar(const QByteArray& sello) {
         const auto tamano = dibujo.getMediaBox().getArrayAsRectangle();
         const QPDFObjectHandle aspecto = salida.copyForeignObject(dibujo.getFormXObjectForPage());
 
-        for (QPDFPageObjectHelper& pagina : QPDFPageDocumentHelper(salida).getAllPages()) {
+        auto paginas = QPDFPageDocumentHelper(salida).getAllPages();
+        for (QPDFPageObjectHelper& pagina : paginas)
             pagina.flattenRotation(); // so that the corner is the one that the reader sees
+        // Our own pages keep the corner free; an attached one may not.
+        const QByteArray escrito = Escribir(salida);
+        const auto vista = Poppler::Document::loadFromData(escrito);
+        if (!vista || vista->numPages() != int(paginas.size()))
+            throw std::runtime_error("no se puede leer lo que ha compuesto");
+        for (int i = 0; i < vista->numPages(); ++i)
+            if (!EsquinaLibre(*vista->page(i), {tamano.urx, tamano.ury}))
+                DejarLibre(salida, paginas[i], tamano.ury);
+
+        for (QPDFPageObjectHelper& pagina : paginas) {
             const auto caja = pagina.getCropBox().getArrayAsRectangle();
             auto nota =
                 QPDFObjectHandle::parse("<< /Type /Annot /Subtype /Stamp /F 4 /Contents () /AP << >> >>");

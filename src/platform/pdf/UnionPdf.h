@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+class QPainter;
 
 namespace ostrane {
 
@@ -15,8 +19,14 @@ public:
     /// Appends every page of the file, which is not needed afterwards. Its form fields and signatures, which
     /// could not hold in another file, become part of the drawing. Throws when it is no sound PDF.
     void Anadir(const QString& ruta);
+    /// The pages so far.
+    int Paginas() const;
+    /// Draws over a page so far, counted from 0, as part of its content. `pintar` paints in points from the
+    /// top left corner of the page as it is seen, whose size it is given.
+    void Rotular(int pagina, const std::function<void(QPainter&, QSizeF)>& pintar);
     /// Puts a printable stamp annotation on the lower left corner of every page so far. `sello` is a PDF
-    /// whose one page is the stamp's look and size.
+    /// whose one page is the stamp's look and size. A page that draws anything there is shrunk to leave a
+    /// strip of the stamp's height free along its bottom.
     void Estampar(const QByteArray& sello);
     /// Writes the file whole or not at all; throws in the second case.
     void Guardar(const QString& ruta);

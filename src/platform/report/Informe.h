@@ -36,6 +36,7 @@ using Pagina = std::vector<std::variant<Figura, Rotulo>>;
 /// serves the PDF file, the printer and the preview.
 struct Informe {
     QString Titulo;
+    QString Plantilla; ///< the file that drew it
     QPageLayout::Orientation Orientacion = QPageLayout::Portrait;
     std::vector<Pagina> Paginas;
 

@@ -12,6 +12,18 @@ namespace {
 constexpr int MaximoDeLlamadas = 200'000;
 constexpr double SinLimite = 1e9;
 constexpr double BaseBajoElCentro = 0.35; ///< where the baseline lies in a line, in sizes of the letter
+constexpr double Ascendente = 0.75;       ///< how far the ink of a line rises above its baseline, and falls
+constexpr double Descendente = 0.22;      ///< below it, in sizes of the letter
+constexpr double Tolerancia = 0.05;       ///< mm that a stroke may touch an edge by
+
+QString Medida(double mm) {
+    return TextoNumero(std::round(mm * 10) / 10);
+}
+
+/// "Un trazo", "El texto «Suma»": what a message about a misplaced drawing names.
+QString Describir(const QString& que, const QString& texto = {}) {
+    return texto.isEmpty() ? que : QString("%1 «%2»").arg(que, texto.left(40));
+}
 
 /// What is neither a text nor a number is a missing value, and prints nothing.
 QString Legible(const QJSValue& valor) {
@@ -41,8 +53,31 @@ bool Lienzo::Admitir(double sumaDeMedidas) {
     return !fallo;
 }
 
+bool Lienzo::Situar(const QRectF& caja, const QString& que) {
+    const QRectF pagina =
+        QRectF(QPointF(), QSizeF(Ancho(), Alto())).adjusted(-Tolerancia, -Tolerancia, Tolerancia, Tolerancia);
+    const QRectF sello(0, Alto() - AltoSello() + Tolerancia, AnchoSello() - Tolerancia, AltoSello());
+    const QRectF tinta = caja.normalized();
+    const char* fallo = !pagina.contains(tinta)   ? "queda fuera de la página"
+                        : tinta.intersects(sello) ? "entra en la esquina del sello"
+                                                  : nullptr;
+    if (fallo)
+        qjsEngine(this)->throwError(QJSValue::RangeError,
+                                    QString("%1 %2 (página %3, x de %4 a %5 mm, y de %6 a %7 mm)")
+                                        .arg(que, fallo)
+                                        .arg(informe_.Paginas.size())
+                                        .arg(Medida(tinta.left()), Medida(tinta.right()), Medida(tinta.top()),
+                                             Medida(tinta.bottom())));
+    return !fallo;
+}
+
 void Lienzo::Trazar(const QPainterPath& contorno, const Estilo& estilo) {
-    informe_.Paginas.back().emplace_back(Figura{contorno, estilo.Pluma, estilo.Relleno});
+    const bool conTrazo = estilo.Pluma.style() != Qt::NoPen && estilo.Pluma.widthF() > 0;
+    const double mitad = conTrazo ? estilo.Pluma.widthF() / 2 : 0;
+    if (!conTrazo && estilo.Relleno.style() == Qt::NoBrush)
+        return;
+    if (Situar(contorno.boundingRect().adjusted(-mitad, -mitad, mitad, mitad), Describir("Un trazo")))
+        informe_.Paginas.back().emplace_back(Figura{contorno, estilo.Pluma, estilo.Relleno});
 }
 
 void Lienzo::linea(const QJSValue& puntos, const QJSValue& estilo) {
@@ -97,6 +132,14 @@ double Lienzo::texto(const QJSValue& contenido, double x, double y, double ancho
         const double sobra = caja.width() - renglon.Ancho;
         const double sangria = sobra * forma.Reparto.x();
         const qsizetype blancos = forma.Justificado && !renglon.CierraParrafo ? renglon.Texto.count(' ') : 0;
+        const double largo = blancos > 0 ? caja.width() : renglon.Ancho;
+        const QRectF tinta(sangria, base - letra.Cuerpo() * Ascendente, largo,
+                           letra.Cuerpo() * (Ascendente + Descendente));
+        const QRectF enLaPagina =
+            girado ? QRectF(x + tinta.top(), y + alto - tinta.right(), tinta.height(), tinta.width())
+                   : tinta.translated(x, y);
+        if (!Situar(enLaPagina, Describir("El texto", renglon.Texto)))
+            return 0;
         informe_.Paginas.back().emplace_back(
             Rotulo{.Texto = renglon.Texto,
                    .Origen = girado ? QPointF(x + base, y + alto - sangria) : QPointF(x + sangria, y + base),

@@ -6,6 +6,7 @@
 #include "platform/report/Tablas.h"
 
 #include <QJSEngine>
+#include <QUrl>
 
 #include <condition_variable>
 #include <thread>
@@ -66,7 +67,7 @@ public:
         const QJSValue plantilla = Importar(encargo.Plantilla).property("default");
         cargadas_[encargo.Plantilla] = codigo;
 
-        Informe informe{.Orientacion = encargo.Orientacion};
+        Informe informe{.Plantilla = encargo.Plantilla, .Orientacion = encargo.Orientacion};
         Lienzo lienzo(informe, tipografia_);
         Tablas tablas(encargo.Tablas);
         const QJSValue fallo = llamador_.call(
@@ -89,14 +90,17 @@ private:
         return js_.newQObject(&objeto);
     }
 
+    /// Names the template and, where the interpreter tells it, the file and the line of the fault.
     Error Fallo(const QString& ruta, const QJSValue& causa) const {
-        const QString motivo =
-            js_.isInterrupted()
-                ? "no termina"
-                : QString("%1 (%2, línea %3)")
-                      .arg(causa.toString(), causa.property("fileName").toString().section('/', -1),
-                           causa.property("lineNumber").toString());
-        return Error(Error::Documento, "La plantilla " + ruta + " ha fallado: " + motivo);
+        const QString plantilla = "La plantilla " + ruta;
+        if (js_.isInterrupted())
+            return Error(Error::Documento, plantilla + " no termina");
+        const QString archivo = causa.property("fileName").toString();
+        const int linea = causa.property("lineNumber").toInt();
+        QString donde;
+        if (linea > 0 && !archivo.isEmpty())
+            donde = QString(" en la línea %1 de %2").arg(linea).arg(QUrl(archivo).fileName());
+        return Error(Error::Documento, plantilla + " tiene un error" + donde + ": " + causa.toString());
     }
 
     QJSEngine js_;
@@ -113,6 +117,8 @@ MotorInformes::MotorInformes(std::chrono::milliseconds plazo) : plazo_(plazo) {}
 MotorInformes::~MotorInformes() = default;
 
 Informe MotorInformes::Componer(const Encargo& encargo) {
+    if (!ExisteArchivo(encargo.Plantilla))
+        throw Error(Error::ArchivoNoEncontrado, "No se encuentra la plantilla " + encargo.Plantilla);
     const QByteArray codigo = LeerArchivo(encargo.Plantilla);
     // The interpreter is kept only when the template ends well: a failure may leave it in any state.
     std::unique_ptr<Interprete> interprete = std::move(interprete_);
