@@ -123,9 +123,10 @@ export function subcuadros(barra, p, hojasDe) {
     const numeros = texto(p.SubcuadrosIga).split(",").filter(texto).map(Number).sort((a, b) => a - b);
     const grupos = texto(p.ResumenSubcuadros).split(",").filter(texto).map(grupo => grupo.split("X").map(Number));
     const automaticos = grupos.reduce((suma, [cuantos]) => suma + cuantos, 0);
-    const calibres = enumerar(grupos.map(([cuantos, calibre]) =>
-        cuantos > 1 ? `${cuantos} de ${cifra(calibre, "A")}` : cifra(calibre, "A")));
-    const que = automaticos > 1 ? `Automáticos de ${calibres}, uno por subcuadro` : `Automático de ${calibres}`;
+    const que = automaticos > 1
+        ? `Automáticos, uno por subcuadro: ${enumerar(grupos.map(([cuantos, calibre]) =>
+            `${cuantos} de ${cifra(calibre, "A")}`))}`
+        : `Automático de ${cifra(grupos.length ? grupos[0][1] : "", "A")}`;
     const nombre = numeros.length > 1 ? "Subcuadros" : "Subcuadro";
     const paginas = numeros.map(numero => hojasDe.iga(numero - 1)).filter(numero => numero !== null);
     const donde = paginas.length > 1 ? `páginas ${enumerar(paginas)}` : pagina(paginas.length ? paginas[0] : null);

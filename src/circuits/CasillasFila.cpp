@@ -83,6 +83,14 @@ std::vector<std::pair<MotorFilas::Casilla, QWidget*>> CasillasFila::Enlaces() co
     return enlaces;
 }
 
+bool CasillasFila::Contiene(const QWidget* control) const {
+    const auto suyo = [control](const QWidget* casilla) {
+        return casilla && (casilla == control || casilla->isAncestorOf(control));
+    };
+    return suyo(marcoOpciones) || suyo(chk230) || suyo(sustituto) ||
+           std::ranges::any_of(Enlaces(), [&](const auto& enlace) { return suyo(enlace.second); });
+}
+
 std::vector<std::pair<MotorFilas::Opcion, QAbstractButton*>> CasillasFila::Opciones() const {
     using T = TextosFila;
     return {{&T::MonoA400, chk230}, {&T::D133a230Tri, opt133}, {&T::D230a230Tri, opt230Mono}};

@@ -135,6 +135,7 @@ TEST_F(EsquemasTest, EachPanelNamesThePagesOfThePanelsThatItFeedsAndOfTheOneThat
     modelo.Cabecera.DescripcionSpd =
         "Protector combinado de sobretensiones transitorias y permanentes, tipo 1+2, "
         "para redes trifásicas de 400 V";
+    modelo.SubcuadrosIga[4].Disjuntor = 25;
     Preparar();
     // As the document set prints them from page 4: three pages of the main panel, then eight sub-panels of
     // the IGA and twelve of the differentials.
@@ -151,7 +152,7 @@ TEST_F(EsquemasTest, EachPanelNamesThePagesOfThePanelsThatItFeedsAndOfTheOneThat
     EXPECT_THAT(
         cuadro.toStdString(),
         AllOf(Dice("Subcuadros del IGA n.º 1, 2, 3, 4, 5, 6, 7 y 8 páginas 7, 8, 9, 10, 11, 12, 13 y 14"),
-              Dice("Automáticos de 8 de 16 A, uno por subcuadro"), Dice(nombre),
+              Dice("Automáticos, uno por subcuadro: 7 de 16 A y 1 de 25 A"), Dice(nombre),
               Dice("Protector combinado de sobretensiones"), Not(Dice("Protector Protector")),
               Not(Dice("…"))));
     for (int d = 0; d < MaxDiferenciales; ++d)

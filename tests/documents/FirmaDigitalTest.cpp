@@ -21,18 +21,20 @@ using testing::HasSubstr;
 
 constexpr double MmPorPunto = 25.4 / 72;
 
-/// A portrait page with a mark near its top left corner, a landscape one, and an attached certificate of
-/// a company that is ink to its edges.
+/// A portrait page with a mark near its top left corner, a landscape one, and two pages that an attached
+/// certificate of a company might have: one that is ink to its edges, and one with a hairline in the corner.
 class Firma : public PruebaConCarpeta {
 protected:
     Firma() {
         UnionPdf documento;
         const auto marca = [](QPainter& pintor) { pintor.fillRect(100, 100, 10, 10, Qt::black); };
         const auto entera = [](QPainter& pintor) { pintor.fillRect(0, 0, 595, 842, Qt::black); };
+        const auto fina = [](QPainter& pintor) { pintor.drawLine(QPointF(20, 830), QPointF(300, 830)); };
         for (const auto& [tamano, pintar] :
              {std::pair<QSizeF, std::function<void(QPainter&)>>{{595, 842}, marca},
               {{842, 595}, [](QPainter&) {}},
-              {{595, 842}, entera}}) {
+              {{595, 842}, entera},
+              {{595, 842}, fina}}) {
             EscribirArchivo(pdf, PintarPaginaSuelta(tamano, pintar));
             documento.Anadir(pdf);
         }
@@ -108,7 +110,7 @@ TEST_F(Firma, SellaCadaPaginaYCubreTodoElDocumento) {
     const QString texto = Ejecutar("pdftotext", {firmado, "-"}).simplified();
     for (const char* frase :
          {"Firmado Digitalmente por CN=MUÑOZ", "C=ES Empresa: Luz, S.L. Población: Alcalá Fecha: "})
-        EXPECT_EQ(texto.count(frase), 3) << qUtf8Printable(texto);
+        EXPECT_EQ(texto.count(frase), 4) << qUtf8Printable(texto);
 
     EXPECT_EQ(ComprobarConOpenSsl(firmado, pem, Ruta("Temp")), "");
     const QByteArray entero = LeerArchivo(firmado);
@@ -168,9 +170,10 @@ TEST_F(Firma, ElSelloSeImprimeEnteroYNoTapaNada) {
     EXPECT_EQ(retrato.pixelColor(98, 98), QColor(Qt::white));
     EXPECT_EQ(anexo.pixelColor(297, 1), QColor(Qt::black)); // from its top
     EXPECT_EQ(anexo.pixelColor(297, 842 - 75), QColor(Qt::black));
-    for (int y = 842 - 69; y < 842; ++y)
-        for (int x = 0; x < 383; ++x)
-            ASSERT_EQ(anexo.pixelColor(x, y), QColor(Qt::white)) << x << ", " << y;
+    for (const QImage& pagina : {anexo, Dibujo(4)})
+        for (int y = 842 - 69; y < 842; ++y)
+            for (int x = 0; x < 383; ++x)
+                ASSERT_EQ(pagina.pixelColor(x, y), QColor(Qt::white)) << x << ", " << y;
 }
 
 TEST_F(Firma, UnAlmacenProtegidoPideSuClaveCadaVezQueSeAbre) {
@@ -278,7 +281,7 @@ TEST_F(Firma, UnAnexoYaFirmadoGiradoYCifradoNoEstropeaLaFirma) {
     Firmar(almacen, almacen.Listar().at(0));
     Ejecutar("qpdf", {"--check", firmado});
     EXPECT_EQ(usuario.Dictamen(firmado).count("Signature #"), 1);
-    EXPECT_EQ(Ejecutar("pdftotext", {firmado, "-"}).count("Firmado Digitalmente"), 6); // its own stamps stay
+    EXPECT_EQ(Ejecutar("pdftotext", {firmado, "-"}).count("Firmado Digitalmente"), 8); // its own stamps stay
 }
 
 TEST_F(Firma, UnCertificadoRetiradoNoDejaCopia) {

@@ -1,4 +1,6 @@
 #include "editor/frmPrincipal.h"
+#include "editor/frmCopiarProyecto.h"
+#include "editor/frmModEli.h"
 
 #include "model/Almacen.h"
 #include "platform/os/Regional.h"
@@ -261,9 +263,17 @@ TEST_F(Hub, ConNombresLarguisimosCadaVentanaCabeEnLaPantalla) {
                                             {"cmdIgaInstalacion", "frmIgaInstalacion"},
                                             {"cmdSpd", "frmSpd"},
                                             {"cmdDiferencialOpcional", "frmDiferencialOpcional"},
-                                            {"cmdDif_3", "frmDiferencial"},
                                             {"cmdInterruptor_11", "frmInterruptor"}})
         hub.Pulsar(boton, dialogo, revisar(dialogo));
+    hub.Pulsar("cmdDif_3", "frmDiferencial", [&](Mando diferencial) {
+        diferencial.Revisar("frmDiferencial-largo");
+        diferencial.Pulsar("cmdSubcuadro1", "frmSubcuadroPia", [&](Mando alimentador) {
+            alimentador.Revisar("frmSubcuadroPia-largo");
+            alimentador.Pulsar("cmdDifSubPia_0", "frmDiferencialSubPia", revisar("frmDiferencialSubPia"));
+            Cancelar(alimentador);
+        });
+        Cancelar(diferencial);
+    });
     hub.Pulsar("cmdDadesGenerals", "frmDatosGenerales", [&](Mando datos) {
         datos.Revisar("frmDatosGenerales-largo");
         EXPECT_EQ(datos.Texto("txtCategoriaTecnico"), "Especialista");
@@ -277,6 +287,12 @@ TEST_F(Hub, ConNombresLarguisimosCadaVentanaCabeEnLaPantalla) {
         });
         Cancelar(lista);
     });
+
+    // And the lists of the stored projects, which name their owners.
+    frmModEli proyectos(entorno, {});
+    Mando(proyectos).Revisar("frmModEli-largo");
+    frmCopiarProyecto copia(entorno);
+    Mando(copia).Revisar("frmCopiarProyecto-largo");
 }
 
 TEST_F(Hub, EliminarPreguntaYVaciaSoloLoSuyo) {

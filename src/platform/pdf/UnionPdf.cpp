@@ -59,14 +59,17 @@ QByteArray ConSusCamposPintados(const QByteArray& contenido) {
 
 /// Whether the page draws nothing in the rectangle of that size at its lower left corner.
 bool EsquinaLibre(const Poppler::Page& pagina, const QSizeF& esquina) {
-    constexpr double Escala = 2; // pixels to the point: a hairline still blackens one
-    const QImage imagen = pagina.renderToImage(72 * Escala, 72 * Escala, 0,
-                                               int((pagina.pageSizeF().height() - esquina.height()) * Escala),
-                                               int(esquina.width() * Escala), int(esquina.height() * Escala));
-    for (int y = 0; y < imagen.height(); ++y)
-        for (int x = 0; x < imagen.width(); ++x)
-            if (qGray(imagen.pixel(x, y)) < 250)
-                return false;
+    constexpr double Escala = 2; // pixels to the point: without smoothing, a hairline still blackens one
+    const QImage imagen = pagina
+                              .renderToImage(72 * Escala, 72 * Escala, 0,
+                                             int((pagina.pageSizeF().height() - esquina.height()) * Escala),
+                                             int(esquina.width() * Escala), int(esquina.height() * Escala))
+                              .convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < imagen.height(); ++y) {
+        const uchar* fila = imagen.constScanLine(y);
+        if (std::any_of(fila, fila + imagen.width(), [](uchar gris) { return gris < 250; }))
+            return false;
+    }
     return true;
 }
 
@@ -148,6 +151,22 @@ void UnionPdf::Rotular(int pagina, const std::function<void(QPainter&, QSizeF)>&
     });
 }
 
+void UnionPdf::DespejarEsquina(const QSizeF& esquina) {
+    ConQpdf("No se puede despejar la esquina del sello", [&] {
+        QPDF& salida = estado_->Salida;
+        auto paginas = QPDFPageDocumentHelper(salida).getAllPages();
+        for (QPDFPageObjectHelper& pagina : paginas)
+            pagina.flattenRotation(); // so that the corner is the one that the reader sees
+        const QByteArray escrito = Escribir(salida);
+        const auto vista = Poppler::Document::loadFromData(escrito);
+        if (!vista || vista->numPages() != int(paginas.size()))
+            throw std::runtime_error("no se puede leer lo que ha compuesto");
+        for (int i = 0; i < vista->numPages(); ++i)
+            if (!EsquinaLibre(*vista->page(i), esquina))
+                DejarLibre(salida, paginas[i], esquina.height());
+    });
+}
+
 void UnionPdf::Estampar(const QByteArray& sello) {
     ConQpdf("No se puede sellar el PDF", [&] {
         QPDF& salida = estado_->Salida;
@@ -156,19 +175,9 @@ void UnionPdf::Estampar(const QByteArray& sello) {
         const auto tamano = dibujo.getMediaBox().getArrayAsRectangle();
         const QPDFObjectHandle aspecto = salida.copyForeignObject(dibujo.getFormXObjectForPage());
 
-        auto paginas = QPDFPageDocumentHelper(salida).getAllPages();
-        for (QPDFPageObjectHelper& pagina : paginas)
-            pagina.flattenRotation(); // so that the corner is the one that the reader sees
-        // Our own pages keep the corner free; an attached one may not.
-        const QByteArray escrito = Escribir(salida);
-        const auto vista = Poppler::Document::loadFromData(escrito);
-        if (!vista || vista->numPages() != int(paginas.size()))
-            throw std::runtime_error("no se puede leer lo que ha compuesto");
-        for (int i = 0; i < vista->numPages(); ++i)
-            if (!EsquinaLibre(*vista->page(i), {tamano.urx, tamano.ury}))
-                DejarLibre(salida, paginas[i], tamano.ury);
+        DespejarEsquina({tamano.urx, tamano.ury});
 
-        for (QPDFPageObjectHelper& pagina : paginas) {
+        for (QPDFPageObjectHelper& pagina : QPDFPageDocumentHelper(salida).getAllPages()) {
             const auto caja = pagina.getCropBox().getArrayAsRectangle();
             auto nota =
                 QPDFObjectHandle::parse("<< /Type /Annot /Subtype /Stamp /F 4 /Contents () /AP << >> >>");
