@@ -48,6 +48,7 @@ TEST_F(ListaDeProyectos, MuestraElTipoYLaLineaDeCadaProyecto) {
                            "3|R|8|8|100% Luz|Sol|||", "4||||(sin titular)|Oculta|||", "5||9||a_b|Luna|||",
                            "6|R||||Mar|||", "10||||Antiguo|Real|||"}));
     EXPECT_TRUE(mando.Control<Rejilla>("ListView1").isColumnHidden(2));
+    mando.Revisar("ListaProyectos");
     EXPECT_EQ(Elegidos(), QStringList());
     EXPECT_EQ(mando.Foco(), "txtBusqueda");
 }
