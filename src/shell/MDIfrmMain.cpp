@@ -289,7 +289,8 @@ QString MDIfrmMain::QueFaltaParaAbrir(const std::optional<OrdenExterna>& orden, 
     if (!orden->Nuevo && !ExisteProyecto(entorno_.Conexiones.ConexionBD, orden->IdProyecto))
         return QString("No existe el proyecto nº %1").arg(orden->IdProyecto);
     const qint16 idDaz = AEntero16(orden->ProyectoDaz);
-    if (orden->Nuevo && idDaz != 0 && !LeerLinea(entorno_.Conexiones.ConexionDaz, idDaz))
+    if (orden->Nuevo && idDaz != 0 &&
+        !entorno_.Conexiones.ConexionDaz.HayFilas("SELECT 1 FROM DadesDAZ WHERE IdDaz = ?", {idDaz}))
         return "No existe la " + NombreDeLinea(idDaz).toLower();
     return {};
 }
