@@ -185,15 +185,16 @@ private:
         const QString deLinea = QString(" de la línea de enlace %1").arg(idDaz);
         if (elegidos_.CopiasEsquemaDaz > 0) {
             const QString esquema = "Esquema unifilar" + deLinea;
-            Hacer(esquema, [&] {
-                daz_.Ejecutar("UPDATE imprimir SET imprimirDAZ = ? WHERE Id = 1", {idDaz});
-                PrepararEsquemaDAZ(daz_, idDaz);
-            });
-            const std::array hojas = {&frmRptImprimirEsquemaDaz, &frmRptImprimirEsquemaDaz2,
-                                      &frmRptImprimirEsquemaDaz3};
-            for (int hoja = 1; hoja <= paginasEsquema; ++hoja)
-                Documento(esquema, *hojas.at(hoja - 1), DeLinea(linea, "Esquema" + QString::number(hoja)),
-                          elegidos_.CopiasEsquemaDaz);
+            Hacer(esquema,
+                  [&] { daz_.Ejecutar("UPDATE imprimir SET imprimirDAZ = ? WHERE Id = 1", {idDaz}); });
+            // As many pages as its meters need, each made from the work tables filled for it.
+            for (int hoja = 1; hoja <= paginasEsquema; ++hoja) {
+                Hacer(esquema, [&] { PrepararEsquemaDAZ(daz_, idDaz, hoja); });
+                Peticion peticion = DeLinea(linea, "Esquema" + QString::number(hoja));
+                peticion.Hoja = hoja;
+                peticion.Hojas = paginasEsquema;
+                Documento(esquema, FormularioDeEsquemaDAZ(hoja), peticion, elegidos_.CopiasEsquemaDaz);
+            }
         }
         if (elegidos_.CopiasMemoriaDaz > 0) {
             const QString memoria = "Memoria técnica" + deLinea;

@@ -145,11 +145,12 @@ TEST_F(Juego, UnaSegundaLineaSeNumeraComoLaPrimera) {
     GuardarProyecto(base, 27, ProyectoMayor());
     base.EjecutarGuion("UPDATE CabeceraProyecto SET UsoDestino = 'VIVIENDAS';"
                        "UPDATE CabeceraProyecto2 SET ProyectoDaz = 1");
-    Edificio(daz, 2).AnadirVariados(40);
+    Edificio(daz, 2).AnadirVariados(60); // four pages of diagram
     edicion.Estado.ImprimiendoProyecto = true;
     Imprimir_Proyecto_WebBrowser(entorno, edicion, trabajo, {27, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, true},
                                  destino);
-    EXPECT_TRUE(Nombres(trabajo.ListaPdf).contains(QRegularExpression("Esquema32 27_\\d+_Memoria2 ")));
+    EXPECT_TRUE(Nombres(trabajo.ListaPdf)
+                    .contains(QRegularExpression("Esquema32 27_\\d+_Esquema42 27_\\d+_Memoria2 ")));
     EXPECT_EQ(daz.Escalar("SELECT imprimirDAZ FROM imprimir"), 2);
 }
 

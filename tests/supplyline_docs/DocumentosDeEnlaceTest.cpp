@@ -29,7 +29,8 @@ protected:
 };
 
 class PorContadores : public DocumentosDeEnlace, public WithParamInterface<int> {};
-INSTANTIATE_TEST_SUITE_P(Edificios, PorContadores, Values(0, 18, 19, 37, 54), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Edificios, PorContadores, Values(0, 18, 19, 37, 54, 55, 80),
+                         PrintToStringParamName());
 
 TEST_P(PorContadores, MakesThePagesCountedAndListsEveryConsumerOnce) {
     edificio.AnadirVariados(GetParam());
@@ -37,7 +38,7 @@ TEST_P(PorContadores, MakesThePagesCountedAndListsEveryConsumerOnce) {
 
     EXPECT_EQ(Veces(juego.Partes[3], "H07Z1-K"), GetParam());
     for (const Textos& documento : {juego.Partes[4], juego.Esquema, Textos{juego.Memoria}})
-        for (int i = 0; i <= 54; ++i)
+        for (int i = 0; i <= std::max(54, GetParam()); ++i)
             EXPECT_EQ(Veces(documento, Edificio::NombreDe(7, i)), i < GetParam()) << i;
     EXPECT_EQ(Veces(juego.Esquema, "Sigue en la hoja"), std::ssize(juego.Esquema) - 1);
 }
