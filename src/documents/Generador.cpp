@@ -57,8 +57,8 @@ public:
         : entorno_(entorno), edicion_(edicion), trabajo_(trabajo), elegidos_(elegidos),
           carpeta_(carpeta.trimmed()) {}
 
-    /// The complete set in a folder of the run's own, or "" when it went to the printer.
-    QString Producir(const AlAvanzar& alAvanzar) {
+    /// The complete set, or nothing when it went to the printer.
+    QByteArray Producir(const AlAvanzar& alAvanzar) {
         static constexpr std::pair<const char*, void (Generador::*)()> Etapas[EtapasDelJuego] = {
             {"Solicitud Inscripción", &Generador::Solicitud},
             {"Certificado Instalación", &Generador::Certificado},
@@ -90,6 +90,9 @@ public:
         }
         return juego_;
     }
+
+    /// Where the documents of the run are written, while it lasts.
+    const QString& Taller() const { return taller_; }
 
 private:
     void Solicitud() {
@@ -234,9 +237,7 @@ private:
                             QString("El documento completo tiene %1 páginas y se han numerado %2")
                                 .arg(juego.Paginas())
                                 .arg(trabajo_.NumTotalPaginas));
-            const QString ruta = taller_ + '/' + NombreDelJuego(elegidos_.IdProyecto);
-            juego.Guardar(ruta);
-            juego_ = ruta;
+            juego_ = juego.Contenido();
         });
     }
 
@@ -355,7 +356,7 @@ private:
     QString taller_;                             ///< where the documents are written; "" prints them
     std::optional<QString> certificadoEmpresa_;
     std::array<std::optional<QString>, 2> planos_; ///< the picture of each line's site plan
-    QString juego_;
+    QByteArray juego_;
 };
 
 } // namespace
@@ -364,14 +365,18 @@ void Imprimir_Proyecto_WebBrowser(Entorno& entorno, const Edicion& edicion, Trab
                                   const DocumentosElegidos& elegidos, const QString& carpeta,
                                   const AlAvanzar& alAvanzar, const Rematar& rematar) {
     Generador generador(entorno, edicion, trabajo, elegidos, carpeta);
-    const QString juego = generador.Producir(alAvanzar);
+    QByteArray juego = generador.Producir(alAvanzar);
     if (juego.isEmpty())
         return;
+    const QString nombre = NombreDelJuego(elegidos.IdProyecto);
     if (rematar)
-        Hacer("Firma digital", [&] { rematar(juego); });
-    Hacer("Documento completo", [&] {
-        ReemplazarArchivo(carpeta.trimmed(), NombreDelJuego(elegidos.IdProyecto), LeerArchivo(juego));
-    });
+        Hacer("Firma digital", [&] {
+            const QString ruta = generador.Taller() + '/' + nombre;
+            EscribirArchivo(ruta, juego);
+            rematar(ruta);
+            juego = LeerArchivo(ruta);
+        });
+    Hacer("Documento completo", [&] { ReemplazarArchivo(carpeta.trimmed(), nombre, juego); });
 }
 
 } // namespace ostrane
