@@ -1,7 +1,7 @@
 // The certificate of a building's supply lines, which are tables 2 and 3.
 
-import { LGA, REGLAMENTO, campo, cifra, conductoresDeLinea, filaContadores, firmasDelInstalador, lineasDeEnlace,
-         unir } from "kit";
+import { LGA, REGLAMENTO, campo, cifra, conductoresDeLinea, enumerar, filaContadores, firmasDelInstalador,
+         lineasDeEnlace, unir } from "kit";
 import { abrirCertificado, certificar } from "./certificado.mjs";
 
 const CONFORMIDAD = "El instalador que suscribe certifica que la instalación de enlace descrita ha sido ejecutada y " +
@@ -20,13 +20,23 @@ export function certificadoDeEnlace(informe, ejemplar) {
         hoja.noProcede();
     } else {
         hoja.seccion("Conjunto de las líneas del proyecto");
-        hoja.fila([campo("Suma de potencias máx. admisibles", cifra(informe.parametros.SumaPotDAZ, "kW"), 6),
-                   campo("Suma de potencias originales", cifra(informe.parametros.SumaOrigDAZ, "kW"), 5),
-                   campo("Empresa distribuidora", p.campo5, 7), campo("Inspección inicial, si procede", "", 6)]);
+        hoja.fila([campo("Líneas que suman", lineasQueSuman(informe, lineas), 9),
+                   campo("Suma de potencias máx. admisibles", cifra(informe.parametros.SumaPotDAZ, "kW"), 8),
+                   campo("Suma de potencias originales", cifra(informe.parametros.SumaOrigDAZ, "kW"), 7)]);
+        hoja.fila([campo("Empresa distribuidora", p.campo5, 12), campo("Inspección inicial, si procede", "", 12)]);
     }
 
     certificar(hoja, p, CONFORMIDAD);
     firmasDelInstalador(hoja, p);
+}
+
+/** "n.º 1 y, asignadas al proyecto, n.º 4 y 9": the lines of the two sums, each as often as it is added. */
+function lineasQueSuman(informe, lineas) {
+    const numeros = lista => lista.length > 0 ? `n.º ${enumerar(lista)}` : "";
+    const descritas = lineas.map(linea => linea.IdDaz);
+    const asignadas = informe.parametros.LineasAsignadas || [];
+    return unir([numeros(descritas), asignadas.length > 0 && `asignadas al proyecto, ${numeros(asignadas)}`],
+                descritas.length > 0 ? " y, " : "");
 }
 
 function seccionLinea(hoja, linea) {

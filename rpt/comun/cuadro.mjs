@@ -2,10 +2,12 @@
 
 import { ABAJO, DERECHA, Hilo, Hoja, LETRA, SIMBOLO, TRAZO, cableEInterruptor, cifra, con, diferencialDeCabecera,
          enumerar, hay, texto, unir } from "kit";
-import { X, cerrarEsquema, dibujarAlimentacion, dibujarRamas, intercalar, leerRama, rotular } from "./unifilar.mjs";
+import { RAMAS_POR_HOJA, X, cerrarEsquema, dibujarAlimentacion, dibujarRamas, hojasDelJuego, intercalar, leerRama,
+         pagina, rotular } from "./unifilar.mjs";
 
-const RAMAS_POR_HOJA = 4; // the document set counts the pages by this
 const ALTO_CONTINUACION = 5;
+const FUERTE = con(LETRA.dibujo, { negrita: true });
+const DETALLE_LARGO = con(LETRA.dibujo, { puntos: 6.5, vertical: "arriba" });
 
 /**
  * `equipo` lists, in their order on the bar, what hangs between the main switch and the differentials: any of
@@ -13,7 +15,9 @@ const ALTO_CONTINUACION = 5;
  */
 export function cuadro(informe, equipo) {
     const p = informe.fila(1);
-    const ramas = informe.filas(1).map(leerRamaDelCuadro).filter(rama => rama.lineas.length > 0);
+    const hojasDe = hojasDelJuego(informe);
+    const ramas = informe.filas(1).map(fila => leerRamaDelCuadro(fila, hojasDe))
+        .filter(rama => rama.lineas.length > 0);
     const hojas = Math.max(Math.ceil(ramas.length / RAMAS_POR_HOJA), 1);
     const subtitulo = n => `Cuadro general de mando y protección · hoja ${n} de ${hojas}`;
     const hoja = new Hoja(informe, { titulo: "Esquema unifilar", subtitulo: subtitulo(1), proyecto: p });
@@ -23,7 +27,7 @@ export function cuadro(informe, equipo) {
             hoja.nuevaPagina(subtitulo(n));
         const barra = new Hilo(hoja.lienzo, X.barra, hoja.y + 1, ABAJO);
         const deLaHoja = ramas.slice((n - 1) * RAMAS_POR_HOJA, n * RAMAS_POR_HOJA);
-        const arriba = n === 1 ? dibujarEntrada(barra, p, equipo, holguraCon(deLaHoja))
+        const arriba = n === 1 ? dibujarEntrada(barra, p, equipo, holguraCon(deLaHoja), hojasDe)
                                : dibujarContinuacion(barra, n - 1);
         let abajo = dibujarRamas(hoja, barra, deLaHoja, n < hojas ? ALTO_CONTINUACION : 0);
         if (n < hojas) {
@@ -35,14 +39,16 @@ export function cuadro(informe, equipo) {
     }
 }
 
-function leerRamaDelCuadro(fila) {
-    const rama = leerRama(fila, fila.IdDif, fila.DifSinDiferencial, fila.DifClasse);
+function leerRamaDelCuadro(fila, hojasDe) {
+    const rama = leerRama(fila, `DIF ${fila.IdDif + 1}`, fila.DifSinDiferencial, fila.DifClasse);
     for (const linea of rama.lineas) {
         const { cable, interruptor } = cableEInterruptor(linea.cable);
         linea.cable = cable;
         rama.interruptor = interruptor;
-        if (hay(fila.DisjuntorLinea) && texto(linea.receptor).toUpperCase() === "SUBCUADRO")
-            Object.assign(linea, { receptor: `Subcuadro del ${rama.nombre}`, destacada: true });
+        if (hay(fila.DisjuntorLinea) && texto(linea.receptor).toUpperCase() === "SUBCUADRO") {
+            const receptor = unir([`Subcuadro del ${rama.nombre}`, pagina(hojasDe.diferencial(fila.IdDif))]);
+            Object.assign(linea, { receptor, destacada: true });
+        }
     }
     return rama;
 }
@@ -53,7 +59,7 @@ function holguraCon(ramas) {
 }
 
 /** From the meter to the last head device. Gives the y where the panel begins. */
-function dibujarEntrada(barra, p, equipo, holgura) {
+function dibujarEntrada(barra, p, equipo, holgura, hojasDe) {
     barra.avanzar(1);
     rotular(barra.lienzo, barra.y + 4, "Contador",
             unir([cifra(p.TensionPrincipal, "V"), cifra(p.PotenciaMaxima, "kW")]), X.rotulo + 1);
@@ -72,7 +78,7 @@ function dibujarEntrada(barra, p, equipo, holgura) {
     intercalar(barra, SIMBOLO.automatico, `IGA ${cifra(p.InterruptorGeneralAutomatico, "A")}`,
                permanentes ? "Protector de sobretensiones permanentes" : "");
     for (const dibujar of equipo)
-        dibujar(barra.avanzar(holgura, TRAZO.barra), p);
+        dibujar(barra.avanzar(holgura, TRAZO.barra), p, hojasDe);
     barra.avanzar(holgura, TRAZO.barra);
     return arriba;
 }
@@ -93,30 +99,41 @@ export function transitorias(barra, p) {
     // A project stored before the kinds were told apart may bring a permanent protector here.
     if (texto(p.campo1) === "Permanente")
         return;
-    const { y } = barra.avanzar(4, TRAZO.barra);
+    const { lienzo, y } = barra.avanzar(4, TRAZO.barra);
     barra.derivar(DERECHA).avanzar(5).poner(SIMBOLO.descargador).avanzar(3).girar(ABAJO).avanzar(1.6)
         .poner(SIMBOLO.tierra);
-    rotular(barra.lienzo, y, "Sobretensiones transitorias", `Protector ${texto(p.campo1)}`, X.barra + 19.5);
-    barra.avanzar(3, TRAZO.barra);
+    // The catalogue may name the device itself, or only its type: "Tipo 2".
+    const tipo = texto(p.campo1);
+    const detalle = /^protector/i.test(tipo) ? tipo : unir(["Protector", tipo], " ");
+    const x = X.barra + 19.5, ancho = X.envolvente - 1 - x;
+    const letra = lienzo.altoDe(detalle, ancho, LETRA.dibujo) > 3.5 ? DETALLE_LARGO : LETRA.dibujo;
+    const alto = lienzo.altoDe(detalle, ancho, letra);
+    lienzo.texto("Sobretensiones transitorias", x, y - 3.2, ancho, 3.2, FUERTE);
+    lienzo.texto(detalle, x, y, ancho, alto, letra);
+    barra.avanzar(Math.max(3, alto + 0.5), TRAZO.barra);
 }
 
 export function cabecera(barra, p) {
     intercalar(barra, SIMBOLO.diferencial, "Diferencial de cabecera", diferencialDeCabecera(p));
 }
 
-/** One branch stands for all the sub-panels that the main switch feeds. */
-export function subcuadros(barra, p) {
+/** One branch stands for all the sub-panels that the main switch feeds, each behind a breaker of its own. */
+export function subcuadros(barra, p, hojasDe) {
     const { lienzo, y } = barra.avanzar(5, TRAZO.barra);
-    const numeros = texto(p.SubcuadrosIga).split(",").sort();
-    const calibres = texto(p.ResumenSubcuadros).split(",").map(grupo => {
-        const partes = grupo.split("X");
-        return unir([partes[0], cifra(partes[1], "A")], "\u00a0de\u00a0"); // "1 × 40 A" would read as one pole
-    });
-    const [nombre, detalle] = numeros.length > 1 ? ["Subcuadros", "Véanse sus hojas"] : ["Subcuadro", "Véase su hoja"];
+    const numeros = texto(p.SubcuadrosIga).split(",").filter(texto).map(Number).sort((a, b) => a - b);
+    const grupos = texto(p.ResumenSubcuadros).split(",").filter(texto).map(grupo => grupo.split("X").map(Number));
+    const automaticos = grupos.reduce((suma, [cuantos]) => suma + cuantos, 0);
+    const que = automaticos > 1
+        ? `Automáticos, uno por subcuadro: ${enumerar(grupos.map(([cuantos, calibre]) =>
+            `${cuantos} de ${cifra(calibre, "A")}`))}`
+        : `Automático de ${cifra(grupos.length ? grupos[0][1] : "", "A")}`;
+    const nombre = numeros.length > 1 ? "Subcuadros" : "Subcuadro";
+    const paginas = numeros.map(numero => hojasDe.iga(numero - 1)).filter(numero => numero !== null);
+    const donde = paginas.length > 1 ? `páginas ${enumerar(paginas)}` : pagina(paginas.length ? paginas[0] : null);
 
     barra.derivar(DERECHA).hasta(X.pia).poner(SIMBOLO.automatico).hasta(X.flecha).poner(SIMBOLO.flecha);
-    lienzo.texto(unir(calibres, ", "), X.seccion, y - 6, X.flecha - X.seccion, 5.6,
+    lienzo.texto(grupos.length ? que : "", X.calibre, y - 6, X.flecha - X.calibre, 5.6,
                  con(LETRA.dibujo, { puntos: 7, negrita: true, vertical: "abajo" }));
-    rotular(lienzo, y, `${nombre} del IGA n.º ${enumerar(numeros)}`, detalle, X.receptor);
+    rotular(lienzo, y, `${nombre} del IGA n.º ${enumerar(numeros)}`, donde, X.receptor);
     barra.avanzar(3, TRAZO.barra);
 }

@@ -28,21 +28,24 @@ export function tieneEnlace(informe) {
     return hay(informe.fila(1).ProyectoDaz) && informe.filas(2).length > 0;
 }
 
-/** A field of the sheet, as texts. */
-export function posiciones(informe, campo) {
-    return (informe.fila(2)[`Dato${campo}`] || "").split(";");
+/** A field of the sheet, as texts. `hoja` is the sheet's row, or else that of `informe`. */
+export function posiciones(informe, campo, hoja = informe.fila(2)) {
+    return (hoja[`Dato${campo}`] || "").split(";");
 }
 
-function leerCampo(informe, campo, nombres) {
-    const valores = posiciones(informe, campo);
+function leerCampo(hoja, campo, nombres) {
+    const valores = posiciones(null, campo, hoja);
     const registro = {};
     nombres.forEach((nombre, i) => { registro[nombre] = valores[i]; });
     return registro;
 }
 
-/** The fields `desde` to `hasta`, with their positions under `nombres`. Those without a `clave` are unused slots. */
-export function leerCampos(informe, [desde, hasta], nombres, clave) {
-    return Array.from({ length: hasta - desde + 1 }, (_, i) => leerCampo(informe, desde + i, nombres))
+/**
+ * The fields `desde` to `hasta` of the sheet's row `hoja`, with their positions under `nombres`. Those without a
+ * `clave` are unused slots.
+ */
+export function leerCampos(hoja, [desde, hasta], nombres, clave) {
+    return Array.from({ length: hasta - desde + 1 }, (_, i) => leerCampo(hoja, desde + i, nombres))
         .filter(registro => hay(registro[clave]));
 }
 

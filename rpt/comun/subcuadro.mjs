@@ -1,15 +1,16 @@
 // The one-line diagram of a sub-panel, on one page.
 
 import { ABAJO, Hilo, Hoja, SIMBOLO, cifra, hay, unir } from "kit";
-import { X, cerrarEsquema, dibujarAlimentacion, dibujarRamas, intercalar, leerRama, rotular } from "./unifilar.mjs";
+import { X, cerrarEsquema, dibujarAlimentacion, dibujarRamas, hojasDelJuego, intercalar, leerRama, pagina,
+         rotular } from "./unifilar.mjs";
 
-/** `origen` is the device of the main panel that feeds it. */
-export function subcuadro(informe, { nombre, origen, ramas }) {
+/** `origen` is the device of the main panel that feeds it, and `hoja` the page where that stands. */
+export function subcuadro(informe, { nombre, origen, hoja: hojaDelOrigen, ramas }) {
     const p = informe.fila(1);
     const hoja = new Hoja(informe, { titulo: "Esquema unifilar", subtitulo: nombre, proyecto: p });
     const barra = new Hilo(hoja.lienzo, X.barra, hoja.y + 3, ABAJO);
 
-    rotular(hoja.lienzo, barra.y + 3, unir(["Desde el cuadro general", origen]),
+    rotular(hoja.lienzo, barra.y + 3, unir(["Desde el cuadro general", origen, pagina(hojaDelOrigen)]),
             unir([cifra(p.TensionSubcuadro, "V"), cifra(p.KwDisjuntor, "kW")]));
     barra.avanzar(2).poner(SIMBOLO.flecha).avanzar(4);
     intercalar(barra, SIMBOLO.automatico, `Disyuntor ${cifra(p.DisjuntorLinea, "A")}`);
@@ -23,12 +24,28 @@ export function subcuadro(informe, { nombre, origen, ramas }) {
     cerrarEsquema(hoja, p, arriba, dibujarRamas(hoja, barra, ramas.filter(rama => rama.lineas.length > 0)));
 }
 
+/** The name, origin and branches of the sub-panel that a differential of the main panel feeds. */
+export function leerSubcuadroDiferencial(informe) {
+    const diferencial = informe.fila(1).IdDif;
+    const origen = diferencial === null ? "" : `DIF ${diferencial + 1}`;
+    return {
+        nombre: origen ? `Subcuadro del ${origen}` : "Subcuadro",
+        origen,
+        hoja: diferencial === null ? null : hojasDelJuego(informe, { diferencial }).cuadro(diferencial),
+        ramas: informe.filas(1).map(fila => leerRama(fila, unir([origen, fila.IdDifSub + 1], "."),
+                                                     fila.SubSinDiferencial, fila.DifClasseSubPia)),
+    };
+}
+
 /** The name, origin and branches of a sub-panel that the main switch feeds. */
 export function leerSubcuadroIga(informe) {
     const numero = informe.fila(1).SubCuadro;
+    const propio = numero === null ? "" : `IGA ${numero + 1}`;
     return {
         nombre: unir(["Subcuadro del IGA", numero !== null && `n.º ${numero + 1}`], " "),
         origen: "IGA",
-        ramas: informe.filas(1).map(fila => leerRama(fila, fila.IdDif, fila.SubSinDiferencial, fila.DifClasseSubIga)),
+        hoja: numero === null ? null : hojasDelJuego(informe, { iga: numero }).cuadro(),
+        ramas: informe.filas(1).map(fila => leerRama(fila, unir(["DIF", unir([propio, fila.IdDif + 1], ".")], " "),
+                                                     fila.SubSinDiferencial, fila.DifClasseSubIga)),
     };
 }

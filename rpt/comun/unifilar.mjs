@@ -10,8 +10,10 @@ export const X = {
     seccion: 85, cable: 105, flecha: 139, receptor: 143, potencia: 185, fin: 195,
 };
 
+export const RAMAS_POR_HOJA = 4; // the document set counts the main panel's pages by this
 const LINEAS = [1, 2, 3, 4, 5, 6, 7];
 const PASO_MAXIMO = 9.5;
+const PASO_MINIMO = 4.6; // below it, the figures over the wires would touch the wire above
 const ALTO_MINIMO = 14; // of a branch, for the label of its differential
 const SEPARACION = 0.4; // between branches, in steps between lines
 
@@ -33,8 +35,36 @@ const LEYENDA = [
     new Hilo(lienzo, x + (ancho - simbolo.largo) / 2 - 3, y + 4.5, DERECHA).avanzar(3).poner(simbolo);
 }));
 
-/** A row of a diagram's view as a branch. The three views name the last two columns differently. */
-export function leerRama(fila, numero, sinDiferencial, clase) {
+/**
+ * Where the diagrams of the set fall, told from this one's page: the main panel's pages, then a page for each
+ * sub-panel of the IGA, then one for each sub-panel of a differential. `este` says which this is: nothing for the
+ * main panel, `{ iga: s }` or `{ diferencial: d }`, counted from 0. A page that cannot be told is null.
+ */
+export function hojasDelJuego(informe, este = {}) {
+    const { Pagina, DiferencialesConLineas = [], SubcuadrosIga = [], SubcuadrosDiferencial = [] } =
+        informe.parametros;
+    const delCuadro = Math.max(Math.ceil(DiferencialesConLineas.length / RAMAS_POR_HOJA), 1);
+    const despues = (lista, numero, antes) => lista.includes(numero) ? antes + lista.indexOf(numero) : null;
+    const iga = s => despues(SubcuadrosIga, s, delCuadro);
+    const diferencial = d => despues(SubcuadrosDiferencial, d, delCuadro + SubcuadrosIga.length);
+    const propia = "iga" in este ? iga(este.iga) : "diferencial" in este ? diferencial(este.diferencial) : 0;
+    const pagina = tras => propia === null || tras === null || Pagina - propia < 1 ? null : Pagina - propia + tras;
+    return {
+        /** The page of the main panel that draws differential `d`, or its first page. */
+        cuadro: d => pagina(d === undefined ? 0 : Math.floor(Math.max(DiferencialesConLineas.indexOf(d), 0) /
+                                                             RAMAS_POR_HOJA)),
+        iga: s => pagina(iga(s)),
+        diferencial: d => pagina(diferencial(d)),
+    };
+}
+
+/** "página 8", or nothing. */
+export function pagina(numero) {
+    return numero === null ? "" : `página ${numero}`;
+}
+
+/** A row of a diagram's view as a branch named `nombre`. The three views name the last two columns differently. */
+export function leerRama(fila, nombre, sinDiferencial, clase) {
     const lineas = LINEAS.filter(i => fila[`Pia${i}`]).map(i => ({
         pia: fila[`Pia${i}`],
         seccion: fila[`Seccion${i}`],
@@ -43,7 +73,7 @@ export function leerRama(fila, numero, sinDiferencial, clase) {
         potencia: fila[`Potencia${i}`],
     }));
     return {
-        nombre: `DIF ${numero + 1}`,
+        nombre,
         conDiferencial: !hay(sinDiferencial),
         datos: describirDiferencial(fila, sinDiferencial, clase),
         lineas,
@@ -80,6 +110,9 @@ export function cerrarEsquema(hoja, p, arriba, abajo) {
     cajetin(hoja, p);
 }
 
+const RECEPTOR = X.potencia - X.receptor - 1;
+const HOLGURA_RECEPTOR = 1.2; // between the names of two lines
+
 /** A breaker and the line that leaves it. `alto` is the room for its receiver. */
 function dibujarLinea(hilo, linea, alto) {
     const { lienzo, y } = hilo;
@@ -93,8 +126,18 @@ function dibujarLinea(hilo, linea, alto) {
     encima(cifra(linea.pia, "A"), X.calibre, X.envolvente, CALIBRE);
     encima(linea.seccion, X.seccion, X.cable, SOBRE_EL_HILO);
     encima(linea.cable, X.cable, X.flecha, CABLE);
-    alFinal(linea.receptor, X.receptor, X.potencia, linea.destacada ? FUERTE : LETRA.dibujo);
+    alFinal(linea.receptor, X.receptor, X.receptor + RECEPTOR, letraDelReceptor(linea));
     alFinal(cifra(linea.potencia), X.potencia, X.fin, POTENCIA);
+}
+
+function letraDelReceptor(linea) {
+    return linea.destacada ? FUERTE : LETRA.dibujo;
+}
+
+/** The room of each line of a branch, as far apart as `paso` and as tall as the name of its receiver needs. */
+function altosDe(lienzo, rama, paso) {
+    return rama.lineas.map(linea =>
+        Math.max(paso, lienzo.altoDe(linea.receptor, RECEPTOR, letraDelReceptor(linea)) + HOLGURA_RECEPTOR));
 }
 
 /**
@@ -109,13 +152,20 @@ export function dibujarRamas(hoja, barra, ramas, reserva = 0) {
     let y = dibujarCabecera(hoja.lienzo, barra.y + 1);
     const disponible = hoja.fondo - ALTO_CAJETIN - 3 - reserva - y;
     let paso = PASO_MAXIMO;
-    const altoDe = rama => Math.max(rama.lineas.length * paso, ALTO_MINIMO) + SEPARACION * paso;
-    while (ramas.reduce((suma, rama) => suma + altoDe(rama), 0) > disponible)
+    // The first line stands a step down, or lower if its receiver needs more room above it.
+    const bajada = altos => Math.max(Math.min(paso - 0.5, 6), altos[0] / 2);
+    const altoDe = rama => {
+        const altos = altosDe(hoja.lienzo, rama, paso);
+        const lineas = altos.reduce((suma, alto) => suma + alto, 0) + bajada(altos) - Math.min(paso - 0.5, 6);
+        return Math.max(lineas, ALTO_MINIMO) + SEPARACION * paso;
+    };
+    while (paso > PASO_MINIMO && ramas.reduce((suma, rama) => suma + altoDe(rama), 0) > disponible)
         paso -= 0.05;
 
     for (const rama of ramas) {
-        const primera = y + Math.min(paso - 0.5, 6);
-        dibujarRama(barra.hasta(primera, TRAZO.barra).derivar(DERECHA), rama, paso);
+        const altos = altosDe(hoja.lienzo, rama, paso);
+        const primera = y + bajada(altos);
+        dibujarRama(barra.hasta(primera, TRAZO.barra).derivar(DERECHA), rama, altos);
         y += altoDe(rama);
     }
     return y + 1;
@@ -131,7 +181,8 @@ function dibujarCabecera(lienzo, y) {
     return y + 4;
 }
 
-function dibujarRama(hilo, rama, paso) {
+/** `altos` is the room of each of its lines. */
+function dibujarRama(hilo, rama, altos) {
     const { lienzo, y } = hilo;
     if (hay(rama.interruptor)) {
         hilo.hasta(X.interruptor).poner(SIMBOLO.interruptor);
@@ -146,7 +197,7 @@ function dibujarRama(hilo, rama, paso) {
     const peine = hilo.hasta(X.peine).girar(ABAJO);
     rama.lineas.forEach((linea, i) => {
         if (i > 0)
-            peine.avanzar(paso, TRAZO.barra);
-        dibujarLinea(peine.derivar(DERECHA), linea, paso);
+            peine.avanzar((altos[i - 1] + altos[i]) / 2, TRAZO.barra);
+        dibujarLinea(peine.derivar(DERECHA), linea, altos[i]);
     });
 }

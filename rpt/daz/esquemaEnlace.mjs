@@ -2,8 +2,8 @@
 // position: Tipo0, Seccion0... Comen53. The three templates take turns with the pages, each with its third
 // of the positions; the parameters "Hoja" and "Hojas" say which page of how many, when there are more.
 
-import { ABAJO, ALTO_FILA, COLOR, DERECHA, Hilo, Hoja, LETRA, LGA, SIMBOLO, TRAZO, cajetinDeLinea, cifra, con, hay,
-         referenciaDeLinea, rotulado, situacionDeContadores, texto, unir } from "kit";
+import { ABAJO, ALTO_FILA, COLOR, DERECHA, Hilo, Hoja, LETRA, LGA, SIMBOLO, TRAZO, cabeceraDeLinea, cajetinDeLinea, cifra, con,
+         hay, rotulado, situacionDeContadores, texto, unir } from "kit";
 
 const POR_HOJA = 18;
 const POSICIONES = 54;
@@ -32,11 +32,8 @@ const SIMBOLOGIA = [
 export function esquemaDeEnlace(informe, tercio) {
     const linea = informe.fila(1);
     const numero = informe.parametros.Hoja || tercio;
-    const hoja = new Hoja(informe, {
-        titulo: "Esquema unifilar de la instalación de enlace",
-        subtitulo: `${LGA}, contadores y derivaciones individuales · hoja ${numero}`,
-        referencia: referenciaDeLinea(linea),
-    });
+    const hoja = new Hoja(informe, Object.assign({ titulo: "Esquema unifilar de la instalación de enlace" },
+        cabeceraDeLinea(informe, linea, `${LGA}, contadores y derivaciones individuales · hoja ${numero}`)));
     if (informe.filas(1).length === 0)
         return hoja.noProcede();
 

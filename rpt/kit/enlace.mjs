@@ -24,8 +24,13 @@ export function conductoresDeLinea(linea) {
     return unir([cifra(linea.SeccioTotal, "mm²"), linea.TipusCableTotal]);
 }
 
+/** The meters that the documents of the set draw for the line, where the row tells them; else those it records. */
+export function contadoresDeLinea(linea) {
+    return "ContadoresDibujados" in linea && linea.IdDaz !== null ? linea.ContadoresDibujados : linea.SumaContadors;
+}
+
 export function filaContadores(hoja, linea) {
-    hoja.fila([campo("N.º de contadores", cifra(linea.SumaContadors), 3),
+    hoja.fila([campo("N.º de contadores", cifra(contadoresDeLinea(linea)), 3),
                campo("Situación", situacionDeContadores(linea), 4),
                campo("Montaje", linea.EmplazaContadors, 8),
                campo("Interruptor general de maniobra", cifra(linea.IGMin, "A"), 5),
@@ -37,11 +42,21 @@ export function referenciaDeLinea(linea) {
     return rotulado("Línea n.º", linea.IdDaz);
 }
 
+/**
+ * What heads a document of the line: the project of table 2, when it has one, with its number and date, and the
+ * line's number beside the `subtitulo`; else the line's number alone.
+ */
+export function cabeceraDeLinea(informe, linea, subtitulo) {
+    const proyecto = informe.filas(2).length > 0 ? informe.fila(2) : null;
+    return proyecto ? { proyecto, subtitulo: unir([referenciaDeLinea(linea), subtitulo]) }
+                    : { referencia: referenciaDeLinea(linea), subtitulo };
+}
+
 /** Its title block, at the foot of the page. */
 export function cajetinDeLinea(hoja, linea) {
     hoja.y = hoja.fondo - ALTO_FILA;
     hoja.fila([campo("Edificio", linea.EtiquetaDaz, 8), campo("Tensión", cifra(linea.TensioDAZ, "V"), 2),
                campo("Potencia prevista", cifra(linea.PotenciaTotal, "kW"), 3),
                campo("Potencia máx. admisible", cifra(linea.MaxAdmissible, "kW"), 3),
-               campo("Contadores", cifra(linea.SumaContadors), 2), campo("Firma", "", 6)]);
+               campo("Contadores", cifra(contadoresDeLinea(linea)), 2), campo("Firma", "", 6)]);
 }

@@ -1,6 +1,7 @@
 #include "circuits/CasillasFila.h"
 
 #include "circuits/Controles.h"
+#include "model/Calculos.h"
 #include "platform/os/Regional.h"
 #include "widgets/Combos.h"
 #include "widgets/Simbolos.h"
@@ -38,6 +39,7 @@ CasillasFila::CasillasFila(int fila)
     CargarComboSecciones(cboSeccion);
     MarcarModificable(cboSeccion);
     MarcarModificable(txtKw);
+    Limitar(txtKw, 0, PotenciaMaximaDeCampo);
     txtKw->setAlignment(Qt::AlignCenter);
 }
 
@@ -79,6 +81,14 @@ std::vector<std::pair<MotorFilas::Casilla, QWidget*>> CasillasFila::Enlaces() co
         {&T::Pia, cboPia}, {&T::Seccion, cboSeccion}, {&T::Receptor, cboReceptor}, {&T::Kw, txtKw}};
     std::ranges::copy(CasillasCable::Enlaces(), std::back_inserter(enlaces));
     return enlaces;
+}
+
+bool CasillasFila::Contiene(const QWidget* control) const {
+    const auto suyo = [control](const QWidget* casilla) {
+        return casilla && (casilla == control || casilla->isAncestorOf(control));
+    };
+    return suyo(marcoOpciones) || suyo(chk230) || suyo(sustituto) ||
+           std::ranges::any_of(Enlaces(), [&](const auto& enlace) { return suyo(enlace.second); });
 }
 
 std::vector<std::pair<MotorFilas::Opcion, QAbstractButton*>> CasillasFila::Opciones() const {

@@ -21,6 +21,8 @@ struct CasillasFila : CasillasCable {
 
     std::vector<std::pair<MotorFilas::Casilla, QWidget*>> Enlaces() const;
     std::vector<std::pair<MotorFilas::Opcion, QAbstractButton*>> Opciones() const;
+    /// Whether the control is one of the row's, or a part of one.
+    bool Contiene(const QWidget* control) const;
 
     QWidget* simbolo;
     QLabel* lbLinea;

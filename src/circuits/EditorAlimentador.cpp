@@ -16,7 +16,19 @@ EditorAlimentador::EditorAlimentador(const VarianteAlimentador& variante, Entorn
     : Ventana(variante.Ventana, TituloAlimentador, entorno.Mensajes, padre), variante_(variante),
       entorno_(entorno), edicion_(edicion), subcuadro_(variante.Subcuadro(edicion)),
       motor_(entorno.Mensajes, entorno.Conexiones.ConexionBD, edicion.Estado,
-             {[this] { Pintar(); }, [this] { AvisarCaida(mensajes_, this); }}) {
+             {[this] { Pintar(); }, [this] { aviso_.Pedir(0); }}),
+      aviso_(
+          *this,
+          [this](const QWidget* control) -> std::optional<int> {
+              const auto suyo = [control](const auto& enlace) {
+                  return enlace.second == control || enlace.second->isAncestorOf(control);
+              };
+              return std::ranges::any_of(Enlaces(), suyo) ? std::optional(0) : std::nullopt;
+          },
+          [this](int) {
+              if (motor_.CaidaExcesiva())
+                  AvisarCaida(mensajes_, this);
+          }) {
     Disponer(
         EnColumna({CrearEsquema(),
                    EnTablaDeCable(cable_, {}, {variante.RotuloAislamiento, "conducto\nenterrado\nprof.m."}),
@@ -114,6 +126,7 @@ void EditorAlimentador::PrepararCasillas() {
     cboDisjuntor_->setAccessibleName("Disyuntor");
     cboIntSub_->setAccessibleName("Interruptor de Subcuadro");
     txtKw_->setAlignment(Qt::AlignCenter);
+    Limitar(txtKw_, 0, PotenciaMaximaDeCampo);
     MarcarModificable(txtKw_);
     MarcarModificable(cboSeccion_);
     if (variante_.HeredaDisyuntor) {
@@ -211,6 +224,7 @@ void EditorAlimentador::EliminarDiferencial(int diferencial) {
 }
 
 void EditorAlimentador::Aceptar() {
+    aviso_.Dar();
     if (const auto falta = FaltaEn(motor_.Textos(), variante_, subcuadro_))
         return Rechazar(mensajes_, *falta);
     for (QWidget* control :

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "circuits/AvisoAlSalir.h"
 #include "circuits/CasillasCable.h"
 #include "circuits/MotorAlimentador.h"
 #include "services/Entorno.h"
@@ -61,6 +62,8 @@ private:
     std::vector<Salida> salidas_;
     /// The differentials as they were before "Directo a Receptor" took all but the first.
     std::optional<std::array<DiferencialSub, MaxDiferencialesSub>> apartados_;
+    /// The feeder is one row, its boxes.
+    AvisoAlSalir aviso_;
     bool directoAlAbrir_ = false;
 };
 

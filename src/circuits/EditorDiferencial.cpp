@@ -22,8 +22,13 @@ EditorDiferencial::EditorDiferencial(const VarianteDiferencial& variante, Entorn
                                      QWidget* padre)
     : Ventana(variante.Ventana, variante.Titulo, entorno.Mensajes, padre), entorno_(entorno),
       edicion_(edicion), motor_(variante, entorno.Mensajes, entorno.Conexiones.ConexionBD, edicion.Estado,
-                                {[this] { Pintar(); }, [this](int fila) { AvisarCaidaEn(fila); }}),
-      variante_(variante) {
+                                {[this] { Pintar(); }, [this](int fila) { aviso_.Pedir(fila); }}),
+      variante_(variante), aviso_(
+                               *this, [this](const QWidget* control) { return FilaDe(control); },
+                               [this](int fila) {
+                                   if (motor_.CaidaExcesiva(fila))
+                                       AvisarCaidaEn(fila);
+                               }) {
     QWidget* esquema = CrearEsquema();
     Disponer(EnColumna({esquema, CrearPie()}));
     // Measured with every column in sight, so that the window keeps its width under any voltage system.
@@ -199,6 +204,13 @@ void EditorDiferencial::Pintar() {
                             motor_.CaidaExcesiva(fila));
 }
 
+std::optional<int> EditorDiferencial::FilaDe(const QWidget* control) const {
+    for (int fila = 0; fila < std::ssize(filas_); ++fila)
+        if (filas_[fila].Contiene(control))
+            return fila;
+    return std::nullopt;
+}
+
 void EditorDiferencial::AvisarCaidaEn(int fila) {
     AvisarCaida(mensajes_, this,
                 variante_.AvisoConLinea ? "Info - línea " + QString::number(fila + 1) : "Info");
@@ -217,6 +229,7 @@ void EditorDiferencial::EliminarLinea(int fila) {
 }
 
 void EditorDiferencial::Aceptar() {
+    aviso_.Dar();
     // The differential's own boxes have no rules, so only now are they read.
     TextosDiferencial textos = motor_.Textos();
     textos.Intensidad = TextoDe(cboIntensidad_);

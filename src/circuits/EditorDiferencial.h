@@ -1,5 +1,6 @@
 #pragma once
 
+#include "circuits/AvisoAlSalir.h"
 #include "circuits/CasillasFila.h"
 #include "services/Entorno.h"
 #include "widgets/Ventana.h"
@@ -43,6 +44,7 @@ private:
     /// A differential stored under "400" whose supply has since become 230 V.
     bool SistemaAjeno() const;
     void Pintar();
+    std::optional<int> FilaDe(const QWidget* control) const;
     void AvisarCaidaEn(int fila);
     void EliminarLinea(int fila);
     void Aceptar();
@@ -60,6 +62,7 @@ private:
     QComboBox* cboIntensidad_ =
         CrearListaEditable("cboIntensidad", 6, {"25", "40", "63", "80", "100", "125"});
     QComboBox* cboSensibilidad_ = CrearListaEditable("cboSensibilidad", 6, {"30", "300", "500"});
+    AvisoAlSalir aviso_;
 };
 
 } // namespace ostrane

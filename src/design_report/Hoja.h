@@ -47,6 +47,9 @@ public:
     /// Replaces whatever the table holds, or throws and leaves it as it was.
     void Grabar(BaseDatos& daz, int idDaz) const;
 
+    /// Each field by its number, as Grabar() would write it.
+    const std::map<int, QString>& Campos() const { return campos_; }
+
 private:
     int numero_;
     std::map<int, QString> campos_;

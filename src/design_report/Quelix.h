@@ -9,6 +9,9 @@ namespace ostrane {
 /// Part 2: the load forecast of one supply line.
 int CalculoPaginasQuelix2(BaseDatos& daz, int idDaz);
 void PrepararQuelix2(BaseDatos& base, BaseDatos& daz, int idProyecto, int idDaz, int numeroHoja);
+/// The fields of every sheet of part 2, from the first, each by its name ("Dato1") as the sheet holds it:
+/// what its last sheet totals.
+QVariantList HojasQuelix2(BaseDatos& base, BaseDatos& daz, int idProyecto, int idDaz);
 
 /// Fills TempDerivaciones with one row for each consumer of the line, or throws and leaves it as it was.
 void PrepararDerivaciones(BaseDatos& daz, int idDaz);

@@ -17,8 +17,11 @@ Valores FilaDeViviendas(const Fila& grupo, int ordinal) {
     return {ordinal, Cifra(grupo["KwV"]), grupo["Total"]};
 }
 
+/// A group without a surface has no load per m², so its power, in W, takes the place of the closing 0.
 Valores FilaDeLocales(const Fila& grupo, int ordinal) {
-    return {ordinal, grupo["Total"], Cifra(grupo["Densidad"]), Cifra(grupo["Metros"]), 0};
+    const bool sinSuperficie = !grupo["Metros"].isValid() || ComoNumero(grupo["Metros"]) == 0;
+    return {ordinal, grupo["Total"], Cifra(grupo["Densidad"]), Cifra(grupo["Metros"]),
+            sinSuperficie ? Cifra(grupo["Watts"]) : Valor(0)};
 }
 
 /// The dwellings that meet a condition, one row for each power.
@@ -31,7 +34,8 @@ GrupoDeHoja GrupoViviendas(int idDaz, int primerCampo, const QString& condicion)
 /// The premises of a table, one row for each surface. A division by no surface gives Null.
 GrupoDeHoja GrupoLocales(int idDaz, int primerCampo, const TablaConsumidores& tabla) {
     const QString sql = "SELECT COUNT(*) AS Total, 1.0 * SUM(Watts%2) / SUM(Metros%2) AS Densidad,"
-                        " Metros%2 AS Metros FROM %1 WHERE IdDaz = ? GROUP BY Metros%2 ORDER BY Metros%2";
+                        " Metros%2 AS Metros, SUM(Watts%2) AS Watts FROM %1 WHERE IdDaz = ?"
+                        " GROUP BY Metros%2 ORDER BY Metros%2";
     return {{sql.arg(tabla.Nombre, tabla.Sufijo)}, {idDaz}, primerCampo, GruposPorHoja, FilaDeLocales};
 }
 
@@ -70,13 +74,7 @@ void PonerGarajes(Hoja& hoja, int campo, BaseDatos& daz, int idDaz, const QStrin
         hoja.Poner(campo, {(*garajes)[0], Cifra((*garajes)[1]), Cifra((*garajes)[2]), 0});
 }
 
-} // namespace
-
-int CalculoPaginasQuelix2(BaseDatos& daz, int idDaz) {
-    return ContarHojas(daz, Grupos(idDaz));
-}
-
-void PrepararQuelix2(BaseDatos& base, BaseDatos& daz, int idProyecto, int idDaz, int numeroHoja) {
+Hoja ConstruirQuelix2(BaseDatos& base, BaseDatos& daz, int idProyecto, int idDaz, int numeroHoja) {
     Hoja hoja(numeroHoja);
     hoja.Vaciar(1, 1, ";;");
     hoja.Vaciar(2, 10, ";0;0");
@@ -95,7 +93,29 @@ void PrepararQuelix2(BaseDatos& base, BaseDatos& daz, int idProyecto, int idDaz,
         hoja.Poner(23, {0, 0, 0, 0, 0, 0, CeroSiFalta(presupuesto)});
     }
     hoja.Repartir(daz, Grupos(idDaz));
-    hoja.Grabar(daz, idDaz);
+    return hoja;
+}
+
+} // namespace
+
+int CalculoPaginasQuelix2(BaseDatos& daz, int idDaz) {
+    return ContarHojas(daz, Grupos(idDaz));
+}
+
+void PrepararQuelix2(BaseDatos& base, BaseDatos& daz, int idProyecto, int idDaz, int numeroHoja) {
+    ConstruirQuelix2(base, daz, idProyecto, idDaz, numeroHoja).Grabar(daz, idDaz);
+}
+
+QVariantList HojasQuelix2(BaseDatos& base, BaseDatos& daz, int idProyecto, int idDaz) {
+    QVariantList hojas;
+    for (int numero = 1; numero <= CalculoPaginasQuelix2(daz, idDaz); ++numero) {
+        QVariantMap campos;
+        const Hoja hoja = ConstruirQuelix2(base, daz, idProyecto, idDaz, numero);
+        for (const auto& [campo, lista] : hoja.Campos())
+            campos["Dato" + QString::number(campo)] = lista;
+        hojas << campos;
+    }
+    return hojas;
 }
 
 } // namespace ostrane

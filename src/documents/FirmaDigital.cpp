@@ -2,53 +2,168 @@
 
 #include "platform/os/Archivos.h"
 #include "platform/os/Error.h"
+#include "platform/os/Regional.h"
 #include "platform/pdf/PaginaSuelta.h"
 #include "platform/pdf/UnionPdf.h"
+#include "platform/report/Sello.h"
 
-#include <QDateTime>
 #include <QFontDatabase>
+#include <QMap>
 #include <QPainter>
 #include <QTemporaryDir>
 
 namespace ostrane {
 namespace {
 
-// In points. The templates keep this corner of every page free.
-constexpr QSizeF TamanoSello(380, 88);
-constexpr QRectF CajaDelTexto(10, 88 - 60, 370, 55); // from the stamp's top
-constexpr QRectF CampoDeFirma(10, 10, 244, 55);      // from the page's bottom
+constexpr double PuntosPorMm = 72 / 25.4;
 
-QString TextoDelSello(const FirmaDigital& firma) {
-    return QStringList{"Firmado Digitalmente por " + firma.CertSujeto.trimmed(),
-                       "Empresa: " + firma.CertEmpresa.trimmed(),
-                       "Población: " + firma.CertPoblacion.trimmed(),
-                       "Fecha: " + QDateTime::currentDateTime().toString("dd/MM/yyyy H:mm:ss")}
-        .join('\n');
+// In millimetres. All the text stays 5 mm and a little more from the page's edges, where a printer may not
+// reach, and never shrinks below 6 points: a long name wraps instead.
+constexpr double Margen = 6;
+constexpr double PuntosMaximos = 10, PuntosMinimos = 6;
+/// From the stamp's top left corner, which is that of the corner kept for it.
+constexpr QRectF CajaDelTexto(Margen, 0.5, EsquinaDelSello.width() - Margen - 1,
+                              EsquinaDelSello.height() - 0.5 - Margen);
+
+QString Nombrar(const Certificado& certificado) {
+    return "«" + certificado.Sujeto + "»";
 }
 
-/// At 10 points, or as much smaller as a long name needs to stay in its box.
-QByteArray PintarSello(const QString& texto, const QString& rutaFuente) {
-    constexpr int Cuerpo = 100; // laid out large and scaled down, so that no advance is rounded
-    const int archivo = QFontDatabase::addApplicationFont(rutaFuente);
-    QFont fuente(QFontDatabase::applicationFontFamilies(archivo).value(0, "Liberation Sans"));
-    fuente.setPixelSize(Cuerpo);
-    fuente.setHintingPreference(QFont::PreferNoHinting);
+struct Sello {
+    QString Sujeto, Empresa, Poblacion, Fecha;
 
-    return PintarPaginaSuelta(TamanoSello, [&](QPainter& pintor) {
-        pintor.setFont(fuente);
-        QTextOption ajuste;
-        ajuste.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        double puntos = 10;
-        const auto caja = [&] { return QRectF({}, CajaDelTexto.size() * Cuerpo / puntos); };
-        while (puntos > 3 && pintor.boundingRect(caja(), texto, ajuste).height() > caja().height())
-            puntos -= 0.5;
-        pintor.translate(CajaDelTexto.topLeft());
-        pintor.scale(puntos / Cuerpo, puntos / Cuerpo);
-        pintor.drawText(caja(), texto, ajuste);
-    });
+    QString Texto() const {
+        return QStringList{"Firmado Digitalmente por " + Sujeto, "Empresa: " + Empresa,
+                           "Población: " + Poblacion, "Fecha: " + Fecha}
+            .join('\n');
+    }
+};
+
+/// Laid out large and scaled down, so that no advance is rounded.
+class Rotulador {
+public:
+    explicit Rotulador(const QString& rutaFuente) {
+        const int archivo = QFontDatabase::addApplicationFont(rutaFuente);
+        fuente_.setFamily(QFontDatabase::applicationFontFamilies(archivo).value(0, "Liberation Sans"));
+        fuente_.setPixelSize(Cuerpo);
+        fuente_.setHintingPreference(QFont::PreferNoHinting);
+        ajuste_.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+
+    /// At the largest size at which it fits, and, when it does not fit at the smallest, with its longest
+    /// field shortened.
+    void Pintar(QPainter& pintor, Sello sello) const {
+        pintor.setFont(fuente_);
+        double puntos = PuntosMaximos;
+        while (puntos > PuntosMinimos && !Cabe(pintor, sello.Texto(), puntos))
+            puntos -= 0.25;
+        std::array campos{&sello.Sujeto, &sello.Empresa, &sello.Poblacion};
+        std::ranges::stable_sort(campos, std::greater(), [](const QString* campo) { return campo->size(); });
+        for (QString* campo : campos)
+            Acortar(pintor, sello, *campo, puntos);
+
+        const QString texto = sello.Texto();
+        const double escala = puntos / Cuerpo;
+        const double alto = Medir(pintor, texto, puntos) * escala;
+        const QRectF caja = QTransform::fromScale(PuntosPorMm, PuntosPorMm).mapRect(CajaDelTexto);
+        pintor.translate(caja.left(), caja.bottom() - alto); // close to the corner, away from the page's text
+        pintor.scale(escala, escala);
+        pintor.drawText(QRectF(0, 0, caja.width() / escala, alto / escala + Cuerpo), texto, ajuste_);
+    }
+
+private:
+    static constexpr int Cuerpo = 100;
+
+    /// The height that the text takes at that size, in the units of the large font.
+    double Medir(QPainter& pintor, const QString& texto, double puntos) const {
+        const double ancho = CajaDelTexto.width() * PuntosPorMm * Cuerpo / puntos;
+        return pintor.boundingRect(QRectF(0, 0, ancho, 1e6), texto, ajuste_).height();
+    }
+
+    bool Cabe(QPainter& pintor, const QString& texto, double puntos) const {
+        return Medir(pintor, texto, puntos) * puntos / Cuerpo <= CajaDelTexto.height() * PuntosPorMm;
+    }
+
+    /// The longest start of `campo`, ended in "…", with which the whole fits.
+    void Acortar(QPainter& pintor, Sello& sello, QString& campo, double puntos) const {
+        if (Cabe(pintor, sello.Texto(), puntos))
+            return;
+        const QString entero = campo;
+        qsizetype cabe = 0, noCabe = entero.size();
+        while (noCabe - cabe > 1) {
+            const qsizetype medio = (cabe + noCabe) / 2;
+            campo = entero.left(medio) + "…";
+            (Cabe(pintor, sello.Texto(), puntos) ? cabe : noCabe) = medio;
+        }
+        campo = cabe > 0 ? entero.left(cabe) + "…" : QString();
+    }
+
+    QFont fuente_;
+    QTextOption ajuste_;
+};
+
+QByteArray PintarSello(const FirmaDigital& firma, const QString& rutaFuente) {
+    const Sello sello{firma.CertSujeto.trimmed(), firma.CertEmpresa.trimmed(), firma.CertPoblacion.trimmed(),
+                      QDateTime::currentDateTime().toString("dd/MM/yyyy H:mm:ss")};
+    const Rotulador rotulador(rutaFuente);
+    return PintarPaginaSuelta(EsquinaDelSello * PuntosPorMm,
+                              [&](QPainter& pintor) { rotulador.Pintar(pintor, sello); });
 }
 
 } // namespace
+
+QString Vigencia(const Certificado& certificado) {
+    return "válido del " + TextoFecha(certificado.Desde.date()) + " al " +
+           TextoFecha(certificado.Hasta.date());
+}
+
+QString Impedimento(const Certificado& certificado, const QDateTime& ahora) {
+    if (certificado.Sustituido)
+        return "Hay un certificado más reciente de " + Nombrar(certificado) + ": firme con ese.";
+    if (!ClaveDeFirma(certificado.Clave))
+        return "El certificado " + Nombrar(certificado) + " tiene una clave " + certificado.Clave +
+               ", y solo se puede firmar con claves RSA.";
+    if (ahora > certificado.Hasta)
+        return "El certificado " + Nombrar(certificado) + " ha caducado: era " + Vigencia(certificado) + ".";
+    if (ahora < certificado.Desde)
+        return "El certificado " + Nombrar(certificado) + " aún no es válido: será " + Vigencia(certificado) +
+               ".";
+    return {};
+}
+
+QList<Certificado> Ofrecidos(QList<Certificado> certificados, QString& nota) {
+    int sustituidos = 0;
+    QMap<QString, int> porClave;
+    const auto fuera = std::ranges::remove_if(certificados, [&](const Certificado& certificado) {
+        if (certificado.Sustituido)
+            ++sustituidos;
+        else if (!ClaveDeFirma(certificado.Clave))
+            ++porClave[certificado.Clave];
+        else
+            return false;
+        return true;
+    });
+    certificados.erase(fuera.begin(), fuera.end());
+    std::ranges::stable_sort(certificados, std::greater(), &Certificado::Desde);
+
+    QStringList motivos;
+    if (sustituidos == 1)
+        motivos << "1 sustituido por otro más reciente del mismo titular";
+    else if (sustituidos > 1)
+        motivos << QString::number(sustituidos) + " sustituidos por otros más recientes del mismo titular";
+    for (auto clave = porClave.begin(); clave != porClave.end(); ++clave)
+        motivos << QString::number(clave.value()) + " con clave " + clave.key();
+    const int total = sustituidos + std::accumulate(porClave.begin(), porClave.end(), 0);
+    nota.clear();
+    if (total == 0)
+        return certificados;
+    const QString ultimo = motivos.takeLast();
+    nota = (total == 1 ? "No se ofrece 1 certificado: "
+                       : "No se ofrecen " + QString::number(total) + " certificados: ") +
+           (motivos.isEmpty() ? ultimo : motivos.join(", ") + " y " + ultimo) +
+           (porClave.isEmpty() ? "." : " (solo se firma con claves RSA).");
+    return certificados;
+}
 
 QString RutaFirmada(const QString& ruta) {
     return ruta.left(ruta.lastIndexOf(".pdf")) + "-Firmado.pdf";
@@ -56,6 +171,13 @@ QString RutaFirmada(const QString& ruta) {
 
 void FirmarPdf(const AlmacenCertificados& almacen, const FirmaDigital& firma, const QString& ruta,
                const QString& rutaFuente) {
+    const QList<Certificado> certificados = almacen.Listar();
+    const auto certificado = std::ranges::find(certificados, firma.CertNumSerie, &Certificado::NumSerie);
+    if (certificado == certificados.end())
+        throw Error(Error::Documento, "El certificado ya no está en el almacén");
+    if (const QString motivo = Impedimento(*certificado); !motivo.isEmpty())
+        throw Error(Error::Documento, motivo);
+
     const QString salida = RutaFirmada(ruta);
     BorrarArchivo(salida);
 
@@ -66,12 +188,15 @@ void FirmarPdf(const AlmacenCertificados& almacen, const FirmaDigital& firma, co
     const QString sellado = taller.filePath("sellado.pdf");
     UnionPdf documento;
     documento.Anadir(ruta);
-    documento.Estampar(PintarSello(TextoDelSello(firma), rutaFuente));
+    documento.Estampar(PintarSello(firma, rutaFuente));
     documento.Guardar(sellado);
 
+    // The field draws nothing: it lies over the stamp's text on page 1, where a reader shows who signed.
+    const QRectF campo =
+        QTransform::fromScale(PuntosPorMm, PuntosPorMm)
+            .mapRect(QRectF(CajaDelTexto.left(), Margen, CajaDelTexto.width(), CajaDelTexto.height()));
     try {
-        almacen.Firmar(sellado, salida,
-                       {firma.CertNumSerie, firma.CertEmpresa, firma.CertPoblacion, CampoDeFirma});
+        almacen.Firmar(sellado, salida, {firma.CertNumSerie, firma.CertEmpresa, firma.CertPoblacion, campo});
         if (!VerificarFirma(salida, firma.CertNumSerie))
             throw Error(Error::Documento, "La firma de " + salida + " no se ha podido verificar");
     } catch (const Error&) {

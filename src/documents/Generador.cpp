@@ -6,6 +6,7 @@
 #include "model/Consultas.h"
 #include "platform/os/Regional.h"
 #include "platform/pdf/UnionPdf.h"
+#include "platform/report/Sello.h"
 #include "reports/Formularios.h"
 #include "supplyline_docs/EsquemaDaz.h"
 #include "supplyline_docs/ImprimirQuelix.h"
@@ -296,6 +297,8 @@ private:
     void Anexar(const QString& pdf, const QString& nombre) {
         UnionPdf anexo;
         anexo.Anadir(pdf);
+        // Before the numbers, so that the stamp of a signature does not move them.
+        anexo.DespejarEsquina(EsquinaDelSello * 72 / 25.4);
         const int primera = trabajo_.NumPagina + 1;
         for (int i = 0; i < anexo.Paginas(); ++i)
             anexo.Rotular(i, [&](QPainter& pintor, QSizeF tamano) {

@@ -5,16 +5,25 @@
 #include "widgets/Disposicion.h"
 #include "widgets/Rejilla.h"
 
+#include <QLabel>
+
 namespace ostrane {
 namespace {
 
 Filas ComoFilas(const QList<Certificado>& certificados) {
     Columnas columnas;
-    for (const char* nombre : {"Sujeto", "Emisor", "Identificador"})
+    for (const char* nombre : {"Sujeto", "Emisor", "Validez", "Identificador"})
         columnas.Anadir({}, nombre);
     Filas filas(columnas);
-    for (const Certificado& certificado : certificados)
-        filas.Anadir({certificado.Sujeto, certificado.Emisor, certificado.NumSerie});
+    const QDateTime ahora = QDateTime::currentDateTime();
+    for (const Certificado& certificado : certificados) {
+        QString vigencia = Vigencia(certificado);
+        if (ahora > certificado.Hasta)
+            vigencia += " (caducado)";
+        else if (ahora < certificado.Desde)
+            vigencia += " (aún no válido)";
+        filas.Anadir({certificado.Sujeto, certificado.Emisor, vigencia, certificado.NumSerie});
+    }
     return filas;
 }
 
@@ -22,19 +31,24 @@ Filas ComoFilas(const QList<Certificado>& certificados) {
 
 frmSelecCertificado::frmSelecCertificado(Entorno& entorno, const AlmacenCertificados& almacen, QWidget* padre)
     : Ventana("frmSelecCertificado", "Seleccione Certificado ...", entorno.Mensajes, padre, Cierre::Libre),
-      ListView1_(new Rejilla("ListView1", {64, 32})), txtAsunto_(CrearCampo("txtAsunto", 44)),
+      ListView1_(new Rejilla("ListView1", {40, 20, 50, 0})), txtAsunto_(CrearCampo("txtAsunto", 44)),
       txtLugar_(CrearCampo("txtLugar", 28)) {
+    QString nota;
+    ofrecidos_ = Ofrecidos(almacen.Listar(), nota);
+    QLabel* lblFuera = ConNombre(Etiqueta(nota), "lblFuera");
+    lblFuera->setWordWrap(true);
+    lblFuera->setVisible(!nota.isEmpty());
+
     QPushButton* cmdFirmar = Boton("cmdFirmar", "Firmar", [this] { Firmar(); });
     cmdFirmar->setIcon(IconoPropio("application-certificate"));
     cmdFirmar->setDefault(true);
     ListView1_->setMaximumHeight(170);
     Disponer(EnColumna(
-        {Rotulado("Certificados Digitales Disponibles", ListView1_),
+        {Rotulado("Certificados Digitales Disponibles", ListView1_), lblFuera,
          EnFila({ConPeso(Rotulado("Empresa", txtAsunto_), 3), ConPeso(Rotulado("Población", txtLugar_), 2)}),
          EnFila({cmdFirmar, Hueco, Boton("cmdCancelar", "Cancelar", [this] { Cerrar(Rejected); })})}));
 
-    ListView1_->Mostrar(ComoFilas(almacen.Listar()));
-    ListView1_->hideColumn(2);
+    ListView1_->Mostrar(ComoFilas(ofrecidos_));
     if (const auto empresa =
             entorno.Conexiones.ConexionBD.Primera("SELECT * FROM Empresa WHERE IdEmpresa = 1")) {
         PonerTexto(txtAsunto_, empresa->Texto("Nombre"));
@@ -46,7 +60,12 @@ void frmSelecCertificado::Firmar() {
     const auto fila = ListView1_->FilaElegida();
     if (!fila)
         return mensajes_.Avisar(Icono::Critico, TituloAplicacion, "No se ha seleccionado ningún certificado");
-    eleccion_ = {fila->Texto("Identificador"), fila->Texto("Sujeto"), txtAsunto_->text(), txtLugar_->text()};
+    const QString numSerie = fila->Texto("Identificador");
+    const auto certificado = std::ranges::find(ofrecidos_, numSerie, &Certificado::NumSerie);
+    // One that has gone out of its dates since the list was made is refused too.
+    if (const QString motivo = Impedimento(*certificado); !motivo.isEmpty())
+        return mensajes_.Avisar(Icono::Critico, TituloAplicacion, motivo);
+    eleccion_ = {numSerie, fila->Texto("Sujeto"), txtAsunto_->text(), txtLugar_->text()};
     Cerrar();
 }
 

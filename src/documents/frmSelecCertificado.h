@@ -22,6 +22,7 @@ public:
 private:
     void Firmar();
 
+    QList<Certificado> ofrecidos_;
     Rejilla* ListView1_;
     QLineEdit* txtAsunto_;
     QLineEdit* txtLugar_;

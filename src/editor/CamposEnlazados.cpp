@@ -4,6 +4,8 @@
 
 #include <QPlainTextEdit>
 
+#include <limits>
+
 namespace ostrane {
 namespace {
 
@@ -66,11 +68,15 @@ QWidget* CamposEnlazados::TextoLargo(const QString& campo, Memo& dato) {
 }
 
 QLineEdit* CamposEnlazados::Entero(const QString& campo, qint16& dato, int caracteres) {
-    return Enlazar(CrearCampo("txt" + campo, caracteres, SoloNumeros), dato, EnteroDe);
+    QLineEdit* caja = CrearCampo("txt" + campo, caracteres, SoloNumeros);
+    Limitar(caja, 0, std::numeric_limits<qint16>::max());
+    return Enlazar(caja, dato, EnteroDe);
 }
 
-QLineEdit* CamposEnlazados::Numero(const QString& campo, double& dato, int caracteres) {
-    return Enlazar(CrearCampo("txt" + campo, caracteres, SoloDecimales), dato, NumeroDe);
+QLineEdit* CamposEnlazados::Numero(const QString& campo, double& dato, int caracteres, double maximo) {
+    QLineEdit* caja = CrearCampo("txt" + campo, caracteres, SoloDecimales);
+    Limitar(caja, 0, maximo);
+    return Enlazar(caja, dato, NumeroDe);
 }
 
 QCheckBox* CamposEnlazados::Casilla(const QString& campo, qint16& dato, const QString& texto,

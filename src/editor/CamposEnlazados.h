@@ -22,9 +22,9 @@ public:
     /// A list that also takes a typed text.
     QComboBox* Lista(const QString& campo, QString& dato, int caracteres);
     QWidget* TextoLargo(const QString& campo, Memo& dato);
-    // 0 shows as a blank box.
+    // 0 shows as a blank box. Neither takes a negative number, and an integer takes what its column can hold.
     QLineEdit* Entero(const QString& campo, qint16& dato, int caracteres);
-    QLineEdit* Numero(const QString& campo, double& dato, int caracteres);
+    QLineEdit* Numero(const QString& campo, double& dato, int caracteres, double maximo);
     /// While it is unticked, `detalle` is disabled and counts as blank.
     QCheckBox* Casilla(const QString& campo, qint16& dato, const QString& texto, QWidget* detalle = nullptr);
 

@@ -7,6 +7,10 @@
 
 namespace ostrane {
 
+/// A list of the names of a register, as wide as `caracteres` whatever their length: a long one shows its
+/// beginning, and all of it when the list drops.
+QComboBox* ListaDeNombres(const QString& nombre, int caracteres);
+
 /// The frame of the general-data dialogs. They edit a copy of the project's header, which replaces it at
 /// "Aceptar" once every check has passed: a refused or cancelled dialog changes nothing.
 class DialogoCabecera : public Ventana {

@@ -1,5 +1,6 @@
 #include "editor/DialogosAnexos.h"
 
+#include "model/Calculos.h"
 #include "widgets/Combos.h"
 
 namespace ostrane {
@@ -32,7 +33,7 @@ frmDocumentosPresentados::frmDocumentosPresentados(Entorno& entorno, Edicion& ed
 frmObservacionesCertificado::frmObservacionesCertificado(Entorno& entorno, Edicion& edicion, QWidget* padre)
     : DialogoCabecera("frmObservacionesCertificado", "Observaciones del Certificado", entorno, edicion,
                       padre) {
-    QWidget* luminarias = campos_.Numero("Luminarias", datos_.Luminarias, 8);
+    QWidget* luminarias = campos_.Numero("Luminarias", datos_.Luminarias, 8, PotenciaMaximaDeCampo);
     Montar({Rotulado("Observaciones que se imprimen en el certificado",
                      campos_.TextoLargo("ObservacionesCertificado", datos_.ObservacionesCertificado)),
             Grupo("El certificado incluye el cumplimiento de",

@@ -40,7 +40,7 @@ QLayout* frmDatosGenerales::DatosTecnico() {
     return EnFila({ConPeso(Rotulado("Técnico", cboTecnico_)),
                    Rotulado("DNI", ficha_.Copiado("DniTecnico", datos_.DniTecnico, 11)),
                    Rotulado("Carné", ficha_.Copiado("CarnetTecnico", datos_.CarnetTecnico, 14)),
-                   Rotulado("Categoría", ficha_.Copiado("CategoriaTecnico", datos_.CategoriaTecnico, 6))});
+                   Rotulado("Categoría", ficha_.Copiado("CategoriaTecnico", categoria_, 12))});
 }
 
 QLayout* frmDatosGenerales::DatosSuministro() {
@@ -73,6 +73,8 @@ void frmDatosGenerales::LeerRegistro() {
 void frmDatosGenerales::MostrarTecnico() {
     if (const auto elegido = tecnicos_.find(cboTecnico_->currentData().toInt()); elegido != tecnicos_.end())
         CopiarTecnico(elegido->first, elegido->second, datos_);
+    const QString& codigo = datos_.CategoriaTecnico;
+    categoria_ = codigo == "B" ? "Básica" : codigo == "E" ? "Especialista" : codigo;
     ficha_.Mostrar();
 }
 

@@ -21,8 +21,9 @@ private:
     void Completar() override;
 
     CamposEnlazados ficha_; ///< what comes from the register
+    QString categoria_;     ///< the technician's, by its name
     Tecnicos tecnicos_;     ///< none while there is no company
-    QComboBox* cboTecnico_ = CrearLista("cboTecnico");
+    QComboBox* cboTecnico_ = ListaDeNombres("cboTecnico", 40);
     QPushButton* cmdEmpresa_ = Boton("cmdEmpresa", "Empresa y técnicos…", [this] { EditarEmpresa(); });
 };
 

@@ -152,6 +152,14 @@ void frmPrincipal::Finalizar() {
 }
 
 bool frmPrincipal::Grabar() {
+    try {
+        return GrabarSinMas();
+    } catch (const ProyectoCambiado& cambio) {
+        return AtenderCambioAjeno(cambio);
+    }
+}
+
+bool frmPrincipal::GrabarSinMas() {
     BaseDatos& base = entorno_.Conexiones.ConexionBD;
     EstadoEdicion& estado = edicion_.Estado;
     // The sibling program may have started another copy of this one, which may have taken the number.
@@ -166,6 +174,36 @@ bool frmPrincipal::Grabar() {
                              "Guardando Proyecto nº " + QString::number(estado.IdProyectoActual));
     return GrabarProyecto(mensajes_, base, estado.IdProyectoActual, edicion_.Modelo, estado,
                           [&](const QString& paso) { progreso.AvanzarPorcentaje(paso); });
+}
+
+/// Someone else saved the project meanwhile: neither copy is written over, and what is on screen stays.
+bool frmPrincipal::AtenderCambioAjeno(const ProyectoCambiado& cambio) {
+    EstadoEdicion& estado = edicion_.Estado;
+    const QString numero = QString::number(estado.IdProyectoActual);
+    if (mensajes_.Preguntar(Icono::Exclamacion, "Atención",
+                            cambio.Descripcion() +
+                                ". Si lo guarda ahora, se perderá lo que se hizo allí.\n\n"
+                                "¿Quiere guardar lo que tiene en pantalla como un proyecto nuevo?")) {
+        estado.ProyectoNuevo = true;
+        estado.IdProyectoActual = SiguienteNumeroLibre(entorno_.Conexiones.ConexionBD);
+        const bool grabado = GrabarSinMas();
+        if (grabado)
+            mensajes_.Avisar(Icono::Informacion, "Atención",
+                             QString("Se ha guardado como el proyecto nº %1. El nº %2 queda como está.")
+                                 .arg(estado.IdProyectoActual)
+                                 .arg(numero));
+        return grabado;
+    }
+    if (mensajes_.Preguntar(Icono::Pregunta, "Atención",
+                            "¿Quiere cargar el proyecto nº " + numero +
+                                " tal como está guardado? Se perderán los cambios hechos aquí.",
+                            Respuesta::No)) {
+        grabable_ =
+            PrepararProyectoGuardado(entorno_, edicion_, estado.IdProyectoActual) == Apertura::Completa;
+        txtFechaProyecto_->setText(edicion_.Modelo.Cabecera.FechaProyecto);
+        IrAlSiguientePaso();
+    }
+    return false;
 }
 
 void frmPrincipal::Salir() {

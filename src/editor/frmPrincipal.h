@@ -2,6 +2,7 @@
 
 #include "editor/Apertura.h"
 #include "editor/Secciones.h"
+#include "model/Almacen.h"
 #include "widgets/Ventana.h"
 
 class QLabel;
@@ -28,11 +29,13 @@ private:
     void Eliminar(const QString& objeto, const std::function<void(Edicion&)>& vaciar);
     void Finalizar();
     bool Grabar();
+    bool GrabarSinMas();
+    bool AtenderCambioAjeno(const ProyectoCambiado& cambio);
     void Salir();
 
     Entorno& entorno_;
     Edicion& edicion_;
-    const bool grabable_;
+    bool grabable_;
 
     VistaProyecto* vista_;
     QLabel* lbProyectoMod_;

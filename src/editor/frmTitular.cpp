@@ -60,7 +60,6 @@ frmTitular::frmTitular(Entorno& entorno, Edicion& edicion, QWidget* padre)
 }
 
 QLayout* frmTitular::DatosTitular() {
-    cboCliente_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboCliente_->setStyleSheet("combobox-popup: 0"); // a long register drops as a list that scrolls
     return EnColumna(
         {EnFila({ConPeso(Rotulado("Titular", cboCliente_)), EnColumna({Hueco, cmdClientes_}), Hueco}),

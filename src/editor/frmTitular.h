@@ -27,7 +27,7 @@ private:
 
     BaseDatos& base_;
     CamposEnlazados ficha_; ///< what comes from the register
-    QComboBox* cboCliente_ = CrearLista("cboCliente");
+    QComboBox* cboCliente_ = ListaDeNombres("cboCliente", 60);
     QPushButton* cmdClientes_ = Boton("cmdClientes", "Clientes…", [this] { EditarClientes(); });
 };
 

@@ -111,9 +111,9 @@ void frmInstalacion::ComprobarNumeros() const {
             if (!TextoDe(fila.Circuito).isEmpty() && EnteroDe(cuenta) < 0)
                 throw CampoNoValido(cuenta, "no puede ser negativo.");
     TextoObligatorio(txtResistencia_);
-    for (QLineEdit* campo : {txtResistencia_, txtPotAnterior_, txtMaximaAdmisible_, txtAInstalar_})
-        if (NumeroDe(campo) < 0)
-            throw CampoNoValido(campo, "no puede ser negativo.");
+    for (QLineEdit* campo : numericos_)
+        NumeroDe(campo);
+    NumeroDe(txtResistencia_);
 }
 
 void frmInstalacion::Aceptar() {

@@ -30,7 +30,8 @@ private:
         enlaces_.emplace_back(control, &texto);
         return control;
     }
-    QLineEdit* CampoNumerico(const QString& nombre, int caracteres, QString& texto);
+    /// A box of a figure from 0 to `maximo`.
+    QLineEdit* CampoNumerico(const QString& nombre, int caracteres, QString& texto, double maximo);
 
     void Cargar();
     void Leer();
@@ -56,6 +57,7 @@ private:
     QCheckBox* chkBasica_;
     QButtonGroup *diseno_, *tramite_;
     std::vector<QLineEdit*> autor_;
+    std::vector<QLineEdit*> numericos_; ///< those of CampoNumerico
     struct Cuentas {
         QComboBox *Circuito, *Numero, *DifSubCap;
     };

@@ -2,6 +2,7 @@
 #include "installation/frmInstalacion.h"
 
 #include "installation/MarcasRecarga.h"
+#include "model/Calculos.h"
 #include "model/Reglas.h"
 #include "widgets/Campos.h"
 #include "widgets/Disposicion.h"
@@ -64,17 +65,21 @@ QRadioButton* Opcion(QButtonGroup* grupo, int valor, const QString& nombre, cons
 
 } // namespace
 
-QLineEdit* frmInstalacion::CampoNumerico(const QString& nombre, int caracteres, QString& texto) {
+QLineEdit* frmInstalacion::CampoNumerico(const QString& nombre, int caracteres, QString& texto,
+                                         double maximo) {
     QLineEdit* campo = Enlazar(CrearCampo(nombre, caracteres, SoloDecimales), texto);
     campo->setAlignment(Qt::AlignRight);
+    Limitar(campo, 0, maximo);
+    numericos_.push_back(campo);
     return campo;
 }
 
 QLayout* frmInstalacion::BloqueUso() {
     cboDestinos_ = Enlazar(CrearListaEditable("cboDestinos", 34), formulario_.Uso);
-    QLineEdit* txtSuperficie = CampoNumerico("txtSuperficie", 5, formulario_.Superficie);
+    QLineEdit* txtSuperficie = CampoNumerico("txtSuperficie", 5, formulario_.Superficie, SuperficieMaxima);
     txtSuperficie->setMaxLength(4);
-    QLineEdit* txtPresupuesto = CampoNumerico("txtPresupuesto", 10, formulario_.Presupuesto);
+    QLineEdit* txtPresupuesto =
+        CampoNumerico("txtPresupuesto", 10, formulario_.Presupuesto, PresupuestoMaximo);
 
     QPushButton* btnRVE = Boton("btnRVE", {}, [this] { PonerTexto(cboDestinos_, UsoRecargaVehiculo); });
     btnRVE->setIcon(DibujarCocheElectrico());
@@ -147,6 +152,7 @@ QWidget* frmInstalacion::BloqueSuministro() {
     cboIga_ = Enlazar(CrearListaEditable("cboIga", 5), formulario_.Iga);
     txtSeccionDI_ = Enlazar(CrearCampo("txtSeccionDI", 13), formulario_.Seccion);
     txtResistencia_ = Enlazar(CrearCampo("txtResistencia", 13), formulario_.Resistencia);
+    Limitar(txtResistencia_, 0, ResistenciaMaxima);
     chkBasica_ = ConNombre(new QCheckBox("Bàsica"), "chkBasica");
 
     QPushButton* cmdAddIGA = Boton("cmdAddIGA", "+", [this] { EditarIgas(); });
@@ -162,9 +168,10 @@ QWidget* frmInstalacion::BloqueSuministro() {
 }
 
 QWidget* frmInstalacion::BloquePotencias() {
-    txtPotAnterior_ = CampoNumerico("txtPotAnterior", 8, formulario_.PotAnterior);
-    txtMaximaAdmisible_ = CampoNumerico("txtMaximaAdmisible", 8, formulario_.PotMaxima);
-    txtAInstalar_ = CampoNumerico("txtAInstalar", 8, formulario_.PotInstalar);
+    txtPotAnterior_ = CampoNumerico("txtPotAnterior", 8, formulario_.PotAnterior, PotenciaMaximaDeCampo);
+    txtMaximaAdmisible_ =
+        CampoNumerico("txtMaximaAdmisible", 8, formulario_.PotMaxima, PotenciaMaximaDeCampo);
+    txtAInstalar_ = CampoNumerico("txtAInstalar", 8, formulario_.PotInstalar, PotenciaMaximaDeCampo);
     return Grupo("POTENCIA (kW)", EnFila({EnFormulario({{"Original", txtPotAnterior_}}), Hueco,
                                           EnFormulario({{"Máx. Admisible", txtMaximaAdmisible_}}), Hueco,
                                           EnFormulario({{"A Instalar", txtAInstalar_}})}));

@@ -4,6 +4,8 @@
 #include "model/Reglas.h"
 #include "model/tablas/Tablas.h"
 
+#include <QCryptographicHash>
+
 #include <limits>
 
 namespace ostrane {
@@ -44,6 +46,28 @@ QString Titulo(const char* procedimiento) {
     return QString("Funciones - ") + procedimiento;
 }
 
+/// Stands for every stored row of a project. Taken before a load, so that a save in between shows as a
+/// change rather than going unnoticed.
+QByteArray HuellaProyecto(BaseDatos& base, qint16 idProyecto) {
+    QCryptographicHash huella(QCryptographicHash::Sha256);
+    for (const Paso& paso : Grabacion())
+        for (const Tabla* tabla : paso.Tablas) {
+            QStringList orden = {"rowid"};
+            for (const Clave& clave : tabla->Claves)
+                orden.insert(orden.size() - 1, clave.Nombre);
+            for (const Fila& fila : base.Consultar("SELECT * FROM " + tabla->Nombre +
+                                                       " WHERE IdProyecto = ? ORDER BY " + orden.join(", "),
+                                                   {idProyecto}))
+                for (const Valor& valor : fila.Todos()) {
+                    const QByteArray texto = valor.isValid() ? valor.toString().toUtf8() : QByteArray();
+                    huella.addData(QByteArray::number(valor.typeId()) + ':' +
+                                   QByteArray::number(texto.size()) + ':' + texto);
+                }
+            huella.addData("|");
+        }
+    return huella.result();
+}
+
 void OcuparNumero(BaseDatos& base, qint16 idProyecto) {
     if (ExisteProyecto(base, idProyecto))
         throw Error(Error::DatoNoValido, QString("Ya existe el proyecto nº %1").arg(idProyecto));
@@ -73,6 +97,11 @@ void Deducir(ModeloProyecto& modelo, EstadoEdicion& estado) {
 
 } // namespace
 
+ProyectoCambiado::ProyectoCambiado(qint16 idProyecto)
+    : Error(DatoNoValido, QString("El proyecto nº %1 se ha guardado o eliminado en otra copia del programa "
+                                  "después de abrirlo aquí")
+                              .arg(idProyecto)) {}
+
 bool ExisteProyecto(BaseDatos& base, qint16 idProyecto) {
     return base.HayFilas("SELECT 1 FROM CabeceraProyecto WHERE IdProyecto = ?", {idProyecto});
 }
@@ -93,6 +122,9 @@ bool GrabarProyecto(Mensajes& mensajes, BaseDatos& base, qint16 idProyecto, cons
         Transaccion transaccion(base);
         if (estado.ProyectoNuevo || estado.CopiandoProyecto)
             OcuparNumero(base, idProyecto);
+        else if (!estado.HuellaGuardada.isEmpty() &&
+                 HuellaProyecto(base, idProyecto) != estado.HuellaGuardada)
+            throw ProyectoCambiado(idProyecto);
         for (const Paso& paso : Grabacion()) {
             enCurso = paso.Procedimiento;
             if (paso.Anuncio && anunciar)
@@ -102,6 +134,8 @@ bool GrabarProyecto(Mensajes& mensajes, BaseDatos& base, qint16 idProyecto, cons
         }
         transaccion.Confirmar();
         return true;
+    } catch (const ProyectoCambiado&) {
+        throw;
     } catch (const std::exception& fallo) {
         mensajes.MostrarError(Titulo(enCurso), fallo);
         return false;
@@ -113,12 +147,15 @@ bool CargarProyecto(Mensajes& mensajes, BaseDatos& base, qint16 idProyecto, Mode
     InicializarVariables(modelo, estado);
     modelo.Cabecera = {}; // not even the supply line of the project before
     estado.NumeroDiferenciales = 0;
-    const bool completo = std::ranges::all_of(Carga(), [&](const Paso& paso) {
-        return mensajes.Proteger(Titulo(paso.Procedimiento), [&] {
-            for (const Tabla* tabla : paso.Tablas)
-                tabla->Cargar(base, idProyecto, modelo, estado);
-        });
-    });
+    estado.HuellaGuardada.clear();
+    const bool huella = mensajes.Proteger(Titulo("CargarDatosProyecto"),
+                                          [&] { estado.HuellaGuardada = HuellaProyecto(base, idProyecto); });
+    const bool completo = huella && std::ranges::all_of(Carga(), [&](const Paso& paso) {
+                              return mensajes.Proteger(Titulo(paso.Procedimiento), [&] {
+                                  for (const Tabla* tabla : paso.Tablas)
+                                      tabla->Cargar(base, idProyecto, modelo, estado);
+                              });
+                          });
     Deducir(modelo, estado);
     return completo;
 }

@@ -11,6 +11,13 @@ namespace ostrane {
 
 bool ExisteProyecto(BaseDatos& base, qint16 idProyecto);
 
+/// What GrabarProyecto throws, having written nothing, when the stored project is no longer the one that was
+/// read: another window or another copy of the program has saved it, or removed it, since.
+class ProyectoCambiado : public Error {
+public:
+    explicit ProyectoCambiado(qint16 idProyecto);
+};
+
 /// The first number after the counter's that no stored project has. Throws when it would pass 32767.
 qint16 SiguienteNumeroLibre(BaseDatos& base);
 
@@ -19,13 +26,16 @@ inline constexpr int PasosDeGrabacion = 4;
 using AnunciarPaso = std::function<void(const QString&)>;
 
 /// Stores the model, and the state's NumeroDiferenciales, under a number. While ProyectoNuevo or
-/// CopiandoProyecto is set the number must be free, and the counter advances to it.
-/// The first failure undoes everything, shows the error box and gives false.
+/// CopiandoProyecto is set the number must be free, and the counter advances to it; otherwise, when the
+/// state has a HuellaGuardada, the stored project must still be as CargarProyecto read it, or
+/// ProyectoCambiado is thrown.
+/// Any other failure undoes everything, shows the error box and gives false.
 [[nodiscard]] bool GrabarProyecto(Mensajes& mensajes, BaseDatos& base, qint16 idProyecto,
                                   const ModeloProyecto& modelo, const EstadoEdicion& estado,
                                   const AnunciarPaso& anunciar = {});
 
-/// Empties the model and reads a stored project into it, with the state's three counts of differentials.
+/// Empties the model and reads a stored project into it, with the state's three counts of differentials and
+/// the state's HuellaGuardada.
 /// A row that is missing leaves its slot empty, so a number that is not stored gives an empty project.
 /// The first failure shows the error box and gives false: the model is then incomplete and must not be saved.
 [[nodiscard]] bool CargarProyecto(Mensajes& mensajes, BaseDatos& base, qint16 idProyecto,

@@ -11,6 +11,12 @@ namespace ostrane {
 
 inline constexpr double ConductividadCobre = 56;
 inline constexpr double ConductividadAluminio = 35;
+// The largest figures that a box takes: what the printed fields hold.
+inline constexpr double PotenciaMaximaDeCampo = 99'999;    ///< kW
+inline constexpr double PresupuestoMaximo = 99'999'999.99; ///< euros
+inline constexpr double SuperficieMaxima = 9'999;          ///< m², in a box of four digits
+inline constexpr double ResistenciaMaxima = 9'999;         ///< Ω
+
 /// Single-phase lines are taken at 1.
 inline constexpr double FactorPotenciaTrifasico = 0.85;
 

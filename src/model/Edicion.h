@@ -7,6 +7,7 @@ namespace ostrane {
 struct EstadoEdicion {
     qint16 IdProyectoActual = 0;
     bool ProyectoNuevo = false;
+    QByteArray HuellaGuardada; ///< of the stored project as it was read, to see whether it was saved since
     bool CopiandoProyecto = false;
     // While either is set, the queries that can answer from the model answer from the stored project.
     bool VisualizandoProyecto = false;

@@ -66,6 +66,11 @@ void Instalar(const EstadoAplicacion& aplicacion, const QDir& nuevos, const QDir
 
 } // namespace
 
+void BorrarRestosDeActualizacion(const EstadoAplicacion& aplicacion) {
+    Intentar([&] { BorrarArchivo(aplicacion.Ruta(EjecutableAnterior)); });
+    QDir(aplicacion.Ruta(CarpetaDeTrabajo)).removeRecursively();
+}
+
 bool DescargarActualizacion(const EstadoAplicacion& aplicacion, const ServiciosEnLinea& servicios,
                             cFTP& clienteFtp) try {
     QDir trabajo(aplicacion.Ruta(CarpetaDeTrabajo));

@@ -9,6 +9,10 @@ class cFTP;
 /// The executable before the last update, which the next start deletes.
 inline constexpr const char* EjecutableAnterior = "Backup.exe";
 
+/// Deletes what updates leave in the program folder: the executable before the last one and the work of an
+/// attempt that was killed. Failures are passed over.
+void BorrarRestosDeActualizacion(const EstadoAplicacion& aplicacion);
+
 /// Downloads the update archive from the primary FTP server, or else the backup one, checks its signature,
 /// unpacks it apart and only then puts its files into the program folder. After a failure, which it tells
 /// only by its result, the folder is as it was.

@@ -20,6 +20,7 @@ void ExigirQueQuepa(qint64 recibido, int maximo) {
 } // namespace
 
 cFTP::cFTP(const QString& idioma, const OpcionesFtp& opciones) : idioma_(idioma), opciones_(opciones) {
+    opciones_.Esperando = [] { QCoreApplication::processEvents(); };
     Anunciar(" Inicialitzant servei ...", " Inicializando servicio ...");
 }
 
@@ -52,7 +53,6 @@ bool cFTP::FTPDownloadFile(const QString& sLocal, const QString& sRemote) {
                 throw inaccesible;
             Q_EMIT FileTransferProgress(static_cast<int>(local.pos()), tamano);
         }
-        QCoreApplication::processEvents();
     };
     const bool recibido = Intentar([&] { Sesion().Leer(sRemote.trimmed(), recibir); });
     if (local.error() != QFile::NoError)

@@ -7,8 +7,8 @@
 namespace ostrane {
 
 /// The FTP client of the update. It tells what it is doing through its signals, and what went wrong on the
-/// network through its results. Pending events are processed during a download, so its holder must not let
-/// a second operation start meanwhile.
+/// network through its results. Pending events are processed while it waits for a server, so its holder
+/// must not let a second operation start meanwhile.
 class cFTP : public QObject {
     Q_OBJECT
 

@@ -22,8 +22,9 @@ QString TextoBytes(int bytes) {
 
 } // namespace
 
-bool ExigirConexion(Mensajes& mensajes, const Instalacion& instalacion) {
-    const bool conectado = HayConexion(instalacion.DireccionWeb);
+bool ExigirConexion(Mensajes& mensajes, const Instalacion& instalacion,
+                    const std::function<void()>& esperando) {
+    const bool conectado = HayConexion(instalacion.DireccionWeb, std::chrono::seconds(5), esperando);
     if (!conectado)
         mensajes.Avisar(Icono::Critico, "Info",
                         "Atención, para poder actualizar es necesario tener conexión a Internet ...");
@@ -75,7 +76,13 @@ void frmActualizar::reject() {
 }
 
 void frmActualizar::Iniciar() {
-    if (!ExigirConexion(mensajes_, servicios_.Ajustes))
+    // The window answers while it waits for a server, but a second update must not start meanwhile.
+    cmdIniciar_->setEnabled(false);
+    const QScopeGuard alTerminar([this] {
+        cmdIniciar_->setEnabled(true);
+        cmdIniciar_->setFocus();
+    });
+    if (!ExigirConexion(mensajes_, servicios_.Ajustes, [] { QCoreApplication::processEvents(); }))
         return;
     if (!Actualizar()) {
         txtPanel_->setText(" ERROR! ");
@@ -91,13 +98,7 @@ void frmActualizar::Iniciar() {
 }
 
 bool frmActualizar::Actualizar() {
-    cmdIniciar_->setEnabled(false);
-    const QScopeGuard alTerminar([this] {
-        cmdIniciar_->setEnabled(true);
-        cmdIniciar_->setFocus();
-    });
     pb_->setValue(0);
-
     entorno_.Aplicacion.Idioma = "esp";
     cFTP mFTP(entorno_.Aplicacion.Idioma, servicios_.Ajustes.Ftp);
     connect(&mFTP, &cFTP::FileTransferProgress, this, &frmActualizar::mFTP_FileTransferProgress);

@@ -9,7 +9,8 @@ class QProgressBar;
 namespace ostrane {
 
 /// True when the maker's web site can be reached; otherwise tells the user that an update needs that.
-bool ExigirConexion(Mensajes& mensajes, const Instalacion& instalacion);
+bool ExigirConexion(Mensajes& mensajes, const Instalacion& instalacion,
+                    const std::function<void()>& esperando = {});
 
 /// The update window. It closes as accepted once an update is installed, and the program is then to end.
 class frmActualizar : public Ventana {

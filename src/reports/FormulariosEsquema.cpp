@@ -16,6 +16,35 @@ Fuente FuenteEsquema(const QString& vista, const QString& resto, int Peticion::*
             {&Peticion::Proyecto, subcuadro}};
 }
 
+/// The numbers, from 0, that a query gives in its one column.
+QVariantList Numeros(BaseDatos& base, const QString& sql, int idProyecto) {
+    QVariantList numeros;
+    for (const QString& numero : base.Consultar(sql, {idProyecto}).Textos("n"))
+        numeros << numero.toInt();
+    return numeros;
+}
+
+/// What every diagram of the set needs to tell the pages of the others, which the document set prints in
+/// this order: the main panel, four of its differentials with lines to a page, then each sub-panel of the
+/// IGA, then each sub-panel of a differential.
+QVariantMap HojasDelJuego(Entorno& entorno, const Peticion& peticion) {
+    BaseDatos& base = entorno.Conexiones.ConexionBD;
+    return {{"DiferencialesConLineas",
+             Numeros(base,
+                     "SELECT DISTINCT IdDiferencial AS n FROM DetalleProyecto WHERE IdProyecto = ?"
+                     " AND ValorPia <> '' ORDER BY n",
+                     peticion.Proyecto)},
+            {"SubcuadrosIga", Numeros(base,
+                                      "SELECT DISTINCT SubCuadro AS n FROM SubcuadroIga WHERE IdProyecto = ?"
+                                      " AND Disjuntor <> 0 ORDER BY n",
+                                      peticion.Proyecto)},
+            {"SubcuadrosDiferencial",
+             Numeros(base,
+                     "SELECT DISTINCT IdDiferencial AS n FROM CabeceraSubcuadro WHERE IdProyecto = ?"
+                     " AND Disjuntor <> 0 ORDER BY n",
+                     peticion.Proyecto)}};
+}
+
 /// "DifCab" with a head differential; "Sub" with IGA sub-panels, or "PrevSub" when that differential stands
 /// before them; then "T" with a transient surge protector and "P" without.
 QString VarianteDelCuadro(bool difCabecera, Entorno& entorno, const Peticion& peticion, const Filas& filas) {
@@ -33,9 +62,11 @@ FormularioInforme Cuadro(const QString& nombre, const QString& titulo, bool difC
             .Plantilla = "rptElec2",
             .Terminacion = "_Elec2.pdf",
             .Fuentes = {FuenteEsquema("ConsultaA", "ORDER BY IdDif")},
-            .Variante = [difCabecera](Entorno& entorno, const Peticion& peticion, const auto& tablas) {
-                return VarianteDelCuadro(difCabecera, entorno, peticion, tablas.front());
-            }};
+            .Variante =
+                [difCabecera](Entorno& entorno, const Peticion& peticion, const auto& tablas) {
+                    return VarianteDelCuadro(difCabecera, entorno, peticion, tablas.front());
+                },
+            .Parametros = HojasDelJuego};
 }
 
 } // namespace
@@ -50,6 +81,7 @@ const FormularioInforme frmRptImprimirElec2Subcuadro{
     .Plantilla = "rptElec2Subcuadro",
     .Terminacion = "_Elec2_SubcuadroDif_{Subcuadro}.pdf",
     .Fuentes = {FuenteEsquema("ConsultaASubcuadro", "AND IdDif = ? ORDER BY IdDifSub", &Peticion::Subcuadro)},
+    .Parametros = HojasDelJuego,
 };
 
 const FormularioInforme frmRptImprimirElec2SubcuadroIga{
@@ -62,6 +94,7 @@ const FormularioInforme frmRptImprimirElec2SubcuadroIga{
     .TituloVista = "Imprimir Elec 2 Subcuadro Iga {Subcuadro}",
     .Variante = [](Entorno&, const Peticion& peticion,
                    const auto&) { return peticion.Directo ? "_Dir" : ""; },
+    .Parametros = HojasDelJuego,
 };
 
 } // namespace ostrane

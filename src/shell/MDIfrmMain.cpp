@@ -1,17 +1,21 @@
 #include "shell/MDIfrmMain.h"
 
+#include "design_report/LineaEnlace.h"
 #include "documents/frmImprimir.h"
 #include "documents/frmVisualizar.h"
 #include "editor/frmCopiarProyecto.h"
 #include "editor/frmModEli.h"
 #include "editor/frmPrincipal.h"
+#include "model/Almacen.h"
 #include "online/frmActualizar.h"
 #include "platform/os/Ini.h"
 #include "platform/os/Procesos.h"
+#include "platform/os/Regional.h"
 #include "registers/EditorCatalogo.h"
 #include "registers/frmClientes.h"
 #include "registers/frmEmpresa.h"
 #include "reports/Consejos.h"
+#include "services/ActualizacionBD.h"
 #include "services/BasesAccess.h"
 #include "shell/VentanasInformativas.h"
 #include "supplyline/frmAsignacionesDAZ.h"
@@ -151,6 +155,9 @@ void MDIfrmMain::CrearBarra() {
 QAction* MDIfrmMain::CrearAccion(QWidget* lugar, const QString& nombre, const QString& texto, Orden orden) {
     QAction* accion = ConNombre(lugar->addAction(texto), nombre);
     connect(accion, &QAction::triggered, this, [this, orden] {
+        // Another program may have let go of the project database since the start.
+        if (entorno_.Conexiones.ConexionBD.ReintentarApertura())
+            ActualizarBaseDatos(entorno_.Conexiones.ConexionBD, entorno_.Aplicacion.Ruta("TipoVia.txt"));
         RenovarBaseDeLineas(entorno_);
         entorno_.Mensajes.Proteger(windowTitle(), orden);
     });
@@ -255,20 +262,36 @@ void MDIfrmMain::AbrirProyectoModificacion(qint16 idProyecto) {
 }
 
 void MDIfrmMain::AtenderLineaComando() {
-    const auto orden = LeerLineaComando(std::exchange(entorno_.Aplicacion.LineaComando, {}));
-    if (!orden)
+    const QString linea = std::exchange(entorno_.Aplicacion.LineaComando, {});
+    if (linea.isEmpty())
         return;
-    entorno_.Aplicacion.AbiertoPorComando = true;
-    edicion_.Estado.ProyectoNuevo = orden->Nuevo;
-    edicion_.Estado.IdProyectoActual = orden->IdProyecto;
-    edicion_.Modelo.Cabecera.ProyectoDaz = orden->ProyectoDaz;
-    edicion_.Modelo.Cabecera.ProyectoInterior = orden->ProyectoInterior;
+    const auto orden = LeerLineaComando(linea);
     entorno_.Mensajes.Proteger(windowTitle(), [&] {
+        if (const QString falta = QueFaltaParaAbrir(orden, linea); !falta.isEmpty())
+            return entorno_.Mensajes.Avisar(Icono::Exclamacion, windowTitle(),
+                                            falta + ": no se ha abierto ningún proyecto.");
+        entorno_.Aplicacion.AbiertoPorComando = true;
+        edicion_.Estado.ProyectoNuevo = orden->Nuevo;
+        edicion_.Estado.IdProyectoActual = orden->IdProyecto;
+        edicion_.Modelo.Cabecera.ProyectoDaz = orden->ProyectoDaz;
+        edicion_.Modelo.Cabecera.ProyectoInterior = orden->ProyectoInterior;
         if (!orden->Nuevo)
             AbrirProyectoModificacion(orden->IdProyecto);
         else if (orden->ProyectoDaz != 0)
             AbrirProyectoNuevo();
     });
+}
+
+/// What the sibling program named and is not there, or "" when the order can be carried out.
+QString MDIfrmMain::QueFaltaParaAbrir(const std::optional<OrdenExterna>& orden, const QString& linea) {
+    if (!orden)
+        return "La orden «" + linea + "» no se entiende";
+    if (!orden->Nuevo && !ExisteProyecto(entorno_.Conexiones.ConexionBD, orden->IdProyecto))
+        return QString("No existe el proyecto nº %1").arg(orden->IdProyecto);
+    const qint16 idDaz = AEntero16(orden->ProyectoDaz);
+    if (orden->Nuevo && idDaz != 0 && !LeerLinea(entorno_.Conexiones.ConexionDaz, idDaz))
+        return "No existe la " + NombreDeLinea(idDaz).toLower();
+    return {};
 }
 
 void MDIfrmMain::ListarProyectos(bool paraEliminar) {

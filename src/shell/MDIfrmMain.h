@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/Apertura.h"
 #include "model/Edicion.h"
 #include "online/AvisoRemoto.h"
 #include "services/Entorno.h"
@@ -27,7 +28,8 @@ public:
 
     /// Opens the hub on a stored project.
     void AbrirProyectoModificacion(qint16 idProyecto);
-    /// Opens the project that the sibling program named when it started this one, if it did. Acts only once.
+    /// Opens the project that the sibling program named when it started this one, if it did, or says why it
+    /// cannot. Acts only once.
     void AtenderLineaComando();
 
     /// Shows the maker's message. An optional update marks its button; a compulsory one leaves only that and
@@ -59,6 +61,7 @@ private:
     void AbrirDocumentos();
     void AjustarHabilitacion();
 
+    QString QueFaltaParaAbrir(const std::optional<OrdenExterna>& orden, const QString& linea);
     void CrearEsquema();
     void AbrirProyectoNuevo();
     void ListarProyectos(bool paraEliminar);

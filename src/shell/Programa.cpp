@@ -19,7 +19,7 @@ Programa::Programa(Mensajes& mensajes, const QString& carpeta)
 
 bool Programa::Arrancar(const QString& lineaComando) {
     const EstadoAplicacion& aplicacion = entorno_.Aplicacion;
-    Intentar([&] { BorrarArchivo(aplicacion.Ruta(EjecutableAnterior)); });
+    BorrarRestosDeActualizacion(aplicacion);
 
     entorno_.Conexiones.RutaIni = aplicacion.Ruta("quelix.ini");
     if (!PrepararServiciosEnLinea())

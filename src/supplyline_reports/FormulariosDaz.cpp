@@ -1,5 +1,6 @@
 #include "supplyline_reports/FormulariosDaz.h"
 
+#include "design_report/Quelix.h"
 #include "reports/Fuentes.h"
 #include "supplyline_reports/SumasPotencia.h"
 
@@ -9,6 +10,19 @@ namespace {
 /// A query on the supply-line database whose one "?" is the first line.
 Fuente DeLaLinea(const QString& sql) {
     return {&ConexionesDatos::ConexionDaz, sql, {&Peticion::Daz}};
+}
+
+/// The meters of a line that the document set draws, as a column of its row: "?" is the line.
+constexpr const char* ContadoresDibujados =
+    "(SELECT COUNT(*) FROM Contador WHERE Contador.IdDaz = ?) AS ContadoresDibujados";
+
+/// The supply line's row, with the meters that its documents draw.
+Fuente LineaConContadores(int Peticion::*linea) {
+    return {&ConexionesDatos::ConexionDaz,
+            QString("SELECT *, %1 FROM DadesDAZ LEFT JOIN DadesDAZ2 ON DadesDAZ.IdDaz = DadesDAZ2.IdDaz"
+                    " WHERE DadesDAZ.IdDaz = ?")
+                .arg(ContadoresDibujados),
+            {linea, linea}};
 }
 
 const Fuente FuenteHojaDeAmbas{&ConexionesDatos::ConexionDaz,
@@ -41,13 +55,18 @@ FormularioInforme TablaDeQuelix(int parte, const QString& terminacion, QPageLayo
     return formulario;
 }
 
+/// `sql` gives the line's rows, and has the meters drawn for the line as its first "?" and the line as its
+/// second. The project, for the heading, is table 2.
 FormularioInforme DocumentoDeLinea(const QString& nombre, const QString& titulo, const QString& plantilla,
                                    const QString& sql) {
     return {.Nombre = nombre,
             .Titulo = titulo,
             .Plantilla = plantilla,
             .Terminacion = "_{Archivo}.pdf",
-            .Fuentes = {DeLaLinea(sql)},
+            .Fuentes = {{&ConexionesDatos::ConexionDaz,
+                         sql.arg(ContadoresDibujados),
+                         {&Peticion::Daz, &Peticion::Daz}},
+                        FuenteProyecto},
             .Orientacion = QPageLayout::Landscape,
             .Carpeta = FormularioInforme::Lugar::JuntoADaz};
 }
@@ -56,7 +75,7 @@ FormularioInforme DocumentoDeLinea(const QString& nombre, const QString& titulo,
 FormularioInforme PaginaDeEsquema(const QString& sufijo) {
     FormularioInforme formulario = DocumentoDeLinea(
         "frmRptImprimirEsquemaDaz" + sufijo, "Imprimir Esquema Unifilar DEZ", "rptEsquema" + sufijo,
-        QString(R"(SELECT * FROM DadesDAZ%1_C WHERE "DadesDAZ.IdDAZ" = ?)").arg(sufijo));
+        QString(R"(SELECT *, %2 FROM DadesDAZ%1_C WHERE "DadesDAZ.IdDAZ" = ?)").arg(sufijo));
     formulario.Parametros = [](Entorno&, const Peticion& peticion) {
         return peticion.Hoja > 0 ? QVariantMap{{"Hoja", peticion.Hoja}, {"Hojas", peticion.Hojas}}
                                  : QVariantMap();
@@ -68,16 +87,22 @@ QVariantMap SumasDePotencia(Entorno& entorno, const Peticion& peticion) {
     const auto sumar = [&](auto suma) {
         return suma(entorno.Conexiones, peticion.Proyecto, peticion.Daz, peticion.Daz2);
     };
-    return {{"SumaPotDAZ", sumar(SumaPotenciaDAZ)}, {"SumaOrigDAZ", sumar(SumaPotenciaOriginalDAZ)}};
+    QVariantList asignadas;
+    for (const int linea : sumar(LineasAsignadasDAZ))
+        asignadas << linea;
+    return {{"SumaPotDAZ", sumar(SumaPotenciaDAZ)},
+            {"SumaOrigDAZ", sumar(SumaPotenciaOriginalDAZ)},
+            {"LineasAsignadas", asignadas}};
 }
 
 FormularioInforme CertificadoDeLinea(int modelo) {
-    return {.Nombre = QString("frmRptImprimirCertiDAZ%1").arg(modelo),
-            .Titulo = "Imprimir Certificado DEZ",
-            .Plantilla = QString("rptCertificadoDAZ%1").arg(modelo),
-            .Terminacion = QString("_CertificadoDAZ%1.pdf").arg(modelo),
-            .Fuentes = {FuenteProyecto, FuenteDaz, FuenteDaz2},
-            .Parametros = SumasDePotencia};
+    return {
+        .Nombre = QString("frmRptImprimirCertiDAZ%1").arg(modelo),
+        .Titulo = "Imprimir Certificado DEZ",
+        .Plantilla = QString("rptCertificadoDAZ%1").arg(modelo),
+        .Terminacion = QString("_CertificadoDAZ%1.pdf").arg(modelo),
+        .Fuentes = {FuenteProyecto, LineaConContadores(&Peticion::Daz), LineaConContadores(&Peticion::Daz2)},
+        .Parametros = SumasDePotencia};
 }
 
 } // namespace
@@ -86,8 +111,21 @@ const FormularioInforme frmRptImprimirQuelix1 = ParteDeQuelix(
     1, "_{Archivo}.pdf",
     {FuenteProyecto, FuenteDaz, DeLaLinea("SELECT * FROM Vivenda WHERE IdDaz = ? AND KwV >= 9.2"),
      DeLaLinea("SELECT * FROM Vivenda WHERE IdDaz = ? AND KwV < 9.2"), FuenteDaz2});
-const FormularioInforme frmRptImprimirQuelix2 =
-    HojaDeQuelix(2, DeLaLinea("SELECT * FROM TempQuelix1 WHERE IdDaz = ?"));
+const FormularioInforme frmRptImprimirQuelix2 = [] {
+    FormularioInforme formulario = HojaDeQuelix(
+        2, DeLaLinea("SELECT * FROM TempQuelix1 LEFT JOIN DadesDAZ USING (IdDaz) WHERE IdDaz = ?"));
+    // The last sheet totals them all; a line whose sheets cannot all be built has no totals.
+    formulario.Parametros = [](Entorno& entorno, const Peticion& peticion) {
+        ConexionesDatos& conexiones = entorno.Conexiones;
+        QVariantMap parametros{{"Hoja", peticion.Hoja}};
+        Intentar([&] {
+            parametros["HojasDeLaParte"] =
+                HojasQuelix2(conexiones.ConexionBD, conexiones.ConexionDaz, peticion.Proyecto, peticion.Daz);
+        });
+        return parametros;
+    };
+    return formulario;
+}();
 const FormularioInforme frmRptImprimirQuelix3 =
     HojaDeQuelix(3, DeLaLinea("SELECT * FROM DadesDAZ JOIN TempQuelix1 USING (IdDaz) WHERE IdDaz = ?"));
 const FormularioInforme frmRptImprimirQuelix4 =
@@ -105,7 +143,7 @@ const FormularioInforme frmRptImprimirEsquemaDaz2 = PaginaDeEsquema("2");
 const FormularioInforme frmRptImprimirEsquemaDaz3 = PaginaDeEsquema("3");
 const FormularioInforme frmRptImprimirMemoriaDaz = DocumentoDeLinea(
     "frmRptImprimirMemoriaDaz", "Imprimir Memoria DEZ", "rptMemoria",
-    "SELECT * FROM DadesDAZ LEFT JOIN DadesDAZ2 USING (IdDaz) LEFT JOIN TempMemoria USING (IdDaz)"
+    "SELECT *, %1 FROM DadesDAZ LEFT JOIN DadesDAZ2 USING (IdDaz) LEFT JOIN TempMemoria USING (IdDaz)"
     " WHERE IdDaz = ? ORDER BY orden");
 
 const FormularioInforme frmRptImprimirCertiDAZ1 = CertificadoDeLinea(1);

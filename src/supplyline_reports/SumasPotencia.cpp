@@ -3,25 +3,40 @@
 namespace ostrane {
 namespace {
 
-double Sumar(const QString& columna, ConexionesDatos& conexiones, int idProyecto, int idDaz, int idDaz2) {
-    Valores lineas;
+/// A line that the sums take in, and its row.
+struct LineaSumada {
+    Valor IdDaz;
+    bool Asignada;
+    Fila Datos;
+};
+
+/// Those that have exactly one row.
+std::vector<LineaSumada> LineasSumadas(ConexionesDatos& conexiones, int idProyecto, int idDaz, int idDaz2) {
+    std::vector<std::pair<Valor, bool>> lineas;
     for (const int linea : {idDaz, idDaz2})
         if (linea != 0)
-            lineas << linea;
+            lineas.emplace_back(linea, false);
     Intentar([&] {
         for (const Fila& asignacion : conexiones.ConexionBD.Consultar(
                  "SELECT IdDaz FROM AsignacionesDAZ WHERE IdProyecto = ?", {idProyecto}))
-            lineas << asignacion[0];
+            lineas.emplace_back(asignacion[0], true);
     });
 
-    double suma = 0;
-    for (const Valor& linea : lineas)
+    std::vector<LineaSumada> sumadas;
+    for (const auto& [linea, asignada] : lineas)
         Intentar([&] {
             const Filas filas =
                 conexiones.ConexionDaz.Consultar("SELECT * FROM DadesDAZ2 WHERE IdDaz = ?", {linea});
             if (filas.size() == 1)
-                suma += filas[0].Numero(columna);
+                sumadas.push_back({linea, asignada, filas[0]});
         });
+    return sumadas;
+}
+
+double Sumar(const QString& columna, ConexionesDatos& conexiones, int idProyecto, int idDaz, int idDaz2) {
+    double suma = 0;
+    for (const LineaSumada& linea : LineasSumadas(conexiones, idProyecto, idDaz, idDaz2))
+        Intentar([&] { suma += linea.Datos.Numero(columna); });
     return suma;
 }
 
@@ -33,6 +48,14 @@ double SumaPotenciaDAZ(ConexionesDatos& conexiones, int idProyecto, int idDaz, i
 
 double SumaPotenciaOriginalDAZ(ConexionesDatos& conexiones, int idProyecto, int idDaz, int idDaz2) {
     return Sumar("PotenciaOriginal", conexiones, idProyecto, idDaz, idDaz2);
+}
+
+std::vector<int> LineasAsignadasDAZ(ConexionesDatos& conexiones, int idProyecto, int idDaz, int idDaz2) {
+    std::vector<int> asignadas;
+    for (const LineaSumada& linea : LineasSumadas(conexiones, idProyecto, idDaz, idDaz2))
+        if (linea.Asignada)
+            asignadas.push_back(linea.IdDaz.toInt());
+    return asignadas;
 }
 
 } // namespace ostrane

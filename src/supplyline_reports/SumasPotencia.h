@@ -10,5 +10,8 @@ namespace ostrane {
 double SumaPotenciaDAZ(ConexionesDatos& conexiones, int idProyecto, int idDaz, int idDaz2);
 /// The power before the works.
 double SumaPotenciaOriginalDAZ(ConexionesDatos& conexiones, int idProyecto, int idDaz, int idDaz2);
+/// The secondary lines that the sums include, in their order, each as often as it is added. The main and the
+/// second line are not among them.
+std::vector<int> LineasAsignadasDAZ(ConexionesDatos& conexiones, int idProyecto, int idDaz, int idDaz2);
 
 } // namespace ostrane

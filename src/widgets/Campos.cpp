@@ -6,6 +6,8 @@
 
 #include <QKeyEvent>
 
+#include <cmath>
+
 namespace ostrane {
 namespace {
 
@@ -173,13 +175,24 @@ void Enfocar(QWidget* control) {
 CampoNoValido::CampoNoValido(QWidget* campo, const QString& motivo)
     : Error(DatoNoValido, "El campo «" + NombreVisible(campo) + "» " + motivo), campo_(campo) {}
 
+void Limitar(QWidget* control, double minimo, double maximo) {
+    control->setProperty("limiteMinimo", minimo);
+    control->setProperty("limiteMaximo", maximo);
+}
+
 double NumeroDe(QWidget* control) {
     const QString texto = TextoDe(control);
     if (EnBlanco(texto))
         return 0;
-    if (const auto numero = LeerNumero(texto))
-        return *numero;
-    throw CampoNoValido(control, "no contiene un número válido.");
+    const auto numero = LeerNumero(texto);
+    if (!numero || !std::isfinite(*numero))
+        throw CampoNoValido(control, "no contiene un número válido.");
+    const QVariant minimo = control->property("limiteMinimo"), maximo = control->property("limiteMaximo");
+    if (minimo.isValid() && (*numero < minimo.toDouble() || *numero > maximo.toDouble()))
+        throw CampoNoValido(control,
+                            QString("debe estar entre %1 y %2.")
+                                .arg(TextoNumero(minimo.toDouble()), TextoNumero(maximo.toDouble())));
+    return *numero;
 }
 
 qint16 EnteroDe(QWidget* control) {

@@ -53,7 +53,11 @@ private:
     QWidget* campo_;
 };
 
-// These throw CampoNoValido. A blank box counts as 0.
+/// The values that a number box takes, which NumeroDe and EnteroDe hold it to.
+void Limitar(QWidget* control, double minimo, double maximo);
+
+// These throw CampoNoValido, also for a number that is not finite or is outside the box's limits. A blank
+// box counts as 0.
 double NumeroDe(QWidget* control);
 qint16 EnteroDe(QWidget* control);
 /// The text without the blanks around it; throws when nothing is left.

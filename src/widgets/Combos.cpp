@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QScrollBar>
 
 namespace ostrane {
@@ -36,6 +37,8 @@ void AnadirOpciones(QComboBox* lista, const QStringList& opciones) {
     lista->addItems(opciones);
     lista->setCurrentIndex(elegida);
     lista->setEditText(texto);
+    if (lista->lineEdit())
+        lista->lineEdit()->setCursorPosition(0); // a long text shows its beginning
 }
 
 void CargarComboCablesIga(QComboBox* lista) {

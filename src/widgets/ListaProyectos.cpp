@@ -42,10 +42,10 @@ const char* const BusquedaProyectos = R"(
            CASE WHEN ProyectoDaz = 0 THEN 'E' WHEN ProyectoInterior = 1 THEN 'S'
                 WHEN ProyectoInterior NOTNULL THEN 'R' END AS Tipo,
            NULLIF(ProyectoDaz, 0) AS Daz1, NULL AS "Daz P",
-           NombreCliente AS Titular, DireccionEmplazamiento AS Dirección, NumeroEmplazamiento AS "Núm.",
+           IFNULL(NombreCliente, '(sin titular)') AS Titular, DireccionEmplazamiento AS Dirección, NumeroEmplazamiento AS "Núm.",
            PisoEmplazamiento AS Piso, PuertaEmplazamiento AS Puerta
     FROM CabeceraProyecto LEFT JOIN CabeceraProyecto2 USING (IdProyecto)
-    WHERE NombreCliente NOTNULL AND Contiene(NombreCliente, ?)
+    WHERE Contiene(IFNULL(NombreCliente, '(sin titular)'), ?)
     ORDER BY IdProyecto)";
 
 ListaProyectos::ListaProyectos(Ventana& ventana, ConexionesDatos& conexiones, Eleccion eleccion)

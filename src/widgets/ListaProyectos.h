@@ -58,7 +58,8 @@ private:
 /// The chosen projects. When there are none, it tells the user so.
 std::vector<ProyectoListado> ExigirProyectos(const ListaProyectos& lista, Mensajes& mensajes);
 
-/// The projects whose owner's name contains a text, its one parameter.
+/// The projects whose owner's name contains a text, its one parameter. A project without one, which a
+/// converted database may hold, is listed as "(sin titular)".
 extern const char* const BusquedaProyectos;
 
 } // namespace ostrane

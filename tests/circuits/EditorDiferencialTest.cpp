@@ -35,10 +35,11 @@ TEST_F(Diferencial, MuestraLasCifrasDeCadaSistemaMientrasSeEscribe) {
     PonerLinea(editor, 0, "16", "50");
     EXPECT_EQ(linea(), "4x2,5+2,5TT | 9,42 | 2,1027");
     EXPECT_FALSE(EnRojo(editor, "lbCparcial_0"));
-    EsperarAvisoDeCaida("Info - línea 1");
     editor.Pulsar("chk230_0");
     EXPECT_EQ(linea(), "2x2,5+2,5TT | 3,68 | 4,9689");
     EXPECT_TRUE(EnRojo(editor, "lbCparcial_0"));
+    EsperarAvisoDeCaida("Info - línea 1");
+    DejarLaFila(editor, 0);
 
     editor.Escribir("txtLong_0", "30");
     editor.Pulsar("opt230III");
@@ -286,11 +287,12 @@ TEST_F(Diferencial, UnCableDeAluminioCaeComoAluminio) {
                                                 {"TOXFREE ZH H07Z1-K", "1,9876", false},
                                                 {"TOXFREE ZH X21 (S) AL", "3,1801", true},
                                                 {"CU * no es AL", "1,9876", false}}) {
-        if (excesiva)
-            EsperarAvisoDeCaida("Info - línea 1");
         editor.Escribir("cboTipo_0", tipo);
         EXPECT_EQ(editor.Texto("lbCparcial_0"), caida) << tipo;
         EXPECT_EQ(EnRojo(editor, "lbCparcial_0"), excesiva) << tipo;
+        if (excesiva)
+            EsperarAvisoDeCaida("Info - línea 1");
+        DejarLaFila(editor, 0);
     }
     EsperarAvisoDeCaida("Info - línea 1");
     editor.Elegir("cboTipo_0", "POWERHARD RV AL");
@@ -318,6 +320,28 @@ TEST_F(Diferencial, UnSistemaQueYaNoCorrespondeAlSuministroSeVeYSeDiceHastaElegi
     EXPECT_EQ(editor.Texto("lbCparcial_0"), "2,5439");
     editor.Pulsar("cmdAceptar");
     EXPECT_EQ(diferencial.TensionDif, Tension230);
+}
+
+TEST_F(Diferencial, ElAvisoDeCaidaHablaDeLaFilaAlDejarla) {
+    const Mando editor = Abrir();
+    PonerCabecera(editor, "opt230");
+    PonerLinea(editor, 0, "16", "20");
+    editor.Escribir("cboSeccion_0", "2x10+10TT"); // by way of 2x1, which would be 9,94 %
+    EXPECT_EQ(editor.Texto("lbCparcial_0"), "0,4969");
+    DejarLaFila(editor, 0);
+
+    editor.Escribir("cboSeccion_0", "2x1,5+1,5TT");
+    editor.Escribir("txtLong_0", "25");
+    EXPECT_EQ(editor.Texto("lbCparcial_0"), "4,1408");
+    EsperarAvisoDeCaida("Info - línea 1");
+    editor.Elegir("cboPia_1", "10");
+
+    // Accepting leaves the row too.
+    editor.Escribir("cboSeccion_1", "2x1+1TT");
+    editor.Escribir("txtLong_1", "40");
+    EsperarAvisoDeCaida("Info - línea 2");
+    editor.Tecla("txtLong_1", Qt::Key_Return);
+    EXPECT_FALSE(editor.Abierta());
 }
 
 TEST_F(Diferencial, DesdeCuarentaAmperiosAconsejaUnInterruptorUnaSolaVez) {

@@ -45,6 +45,11 @@ inline void Cancelar(const Mando& ventana) {
     ventana.Pulsar("cmdCancelar");
 }
 
+/// Takes the focus out of a row of a differential, to the length of another.
+inline void DejarLaFila(const Mando& editor, int fila) {
+    editor.Tecla(Elemento("txtLong", fila == 0 ? 1 : 0), Qt::Key_End);
+}
+
 inline void EsperarAvisoDeCaida(const QString& titulo = "Info") {
     EsperarDialogo("frmCaidaTension", [titulo](Mando aviso) {
         EXPECT_EQ(aviso->windowTitle(), titulo);

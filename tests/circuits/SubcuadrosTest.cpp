@@ -132,6 +132,23 @@ TEST_F(SubcuadroIga, LaCaidaGuardadaEsLaDeLaTensionEscrita) {
     EXPECT_DOUBLE_EQ(subcuadro.CaidaParcialDisjuntor, 0.2567);
 }
 
+TEST_F(SubcuadroIga, ElAvisoDeCaidaHablaDelAlimentadorAlDejarlo) {
+    const Mando editor = Abrir();
+    editor.Escribir("txtLong", "30");
+    editor.Elegir("cboDisjuntor", "100");
+    editor.Elegir("cboDisjuntor", "25"); // by way of 4x6+6TT at 58,89 kW
+    EXPECT_EQ(Textos(editor, {"cboSeccion", "txtKw", "lbCparcial"}), "4x6+6TT | 14,72 | 0,8214");
+    editor.Pulsar("chkSinInterruptor");
+
+    editor.Escribir("cboSeccion", "4x16+16TT"); // by way of 4x1
+    EXPECT_EQ(editor.Texto("lbCparcial"), "0,308");
+    editor.Pulsar("chkSinInterruptor");
+    editor.Escribir("cboSeccion", "4x1,5+1,5TT");
+    EXPECT_TRUE(EnRojo(editor, "lbCparcial"));
+    EsperarAvisoDeCaida();
+    editor.Pulsar("chkSinInterruptor");
+}
+
 TEST_F(SubcuadroIga, SinLongitudNoHayCaida) {
     const Mando editor = Abrir();
     PonerAlimentador(editor);
@@ -331,6 +348,15 @@ TEST_F(SubcuadroPia, CancelarDejaElSubcuadroYSuLineaComoEstabanAlAbrir) {
     EXPECT_FALSE(editor.Visible("cmdSubcuadro1"));
     AceptarConUnaLinea(editor);
     EXPECT_EQ(FaltaEnSubcuadros(modelo), std::nullopt);
+    // The feeder's breaker and the lines of the sub-panel, as they are saved.
+    const auto guardado = [&] {
+        GuardarProyecto(base, 6, modelo);
+        const QString donde = " WHERE IdProyecto = 6 AND IdDiferencial = 0";
+        return QStringList{
+            ComoTexto(base.Escalar("SELECT Disjuntor FROM CabeceraSubcuadro" + donde)),
+            ComoTexto(base.Escalar("SELECT COUNT(*) FROM Subcuadro" + donde + " AND PiaSub <> ''"))};
+    };
+    EXPECT_EQ(guardado(), QStringList({"0", "0"}));
 
     // Accepted with its sub-panel, then its line deleted and the editor cancelled: both come back.
     editor = Mando(Reabrir());
@@ -344,6 +370,9 @@ TEST_F(SubcuadroPia, CancelarDejaElSubcuadroYSuLineaComoEstabanAlAbrir) {
     EXPECT_FALSE(subcuadro.Existe());
     Cancelar(editor);
     EXPECT_EQ(modelo, aceptado);
+    EXPECT_EQ(guardado(), QStringList({"25", "1"}));
+    edicion.Estado = {};
+    ASSERT_TRUE(CargarProyecto(guion, base, 6, modelo, edicion.Estado));
     EXPECT_TRUE(Mando(Reabrir()).Visible("cmdSubcuadro1"));
 }
 

@@ -68,7 +68,8 @@ TEST_F(Quelix2, LeavesAMissingPowerOrSurfaceBlank) {
     Preparar(1);
     EXPECT_EQ(Dato(2), "1;;2");
     EXPECT_EQ(Dato(12), "0;;400;0");
-    EXPECT_EQ(Datos(14, 16), (QStringList{"1;1;;;0", "2;1;;0;0", "3;1;;80;0"}));
+    // Without a surface, a group's power in W closes its list, so that it still counts.
+    EXPECT_EQ(Datos(14, 16), (QStringList{"1;1;;;9200", "2;1;;0;9200", "3;1;;80;0"}));
 }
 
 } // namespace

@@ -126,6 +126,54 @@ TEST_F(EsquemasTest, TheExampleProjectsAreDrawnSoundly) {
     }
 }
 
+TEST_F(EsquemasTest, EachPanelNamesThePagesOfThePanelsThatItFeedsAndOfTheOneThatFeedsIt) {
+    const QString nombre =
+        "TOMAS DE CORRIENTE DE LA ZONA DE PRODUCCIÓN, CON BASES INDUSTRIALES DE 16 A Y 32 A, "
+        "Y DEL ALMACÉN DE PRODUCTO TERMINADO";
+    modelo.Diferenciales[0].Circuitos[2].ReceptorPia = nombre;
+    modelo.SubcuadrosPia[5].DiferencialesSub[1].CircuitosSub[0].ReceptorSub = nombre;
+    modelo.Cabecera.DescripcionSpd =
+        "Protector combinado de sobretensiones transitorias y permanentes, tipo 1+2, "
+        "para redes trifásicas de 400 V";
+    modelo.SubcuadrosIga[4].Disjuntor = 25;
+    Preparar();
+    // As the document set prints them from page 4: three pages of the main panel, then eight sub-panels of
+    // the IGA and twelve of the differentials.
+    const auto leer = [&](const FormularioInforme& formulario, int pagina, int subcuadro,
+                          const QString& foto) {
+        trabajo.NumPagina = pagina;
+        const Peticion peticion{.Proyecto = Proyecto, .Subcuadro = subcuadro};
+        EscribirArchivo(Ruta("Temp/a.pdf"), formulario.Componer(entorno, trabajo, peticion).ComoPdf());
+        const PdfLeido pdf(Ruta("Temp/a.pdf"));
+        pdf.Revisar(foto);
+        return QString::fromStdString(pdf.Texto());
+    };
+    const QString cuadro = leer(frmRptImprimirElec2DifOpc, 4, 0, "cuadro-paginas");
+    EXPECT_THAT(
+        cuadro.toStdString(),
+        AllOf(Dice("Subcuadros del IGA n.º 1, 2, 3, 4, 5, 6, 7 y 8 páginas 7, 8, 9, 10, 11, 12, 13 y 14"),
+              Dice("Automáticos, uno por subcuadro: 7 de 16 A y 1 de 25 A"), Dice(nombre),
+              Dice("Protector combinado de sobretensiones"), Not(Dice("Protector Protector")),
+              Not(Dice("…"))));
+    for (int d = 0; d < MaxDiferenciales; ++d)
+        EXPECT_THAT(cuadro.toStdString(),
+                    Dice(QString("Subcuadro del DIF %1 · página %2").arg(d + 1).arg(15 + d)));
+
+    for (int s = 0; s < MaxSubcuadrosIga; ++s)
+        EXPECT_THAT(leer(frmRptImprimirElec2SubcuadroIga, 7 + s, s, "iga-paginas").toStdString(),
+                    AllOf(Dice("Desde el cuadro general · IGA · página 4"),
+                          Dice(QString("DIF IGA %1.1").arg(s + 1)), Dice(QString("DIF IGA %1.4").arg(s + 1)),
+                          Not(ContainsRegex("DIF [1-4] "))));
+    for (int d = 0; d < MaxDiferenciales; ++d) {
+        const QString texto = leer(frmRptImprimirElec2Subcuadro, 15 + d, d, "dif-paginas");
+        EXPECT_THAT(
+            texto.toStdString(),
+            AllOf(Dice(QString("Desde el cuadro general · DIF %1 · página %2").arg(d + 1).arg(4 + d / 4)),
+                  Dice(QString("DIF %1.1").arg(d + 1)), Not(Dice("…"))));
+        EXPECT_EQ(texto.contains(nombre), d == 5);
+    }
+}
+
 TEST_F(EsquemasTest, TakesAPageForEveryFourDifferentialsInUseAndOneAtLeast) {
     modelo = {.Cabecera = {.ResistenciaTierra = "0"}};
     const PdfLeido vacio = Cuadro();

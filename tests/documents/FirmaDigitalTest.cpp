@@ -1,21 +1,41 @@
 #include "documents/FirmaDigital.h"
 
+#include "platform/os/Regional.h"
 #include "platform/pdf/PaginaSuelta.h"
 #include "platform/pdf/UnionPdf.h"
 #include "support/Certificados.h"
+#include "support/PdfLeido.h"
 #include "support/Prueba.h"
 
-#include <QThread>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gmock/gmock.h>
 
 namespace ostrane {
 namespace {
 
+using testing::HasSubstr;
+
+constexpr double MmPorPunto = 25.4 / 72;
+
+/// A portrait page with a mark near its top left corner, a landscape one, and two pages that an attached
+/// certificate of a company might have: one that is ink to its edges, and one with a hairline in the corner.
 class Firma : public PruebaConCarpeta {
 protected:
     Firma() {
         UnionPdf documento;
-        for (const QSizeF tamano : {QSizeF(595, 842), QSizeF(842, 595)}) {
-            EscribirArchivo(pdf, PintarPaginaSuelta(tamano, [](QPainter&) {}));
+        const auto marca = [](QPainter& pintor) { pintor.fillRect(100, 100, 10, 10, Qt::black); };
+        const auto entera = [](QPainter& pintor) { pintor.fillRect(0, 0, 595, 842, Qt::black); };
+        const auto fina = [](QPainter& pintor) { pintor.drawLine(QPointF(20, 830), QPointF(300, 830)); };
+        for (const auto& [tamano, pintar] :
+             {std::pair<QSizeF, std::function<void(QPainter&)>>{{595, 842}, marca},
+              {{842, 595}, [](QPainter&) {}},
+              {{595, 842}, entera},
+              {{595, 842}, fina}}) {
+            EscribirArchivo(pdf, PintarPaginaSuelta(tamano, pintar));
             documento.Anadir(pdf);
         }
         documento.Guardar(pdf);
@@ -26,15 +46,54 @@ protected:
                   Ruta("Tahoma.ttf"));
     }
 
+    /// What the page draws, without its stamp, at one pixel to the point.
+    QImage Dibujo(int pagina) const {
+        Ejecutar("pdftoppm", {"-hide-annotations", "-r", "72", "-f", QString::number(pagina), "-l",
+                              QString::number(pagina), "-png", "-singlefile", firmado, Ruta("Temp/dibujo")});
+        return QImage(Ruta("Temp/dibujo.png"));
+    }
+
     const QString pdf = Ruta("Temp/a.pdf.b.pdf");
     const QString firmado = Ruta("Temp/a.pdf.b-Firmado.pdf");
 };
 
+/// Checks the signature as a reader without Poppler or NSS would: it covers every byte of the file but its
+/// own, and OpenSSL finds the CMS sound over those bytes, by the certificate in `pem`. Gives what is wrong.
+QString ComprobarConOpenSsl(const QString& ruta, const QString& pem, const QString& taller) {
+    const QByteArray archivo = LeerArchivo(ruta);
+    static const QRegularExpression rangos(R"(/ByteRange\s*\[\s*(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s*\])");
+    const QString texto = QString::fromLatin1(archivo);
+    const auto hallado = rangos.match(texto);
+    if (!hallado.hasMatch() || rangos.match(texto, hallado.capturedEnd()).hasMatch())
+        return "not one /ByteRange";
+    const qsizetype inicio = hallado.captured(1).toLongLong(), largo = hallado.captured(2).toLongLong(),
+                    resto = hallado.captured(3).toLongLong(), fin = hallado.captured(4).toLongLong();
+    if (inicio != 0 || resto + fin != archivo.size())
+        return "the ranges leave out the file's start or end";
+    // The gap is exactly the value of /Contents, a hexadecimal string.
+    const QByteArray hueco = archivo.mid(largo, resto - largo);
+    if (!archivo.left(largo).trimmed().endsWith("/Contents") ||
+        !QRegularExpression("^<[0-9A-Fa-f]+>$").match(QString::fromLatin1(hueco)).hasMatch())
+        return "the gap is not the signature";
+
+    EscribirArchivo(taller + "/firma.der", QByteArray::fromHex(hueco.mid(1, hueco.size() - 2)));
+    EscribirArchivo(taller + "/firmado.bin", archivo.left(largo) + archivo.mid(resto, fin));
+    QProcess openssl;
+    openssl.start("openssl", {"cms", "-verify", "-binary", "-inform", "DER", "-in", taller + "/firma.der",
+                              "-content", taller + "/firmado.bin", "-CAfile", pem, "-purpose", "any", "-out",
+                              taller + "/contenido.bin"});
+    openssl.waitForFinished(-1);
+    return openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0
+               ? QString()
+               : openssl.readAllStandardError();
+}
+
 TEST_F(Firma, SellaCadaPaginaYCubreTodoElDocumento) {
     const AlmacenDePrueba usuario(Ruta("d'Or"));
     usuario.Importar("otro", "/CN=Otro");
-    usuario.Importar("mío", "/C=ES/serialNumber=IDCES-00000000T/GN=MARÍA DE LOS ÁNGELES/SN=MUÑOZ DE LA FUENTE"
-                            "/CN=MUÑOZ DE LA FUENTE MARÍA DE LOS ÁNGELES - 00000000T");
+    const QString pem =
+        usuario.Importar("mío", "/C=ES/serialNumber=IDCES-00000000T/GN=MARÍA DE LOS ÁNGELES/SN=MUÑOZ DE LA "
+                                "FUENTE/CN=MUÑOZ DE LA FUENTE MARÍA DE LOS ÁNGELES - 00000000T");
     const AlmacenCertificados almacen;
     ASSERT_FALSE(almacen.PideClave());
     ASSERT_EQ(almacen.Listar().size(), 2);
@@ -51,13 +110,70 @@ TEST_F(Firma, SellaCadaPaginaYCubreTodoElDocumento) {
     const QString texto = Ejecutar("pdftotext", {firmado, "-"}).simplified();
     for (const char* frase :
          {"Firmado Digitalmente por CN=MUÑOZ", "C=ES Empresa: Luz, S.L. Población: Alcalá Fecha: "})
-        EXPECT_EQ(texto.count(frase), 2) << qUtf8Printable(texto);
+        EXPECT_EQ(texto.count(frase), 4) << qUtf8Printable(texto);
 
+    EXPECT_EQ(ComprobarConOpenSsl(firmado, pem, Ruta("Temp")), "");
     const QByteArray entero = LeerArchivo(firmado);
     for (const QByteArray& tocado : {entero + "\n% más\n", QByteArray(entero).replace("/Stamp", "/Stomp")}) {
         EscribirArchivo(firmado, tocado);
         EXPECT_FALSE(VerificarFirma(firmado, mio.NumSerie));
+        EXPECT_NE(ComprobarConOpenSsl(firmado, pem, Ruta("Temp")), "");
     }
+}
+
+TEST_F(Firma, ElSelloSeImprimeEnteroYNoTapaNada) {
+    const QString largo =
+        "/C=ES/ST=MADRID/L=SAN SEBASTIÁN DE LOS REYES/O=INSTALACIONES ELÉCTRICAS DEL NOROESTE, S.L."
+        "/OU=DEPARTAMENTO DE BAJA TENSIÓN Y ALUMBRADO PÚBLICO DE LA PROVINCIA"
+        "/serialNumber=IDCES-00000000T/GN=MARÍA DE LOS ÁNGELES ROCÍO"
+        "/SN=MUÑOZ DE LA FUENTE GARCÍA-VALDECASAS/CN=MUÑOZ DE LA FUENTE MARÍA - 00000000T";
+    const QString enorme = QString("Instalaciones del Noroeste ").repeated(40);
+    const struct {
+        QString Sujeto, Empresa;
+        bool Acortado; ///< what still does not fit at the smallest size ends in "…"
+    } casos[] = {{"/CN=Ana", "Luz, S.L.", false}, {largo, "Luz, S.L.", false}, {"/CN=Eva", enorme, true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Sujeto.toStdString());
+        const AlmacenDePrueba usuario(Ruta(QString::number(caso.Sujeto.size() + caso.Empresa.size())));
+        usuario.Importar("mío", caso.Sujeto);
+        const AlmacenCertificados almacen;
+        const Certificado certificado = almacen.Listar().at(0);
+        FirmarPdf(almacen, {certificado.NumSerie, certificado.Sujeto, caso.Empresa, "Alcalá"}, pdf,
+                  Ruta("Tahoma.ttf"));
+        const PdfLeido leido(firmado);
+        if (const QString fotos = qEnvironmentVariable("OSTRANE_FOTOS"); !fotos.isEmpty())
+            EscribirArchivo(fotos + "/sello-" + QString::number(&caso - casos) + ".pdf",
+                            LeerArchivo(firmado));
+        for (int pagina = 1; pagina <= leido.Paginas(); ++pagina) {
+            SCOPED_TRACE(pagina);
+            const double alto = (leido.Apaisada(pagina) ? 595 : 842) * MmPorPunto;
+            QString sello;
+            for (const PdfLeido::Palabra& palabra : leido.Palabras(pagina)) {
+                const QRectF& caja = palabra.Caja;
+                sello += palabra.Texto;
+                EXPECT_GE(caja.left(), 5) << qUtf8Printable(palabra.Texto);
+                EXPECT_LE(caja.bottom(), alto - 5) << qUtf8Printable(palabra.Texto);
+                EXPECT_TRUE(QRectF(0, alto - 24, 135, 24).contains(caja)) << qUtf8Printable(palabra.Texto);
+                EXPECT_GE(caja.height(), 6 * MmPorPunto) << qUtf8Printable(palabra.Texto);
+            }
+            // A long name wraps: not a letter of it is left out.
+            EXPECT_TRUE(sello.contains("FirmadoDigitalmentepor" + QString(certificado.Sujeto).remove(' ')))
+                << qUtf8Printable(sello);
+            EXPECT_TRUE(sello.contains("Población:AlcaláFecha:")) << qUtf8Printable(sello);
+            EXPECT_EQ(sello.contains("…"), caso.Acortado) << qUtf8Printable(sello);
+        }
+    }
+
+    // What the pages draw stays where it was, but where it would lie under the stamp.
+    const QImage retrato = Dibujo(1), anexo = Dibujo(3);
+    EXPECT_EQ(retrato.pixelColor(105, 105), QColor(Qt::black));
+    EXPECT_EQ(retrato.pixelColor(98, 98), QColor(Qt::white));
+    EXPECT_EQ(anexo.pixelColor(297, 1), QColor(Qt::black)); // from its top
+    EXPECT_EQ(anexo.pixelColor(297, 842 - 75), QColor(Qt::black));
+    for (const QImage& pagina : {anexo, Dibujo(4)})
+        for (int y = 842 - 69; y < 842; ++y)
+            for (int x = 0; x < 383; ++x)
+                ASSERT_EQ(pagina.pixelColor(x, y), QColor(Qt::white)) << x << ", " << y;
 }
 
 TEST_F(Firma, UnAlmacenProtegidoPideSuClaveCadaVezQueSeAbre) {
@@ -72,22 +188,84 @@ TEST_F(Firma, UnAlmacenProtegidoPideSuClaveCadaVezQueSeAbre) {
     }
 }
 
-TEST_F(Firma, NuncaFirmaOtroCertificadoQueElElegido) {
+/// The signer finds a certificate by a name that a renewal shares with the one that it replaces.
+TEST_F(Firma, DeUnCertificadoRenovadoSoloFirmaElNuevo) {
     const AlmacenDePrueba usuario(carpeta);
-    usuario.Importar("Ana", "/CN=Ana");
+    usuario.Importar("Ana", "/CN=Ana", {.Desde = -300, .Hasta = 65});
     const Certificado antiguo = AlmacenCertificados().Listar().at(0);
-    QThread::sleep(2); // a certificate's dates go by the second, and the renewal must be the later one
-    usuario.Importar("Ana", "/CN=Ana", 700);
+    usuario.Importar("Ana", "/CN=Ana", {.Desde = -1, .Hasta = 700});
     const AlmacenCertificados almacen;
-    const Certificado renovado = almacen.Listar().at(almacen.Listar()[0].NumSerie == antiguo.NumSerie);
+    QList<Certificado> todos = almacen.Listar();
+    ASSERT_EQ(todos.size(), 2);
+    const Certificado renovado = todos.at(todos[0].NumSerie == antiguo.NumSerie);
+    EXPECT_TRUE(todos.at(todos[1].NumSerie == antiguo.NumSerie).Sustituido);
+    EXPECT_FALSE(renovado.Sustituido);
 
+    QString nota;
+    const QList<Certificado> ofrecidos = Ofrecidos(todos, nota);
+    ASSERT_EQ(ofrecidos.size(), 1);
+    EXPECT_EQ(ofrecidos[0].NumSerie, renovado.NumSerie);
+    EXPECT_EQ(nota, "No se ofrece 1 certificado: 1 sustituido por otro más reciente del mismo titular.");
+
+    EscribirArchivo(firmado, "anterior");
+    EXPECT_THROW(Firmar(almacen, antiguo), Error);
+    EXPECT_EQ(LeerArchivo(firmado), "anterior");
     Firmar(almacen, renovado);
+    EXPECT_TRUE(VerificarFirma(firmado, renovado.NumSerie));
     EXPECT_FALSE(VerificarFirma(firmado, antiguo.NumSerie));
-    // The signer goes by the name, which may lead to the renewal: no copy is better than that one's.
-    if (Intentar([&] { Firmar(almacen, antiguo); }))
-        EXPECT_TRUE(VerificarFirma(firmado, antiguo.NumSerie));
-    else
-        EXPECT_FALSE(ExisteArchivo(firmado));
+}
+
+TEST_F(Firma, LoQueNoPuedeFirmarSeRechazaAntesDeEscribirNada) {
+    const AlmacenDePrueba usuario(carpeta);
+    const QDate hoy = QDate::currentDate();
+    const struct {
+        const char* Sujeto;
+        Emision Como;
+        QString Motivo;
+    } casos[] = {
+        {"/CN=Caducado",
+         {.Desde = -400, .Hasta = -35},
+         "ha caducado: era válido del " + TextoFecha(hoy.addDays(-400)) + " al " +
+             TextoFecha(hoy.addDays(-35))},
+        {"/CN=Temprano",
+         {.Desde = 10, .Hasta = 400},
+         "aún no es válido: será válido del " + TextoFecha(hoy.addDays(10)) + " al " +
+             TextoFecha(hoy.addDays(400))},
+        {"/CN=Curva", {.Clave = "ec"}, "tiene una clave EC, y solo se puede firmar con claves RSA"},
+    };
+    for (const auto& caso : casos)
+        usuario.Importar(caso.Sujeto, caso.Sujeto, caso.Como);
+    const AlmacenCertificados almacen;
+    EscribirArchivo(firmado, "anterior");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Sujeto);
+        const QList<Certificado> todos = almacen.Listar();
+        const auto certificado = std::ranges::find(todos, QString(caso.Sujeto).mid(1), &Certificado::Sujeto);
+        ASSERT_NE(certificado, todos.end());
+        try {
+            Firmar(almacen, *certificado);
+            ADD_FAILURE() << "signed";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.Descripcion().toStdString(), HasSubstr(caso.Motivo.toStdString()));
+        }
+        EXPECT_EQ(ListarArchivos(Ruta("Temp"), "*"), (QStringList{firmado, pdf}));
+        EXPECT_EQ(LeerArchivo(firmado), "anterior");
+    }
+
+    QString nota;
+    EXPECT_EQ(Ofrecidos(almacen.Listar(), nota).size(), 2);
+    EXPECT_EQ(nota, "No se ofrece 1 certificado: 1 con clave EC (solo se firma con claves RSA).");
+}
+
+/// What happens when the signer is asked to sign with a certificate that has expired, as it once was.
+TEST_F(Firma, LaVerificacionNoAceptaUnaFirmaConUnCertificadoCaducado) {
+    const AlmacenDePrueba usuario(carpeta);
+    usuario.Importar("viejo", "/CN=Viejo", {.Desde = -400, .Hasta = -35});
+    const AlmacenCertificados almacen;
+    const Certificado viejo = almacen.Listar().at(0);
+    almacen.Firmar(pdf, firmado, {viejo.NumSerie, "", "", {10, 10, 100, 20}});
+    EXPECT_THAT(usuario.Dictamen(firmado, true).toStdString(), HasSubstr("Certificate has Expired"));
+    EXPECT_FALSE(VerificarFirma(firmado, viejo.NumSerie));
 }
 
 TEST_F(Firma, UnAnexoYaFirmadoGiradoYCifradoNoEstropeaLaFirma) {
@@ -103,7 +281,7 @@ TEST_F(Firma, UnAnexoYaFirmadoGiradoYCifradoNoEstropeaLaFirma) {
     Firmar(almacen, almacen.Listar().at(0));
     Ejecutar("qpdf", {"--check", firmado});
     EXPECT_EQ(usuario.Dictamen(firmado).count("Signature #"), 1);
-    EXPECT_EQ(Ejecutar("pdftotext", {firmado, "-"}).count("Firmado Digitalmente"), 4); // its own stamps stay
+    EXPECT_EQ(Ejecutar("pdftotext", {firmado, "-"}).count("Firmado Digitalmente"), 8); // its own stamps stay
 }
 
 TEST_F(Firma, UnCertificadoRetiradoNoDejaCopia) {
@@ -114,7 +292,8 @@ TEST_F(Firma, UnCertificadoRetiradoNoDejaCopia) {
     usuario.Quitar("mío");
     EscribirArchivo(firmado, "anterior");
     EXPECT_THROW(Firmar(almacen, certificado), Error);
-    EXPECT_EQ(ListarArchivos(Ruta("Temp"), "*"), QStringList{pdf});
+    EXPECT_EQ(ListarArchivos(Ruta("Temp"), "*"), (QStringList{firmado, pdf}));
+    EXPECT_EQ(LeerArchivo(firmado), "anterior");
 }
 
 } // namespace

@@ -131,6 +131,20 @@ TEST_F(Juego, CadaProyectoDaUnPdfEnOrdenYBienNumerado) {
     EXPECT_EQ(ListarArchivos(Ruta("Temp"), "*"), QStringList());
 }
 
+TEST_F(Juego, CadaCuadroNombraLaPaginaDeLosQueAlimentaYDeLaQueLoAlimenta) {
+    const Mando ventana = Abrir({2});
+    Exportar(ventana);
+    EXPECT_EQ(guion.Tomar().Icono, Icono::Informacion);
+    const PdfLeido pdf(RutaDelJuego(destino, 2));
+    EXPECT_THAT(pdf.Texto(6),
+                testing::AllOf(HasSubstr("Página 6 de"), HasSubstr("Subcuadro del IGA n.º 1 página 7"),
+                               HasSubstr("Subcuadro del DIF 3 · página 8")));
+    EXPECT_THAT(pdf.Texto(7), testing::AllOf(HasSubstr("Subcuadro del IGA n.º 1"), HasSubstr("Página 7 de"),
+                                             HasSubstr("Desde el cuadro general · IGA · página 6")));
+    EXPECT_THAT(pdf.Texto(8), testing::AllOf(HasSubstr("Subcuadro del DIF 3"), HasSubstr("Página 8 de"),
+                                             HasSubstr("Desde el cuadro general · DIF 3 · página 6")));
+}
+
 TEST_F(Juego, ElProyectoMayorSaleEntero) {
     GuardarProyecto(base, 27, ProyectoMayor());
     const Mando ventana = Abrir({27});
@@ -345,6 +359,11 @@ TEST_F(Juego, SinNadaQueHacerLaVentanaSigueAbierta) {
 TEST_F(Juego, LaFirmaPideLaClaveUnaVezYSustituyeCadaPdf) {
     const AlmacenDePrueba usuario(carpeta, "secreta");
     usuario.Importar("Lucía", "/CN=Lucía Modelo");
+    // A company's certificate with ink to its edges, which makes way for the stamp before it is numbered.
+    EscribirArchivo(Ruta("empresa.pdf"), PintarPaginaSuelta({595, 842}, [](QPainter& pintor) {
+                        pintor.fillRect(0, 0, 595, 842, QColor(220, 230, 255));
+                    }));
+    base.Ejecutar("UPDATE Empresa SET Certificado = ?", {Ruta("empresa.pdf")});
     const Mando ventana = Abrir({1, 3});
     guion.Responder("otra");
     ventana.Pulsar("cmdFirma");
@@ -364,6 +383,13 @@ TEST_F(Juego, LaFirmaPideLaClaveUnaVezYSustituyeCadaPdf) {
     for (int pagina = 1; pagina <= pdf.Paginas(); ++pagina)
         EXPECT_THAT(pdf.Texto(pagina),
                     HasSubstr("Empresa: Instalaciones Ejemplo, S.L. Población: Villaejemplo"));
+    const auto pie = [&](int pagina) {
+        const auto& palabras = pdf.Palabras(pagina);
+        return std::ranges::find(palabras, "Página", &PdfLeido::Palabra::Texto)->Caja;
+    };
+    ASSERT_THAT(pdf.Texto(6), HasSubstr("Página 6 de"));
+    EXPECT_NEAR(pie(6).bottom(), pie(5).bottom(), 1);
+    EXPECT_NEAR(pie(6).height(), pie(5).height(), 0.1);
 }
 
 TEST_F(Juego, UnaFirmaQueFallaEsUnFracasoYNoDejaElPdfSinFirmar) {

@@ -4,6 +4,7 @@
 #include "registers/Clientes.h"
 #include "support/Mando.h"
 #include "support/Prueba.h"
+#include "widgets/Campos.h"
 
 #include <gmock/gmock.h>
 
@@ -93,6 +94,35 @@ TEST_F(DialogosGenerales, ElTitularSeDaDeAltaSinPerderLoEscrito) {
                                        .ViaEmplazamiento = "Calle",
                                        .DireccionEmplazamiento = "del Pez",
                                        .Aforo = 40}));
+}
+
+TEST_F(DialogosGenerales, UnaCifraQueNoCabeSeRechazaConLoQueAdmite) {
+    cabecera = {.IdCliente = AnadirCliente(base, {.Dni = "2", .Titular = "Ana"}), .NombreCliente = "Ana"};
+    Mando ventana = Abrir<frmTitular>();
+    for (const auto& [control, texto, aviso] :
+         {std::tuple("txtAforo", "-5", "El campo «Aforo (personas)» debe estar entre 0 y 32767."),
+          {"txtTemporalidad", "-1", "El campo «Temporalidad (días)» debe estar entre 0 y 32767."}}) {
+        PonerTexto(&ventana.Control(control), texto); // as if pasted, past the key filter
+        ventana.Pulsar("cmdAceptar");
+        EXPECT_EQ(guion.Tomar().Texto, aviso);
+        EXPECT_EQ(ventana.Foco(), control);
+        PonerTexto(&ventana.Control(control), "");
+    }
+    ventana.Pulsar("cmdCancelar");
+
+    ventana = Abrir<frmObservacionesCertificado>();
+    ventana.Pulsar("chkAplicaRD");
+    for (const char* texto : {"99999999999999999999", "-0,5"}) {
+        PonerTexto(&ventana.Control("txtLuminarias"), texto);
+        ventana.Pulsar("cmdAceptar");
+        EXPECT_EQ(guion.Tomar().Texto,
+                  "El campo «Potencia instalada en luminarias (kW)» debe estar entre 0 y 99999.");
+    }
+    PonerTexto(&ventana.Control("txtLuminarias"), "inf");
+    ventana.Pulsar("cmdAceptar");
+    EXPECT_THAT(Aviso(), HasSubstr("no contiene un número válido"));
+    ventana.Pulsar("cmdCancelar");
+    EXPECT_EQ(cabecera.Luminarias, 0);
 }
 
 TEST_F(DialogosGenerales, ElTitularDelProyectoSeConservaHastaElegirOtro) {

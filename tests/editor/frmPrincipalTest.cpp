@@ -1,4 +1,6 @@
 #include "editor/frmPrincipal.h"
+#include "editor/frmCopiarProyecto.h"
+#include "editor/frmModEli.h"
 
 #include "model/Almacen.h"
 #include "platform/os/Regional.h"
@@ -200,6 +202,97 @@ TEST_F(Hub, CadaBotonAbreSuDialogoYCancelarTodosNoCambiaNada) {
     EXPECT_FALSE(hub.Abierta());
     EXPECT_EQ(FilasDelProyecto(base, 27), antes);
     EXPECT_EQ(Contador(), contador);
+}
+
+TEST_F(Hub, ConNombresLarguisimosCadaVentanaCabeEnLaPantalla) {
+    const QString largo =
+        QString("Instalaciones Eléctricas del Mediterráneo Occidental ").repeated(6).trimmed();
+    GrabarEmpresa(base, {.Nombre = largo, .Direccion = largo, .Poblacion = largo, .Email = largo},
+                  {{1, {.Nombre = largo, .Apellidos = largo, .Categoria = "E"}}});
+    AnadirCliente(base, {.Titular = largo, .Direccion = largo, .Poblacion = largo});
+    ModeloProyecto modelo = ProyectoMayor();
+    DatosCabecera& c = modelo.Cabecera;
+    c.IdTecnicoFirmante = 1;
+    for (QString* texto : {&c.NombreTecnico,
+                           &c.ApellidosTecnico,
+                           &c.NombreEmpresa,
+                           &c.DireccionEmpresa,
+                           &c.PoblacionEmpresa,
+                           &c.EmailEmpresa,
+                           &c.CompaniaDistribuidora,
+                           &c.NombreCliente,
+                           &c.DireccionCliente,
+                           &c.PoblacionCliente,
+                           &c.EmailCliente,
+                           &c.NombreRepresentante,
+                           &c.DireccionRepresentante,
+                           &c.DireccionEmplazamiento,
+                           &c.PoblacionEmplazamiento,
+                           &c.UsoDestino,
+                           &c.NombreIngeniero,
+                           &c.DirIngeniero,
+                           &c.PobIngeniero,
+                           &c.ColIngeniero,
+                           &c.TipoCableIga,
+                           &c.EmpresaMantenimiento,
+                           &c.TextoOtros,
+                           &c.CaracteristicasEdificio})
+        *texto = largo;
+    for (DiferencialCuadro& diferencial : modelo.Diferenciales)
+        for (CircuitoPia& circuito : diferencial.Circuitos)
+            circuito.ReceptorPia = circuito.TipoConductoPia = largo;
+    for (DatosSubcuadro& subcuadro : modelo.SubcuadrosIga)
+        subcuadro.TipoCableDisjuntor = subcuadro.DiferencialesSub[0].CircuitosSub[0].ReceptorSub = largo;
+
+    const Mando hub = Abrir(modelo);
+    hub.Revisar("frmPrincipal-largo");
+    const auto revisar = [](const QString& dialogo) {
+        return [dialogo](Mando ventana) {
+            ventana.Revisar(dialogo + "-largo");
+            Cancelar(ventana);
+        };
+    };
+    for (const auto& [boton, dialogo] :
+         QList<std::pair<QString, QString>>{{"cmdDadesTitular", "frmTitular"},
+                                            {"cmdInstalacion", "frmInstalacion"},
+                                            {"cmdEmpresaMantenimiento", "frmEmpresaMantenimiento"},
+                                            {"cmdDocumentos", "frmDocumentosPresentados"},
+                                            {"cmdObservaciones", "frmObservacionesCertificado"},
+                                            {"cmdComentarios", "frmComentariosMemoria"},
+                                            {"cmdIcpm", "frmIcpm"},
+                                            {"cmdIgaInstalacion", "frmIgaInstalacion"},
+                                            {"cmdSpd", "frmSpd"},
+                                            {"cmdDiferencialOpcional", "frmDiferencialOpcional"},
+                                            {"cmdInterruptor_11", "frmInterruptor"}})
+        hub.Pulsar(boton, dialogo, revisar(dialogo));
+    hub.Pulsar("cmdDif_3", "frmDiferencial", [&](Mando diferencial) {
+        diferencial.Revisar("frmDiferencial-largo");
+        diferencial.Pulsar("cmdSubcuadro1", "frmSubcuadroPia", [&](Mando alimentador) {
+            alimentador.Revisar("frmSubcuadroPia-largo");
+            alimentador.Pulsar("cmdDifSubPia_0", "frmDiferencialSubPia", revisar("frmDiferencialSubPia"));
+            Cancelar(alimentador);
+        });
+        Cancelar(diferencial);
+    });
+    hub.Pulsar("cmdDadesGenerals", "frmDatosGenerales", [&](Mando datos) {
+        datos.Revisar("frmDatosGenerales-largo");
+        EXPECT_EQ(datos.Texto("txtCategoriaTecnico"), "Especialista");
+        Cancelar(datos);
+    });
+    hub.Pulsar("cmdSubCuadroOpcional", "frmSubCuadrosIga", [&](Mando lista) {
+        lista.Pulsar("cmdSubCuadroOpcional_0", "frmSubcuadro", [&](Mando alimentador) {
+            alimentador.Revisar("frmSubcuadro-largo");
+            alimentador.Pulsar("cmdDifSub_0", "frmDiferencialSub", revisar("frmDiferencialSub"));
+            Cancelar(alimentador);
+        });
+        Cancelar(lista);
+    });
+
+    // And the lists of the stored projects, which name their owners.
+    frmModEli proyectos(entorno, {});
+    Mando(proyectos).Revisar("frmModEli-largo");
+    frmCopiarProyecto copia(entorno);
+    Mando(copia).Revisar("frmCopiarProyecto-largo");
 }
 
 TEST_F(Hub, EliminarPreguntaYVaciaSoloLoSuyo) {

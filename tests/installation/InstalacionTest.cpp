@@ -1,6 +1,7 @@
 #include "installation/frmInstalacion.h"
 
 #include "installation/PruebaDeSeccion.h"
+#include "widgets/Campos.h"
 
 namespace ostrane {
 namespace {
@@ -176,12 +177,17 @@ TEST_F(Instalacion, UnaCasillaQueNoSeConvierteSeNombraYNoSeEscribeNada) {
             {"cboDifSubCap1", "40000", "El campo «Diferenciales Subs/Cabec., fila 1»"},
             {"txtResistencia", "20 ohm", "El campo «Resistencia de Tierra"},
             {"txtAInstalar", "1,2,3", "El campo «A Instalar»"},
+            {"txtAInstalar", "99999999999999999999", "El campo «A Instalar» debe estar entre 0 y 99999."},
+            {"txtSuperficie", "-5", "El campo «Superfície m²» debe estar entre 0 y 9999."},
+            {"txtPresupuesto", "inf", "El campo «Presupuesto (€)» no contiene un número válido."},
+            {"txtResistencia", "-3",
+             "El campo «Resistencia de Tierra de protección prevista (Ω)» debe estar"},
             {"txtResistencia", "", "Faltan datos en la Resistencia de Tierra"},
         };
         Rellenar(mando);
         for (const auto& [control, texto, aviso] : casos) {
             const QString bueno = mando.Texto(control);
-            mando.Escribir(control, texto);
+            PonerTexto(&mando.Control(control), texto); // as if pasted, past the key filter
             mando.Pulsar("cmdAceptar");
             EXPECT_EQ(guion.Tomar().Texto.left(aviso.size()), aviso);
             EXPECT_EQ(mando.Foco(), control);

@@ -281,5 +281,28 @@ TEST_F(AlmacenTest, EliminarQuitaTodasLasFilasDelProyectoONinguna) {
     EXPECT_TRUE((modelo == ModeloProyecto{{.TensionSuministro = 230}}));
 }
 
+TEST_F(AlmacenTest, NoSeGuardaEncimaDeLoQueOtroGuardoDespuesDeLeerlo) {
+    const char* cambios[] = {"UPDATE SubcuadroIga SET LongitudSub = LongitudSub + 1 WHERE rowid = "
+                             "(SELECT MAX(rowid) FROM SubcuadroIga)",
+                             "DELETE FROM CabeceraProyecto"};
+    for (const char* cambio : cambios) {
+        SCOPED_TRACE(cambio);
+        GuardarProyecto(base, 7, mayor);
+        ASSERT_TRUE(Cargar());
+        modelo.Cabecera.NombreCliente = "Otro";
+        BaseDatos otra;
+        otra.Abrir(entorno.Conexiones.RutaBD);
+        otra.Ejecutar(cambio);
+        const auto despues = FilasDelProyecto(base, 7);
+        EXPECT_THROW(Grabar(), ProyectoCambiado);
+        EXPECT_TRUE(FilasDelProyecto(base, 7) == despues);
+    }
+    GuardarProyecto(base, 7, mayor);
+    ASSERT_TRUE(Cargar());
+    modelo.Cabecera.NombreCliente = "Otro";
+    EXPECT_TRUE(Grabar());
+    EXPECT_EQ(Guardado("NombreCliente", "CabeceraProyecto"), "Otro");
+}
+
 } // namespace
 } // namespace ostrane

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -164,6 +165,23 @@ TEST_F(Actualizacion, UnaTransferenciaQueFallaSePuedeRepetir) {
     EsperarFallo("a cut transfer");
     BorrarArchivo(servidor.Ruta("corta"));
     EsperarExito();
+}
+
+TEST_F(Actualizacion, LaVentanaAtiendeMientrasLosServidoresCallan) {
+    Puerto mudo(OtraDireccion, servidor.NumeroPuerto());
+    mudo.AceptarYCallar();
+    servicios.Servidores.RutaFtp = {OtraDireccion, OtraDireccion};
+    servicios.Ajustes.Ftp.Paciencia = std::chrono::seconds(1);
+    QTimer reloj;
+    int vueltas = 0;
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        ++vueltas;
+        EXPECT_FALSE(mando.Habilitado("cmdIniciar") || ventana.close());
+    });
+    reloj.start(100);
+    EsperarFallo("two silent servers");
+    // Two seconds of silence, in which the timer would tick twenty times.
+    EXPECT_GE(vueltas, 8);
 }
 
 TEST_F(Actualizacion, SoloSeDesempaquetaLoQueFirmoElFabricante) {

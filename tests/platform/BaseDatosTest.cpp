@@ -1,6 +1,8 @@
 #include "platform/sql/BaseDatos.h"
 
+#include "platform/os/Regional.h"
 #include "support/Prueba.h"
+#include "support/Servidores.h"
 
 #include <QFile>
 
@@ -63,11 +65,51 @@ TEST_F(Sql, UnaTransaccionSinConfirmarSeDeshaceConLasQueContiene) {
     EXPECT_EQ(base.Escalar("SELECT ultimo FROM Contador"), 1);
 }
 
+/// The description of the failure of `paso`, which must fail.
+template <typename Paso>
+QString Fallo(Paso paso) {
+    try {
+        paso();
+    } catch (const Error& fallo) {
+        return fallo.Descripcion();
+    }
+    ADD_FAILURE() << "It did not fail";
+    return {};
+}
+
 TEST_F(Sql, UnaBaseDeSoloLecturaSeLeePeroNoSeEscribe) {
     QFile::setPermissions(Ruta("quelix.mdb"), QFile::ReadOwner);
     base.Abrir(Ruta("quelix.mdb"));
     EXPECT_TRUE(base.HayFilas("SELECT * FROM Igas"));
-    EXPECT_THROW(base.Ejecutar("DELETE FROM Igas"), Error);
+    EXPECT_EQ(Fallo([&] { base.Ejecutar("DELETE FROM Igas"); }),
+              "La base de datos " + Ruta("quelix.mdb") +
+                  " es de solo lectura: no se puede guardar nada en ella");
+}
+
+TEST_F(Sql, UnaBaseLlenaLoDiceEnEspanol) {
+    base.Ejecutar("PRAGMA max_page_count = " + ComoTexto(base.Escalar("PRAGMA page_count")));
+    EXPECT_EQ(Fallo([&] { base.Ejecutar("CREATE TABLE Grande AS SELECT zeroblob(100000)"); }),
+              "No queda espacio en el disco para la base de datos " + Ruta("quelix.mdb"));
+}
+
+TEST_F(Sql, UnaBaseBloqueadaPorOtroProgramaLoDiceYSeReabreCuandoLaSuelta) {
+    ProcesoDePrueba otro;
+    otro.start("sqlite3", {Ruta("quelix.mdb")});
+    otro.write("BEGIN EXCLUSIVE; SELECT COUNT(*) FROM Igas; SELECT 'tomada';\n");
+    ASSERT_TRUE(otro.waitForReadyRead(10'000) && otro.readAll().contains("tomada"));
+
+    const QString bloqueada = "La base de datos " + Ruta("quelix.mdb") +
+                              " está bloqueada por otro programa. Vuelva a intentarlo cuando termine";
+    EXPECT_EQ(Fallo([&] { base.Consultar("SELECT * FROM Igas"); }), bloqueada);
+    BaseDatos otra;
+    EXPECT_EQ(Fallo([&] { otra.Abrir(Ruta("quelix.mdb")); }), bloqueada);
+    EXPECT_EQ(Fallo([&] { otra.Consultar("SELECT * FROM Igas"); }), bloqueada);
+
+    otro.closeWriteChannel();
+    ASSERT_TRUE(otro.waitForFinished(10'000));
+    EXPECT_TRUE(otra.ReintentarApertura());
+    EXPECT_TRUE(otra.HayFilas("SELECT * FROM Igas"));
+    EXPECT_FALSE(otra.ReintentarApertura());
 }
 
 } // namespace

@@ -78,12 +78,32 @@ TEST_F(AperturaDeProyectos, UnoNuevoSeLlenaDeSuLineaYCrearEsquemaYaNo) {
 }
 
 TEST_F(AperturaDeProyectos, SinProyectoQueAbrirSoloQuedaLaVentanaPrincipal) {
-    for (const char* linea : {"Modif,1", "Modif,uno,0,Completo", "Nuevo,0,0,Sencillo"})
-        EXPECT_TRUE(Arrancar(linea)->isEnabled()) << linea;
+    ASSERT_FALSE(daz.HayFilas("SELECT 1 FROM DadesDAZ WHERE IdDaz = 77"));
+    const std::pair<const char*, QString> casos[] = {
+        {"Modif,abc", "La orden «Modif,abc» no se entiende"},
+        {"Modif,uno,0,Completo", "La orden «Modif,uno,0,Completo» no se entiende"},
+        {"Modif,99,0,Completo", "No existe el proyecto nº 99"},
+        {"Nuevo,0,77,Sencillo", "No existe la línea de enlace 77"},
+        {"Nuevo,0,0,Sencillo", ""}, // the sibling was left without a bulletin
+    };
+    for (const auto& [linea, dice] : casos) {
+        SCOPED_TRACE(linea);
+        const Mando principal = Arrancar(linea);
+        EXPECT_TRUE(principal->isEnabled());
+        if (!dice.isEmpty()) {
+            EXPECT_EQ(guion.Tomar(), (Guion::Aviso{Icono::Exclamacion, "Ostrane   v 2.41",
+                                                   dice + ": no se ha abierto ningún proyecto."}));
+        }
+        // Nothing of the order stays behind either.
+        principal.Ordenar("crearEsquema");
+        EXPECT_EQ(Mando::De("frmPrincipal")->windowTitle(), "Datos de la Quelix - Esquema");
+        Salir(Mando::De("frmPrincipal"));
+    }
 
     base.Ejecutar("UPDATE Contador SET ultimo = 32767");
-    EXPECT_TRUE(Arrancar("Nuevo,0,12,Sencillo")->isEnabled());
-    guion.TomarError();
+    EXPECT_TRUE(Arrancar("Nuevo,0," + ComoTexto(daz.Escalar("SELECT IdDaz FROM DadesDAZ")) + ",Sencillo")
+                    ->isEnabled());
+    EXPECT_EQ(guion.TomarError(), "Ostrane   v 2.41");
 }
 
 } // namespace

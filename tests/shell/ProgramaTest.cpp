@@ -5,7 +5,9 @@
 #include "shell/frmConfigura.h"
 #include "support/Mando.h"
 #include "support/Prueba.h"
+#include "support/Servidores.h"
 
+#include <QDir>
 #include <QFile>
 #include <QToolBar>
 
@@ -68,13 +70,17 @@ TEST_F(Arranque, UnaVentanaDeTrabajoDeshabilitaLaPrincipalMientrasEstaAbierta) {
 }
 
 TEST_F(Arranque, LimpiaLaCarpetaYReponeSusAjustes) {
-    for (const char* resto : {"Backup.exe", "TarvelC/QuelixM_Backup.dat", "QuelixM_Backup.dat"})
+    for (const char* resto : {"Backup.exe", "TarvelC/QuelixM_Backup.dat", "QuelixM_Backup.dat",
+                              ".actualizacion/nuevos/rpt/plantilla.rpt"}) {
+        CrearCarpeta(CarpetaDe(Ruta(resto)));
         EscribirArchivo(Ruta(resto), "x");
+    }
     Configurar("Ruta", "\\otra.mdb");
     EscribirArchivo(Ruta("config.ini"), "[LOGOS]\nLogo1=mio.jpg\nLogo2=mio.jpg\n[ATECNICA]\nAssist=1\n");
 
     const Mando principal = Arrancar();
     EXPECT_FALSE(ExisteArchivo(Ruta("Backup.exe")) || ExisteArchivo(Ruta("TarvelC/QuelixM_Backup.dat")));
+    EXPECT_FALSE(QFile::exists(Ruta(".actualizacion")));
     EXPECT_TRUE(ExisteArchivo(Ruta("QuelixM_Backup.dat")) && QFile::exists(Ruta("Emplazamientos")));
     EXPECT_EQ(Configurado("Ruta"), "\\quelix.mdb");
     EXPECT_EQ(LeerIni(Ruta("config.ini"), "LOGOS", "Logo1"), "Mirtolen.jpg");
@@ -107,6 +113,28 @@ TEST_F(Arranque, UnaBaseDanadaOAusenteNoSeTocaNiSeCrea) {
         EXPECT_EQ(LeerArchivo(Ruta("quelix.mdb")), danada);
         EXPECT_FALSE(ExisteArchivo(Ruta("TarvelC/Daz.mdb")));
     }
+}
+
+TEST_F(Arranque, UnaBaseQueOtroProgramaBloqueaSeDiceBloqueadaYSeUsaCuandoLaSuelta) {
+    ProcesoDePrueba otro;
+    otro.start("sqlite3", {Ruta("quelix.mdb")});
+    otro.write("BEGIN EXCLUSIVE; SELECT COUNT(*) FROM Igas; SELECT 'tomada';\n");
+    ASSERT_TRUE(otro.waitForReadyRead(10'000) && otro.readAll().contains("tomada"));
+
+    const Mando principal = Arrancar();
+    principal.Ordenar("Receptores");
+    const Guion::Aviso aviso = guion.Tomar();
+    EXPECT_EQ(aviso.Titulo, "Tabla de Receptores");
+    EXPECT_TRUE(aviso.Texto.endsWith(QDir::toNativeSeparators(Ruta("quelix.mdb")) +
+                                     " está bloqueada por otro programa. Vuelva a intentarlo cuando termine"))
+        << qPrintable(aviso.Texto);
+    Mando::De("frmReceptores").Pulsar("cmdCancelar");
+
+    otro.closeWriteChannel();
+    ASSERT_TRUE(otro.waitForFinished(10'000));
+    principal.Ordenar("Receptores");
+    EXPECT_FALSE(Mando::De("frmReceptores").Opciones("MSHFlexGrid1").isEmpty());
+    Mando::De("frmReceptores").Pulsar("cmdCancelar");
 }
 
 TEST_F(Arranque, UnBoletinSoloCierraElProgramaSiElHermanoArranca) {

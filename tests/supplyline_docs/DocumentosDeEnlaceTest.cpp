@@ -105,6 +105,49 @@ TEST_F(DocumentosDeEnlace, FitsTwoLinesFullSheetsAndTheLongestTexts) {
                                          HasSubstr("originales 200 kW")));
 }
 
+TEST_F(DocumentosDeEnlace, TheLastSheetOfTheLoadForecastTotalsAllAsTheLineIsCalculated) {
+    for (const double kw : {6.9, 7.36, 8.05})
+        edificio.Anadir(Edificio::Vivienda, {{"Kw", kw}, {"Basica", 1}});
+    edificio.Anadir(Edificio::Vivienda, {{"Kw", 5.75}, {"Basica", 1}}, 8)
+        .Anadir(Edificio::Vivienda, {{"Kw", 9.2}, {"Basica", 0}}, 8)
+        .Anadir(Edificio::Comercio, {{"Watts", 4000}, {"Metros", 40}})
+        .Anadir(Edificio::Comercio, {{"Watts", 9200}, {"Metros", 0}});
+    daz.Ejecutar("UPDATE DadesDAZ SET PotenciaTotal = 111.01");
+
+    const Textos hojas = Todos().Partes[2];
+    ASSERT_EQ(hojas.size(), 2u);
+    // A premises without a surface keeps its power, and blanks nothing else.
+    EXPECT_THAT(hojas[0],
+                AllOf(HasSubstr("Comercial u oficinas 1 1 sin dato sin dato 9,2 Comercial u oficinas 2 1 "
+                                "40 100 4 Suma de esta hoja 13,2"),
+                      Not(HasSubstr("ITC-BT-10, con todas"))));
+    // 19 dwellings of 141,91 kW in all: 7,469 kW on average, times 14,3.
+    EXPECT_THAT(hojas[1],
+                AllOf(HasSubstr("Viviendas 19 Suma de sus potencias 141,91 kW Potencia media 7,47 kW "
+                                "Coeficiente de simultaneidad 14,3 Previsión de las viviendas 106,81 kW"),
+                      HasSubstr("Locales 13,2 kW Potencia prevista 120,01 kW"),
+                      HasSubstr("Potencia de la línea en la parte 3 111,01 kW")));
+}
+
+TEST_F(DocumentosDeEnlace, HeadEachPageWithTheProjectAndCountTheMetersAndLinesThatTheyDraw) {
+    base.Ejecutar("UPDATE CabeceraProyecto SET FechaProyecto = '2026-03-14'");
+    base.Ejecutar("INSERT INTO AsignacionesDAZ VALUES (12, 9), (12, 7)");
+    Edificio(daz, 9).AnadirVariados(2);
+    edificio.AnadirVariados(41);
+    daz.Ejecutar("UPDATE DadesDAZ SET SumaContadors = NULL");
+
+    const Juego juego = Todos();
+    ASSERT_EQ(juego.Esquema.size(), 3u);
+    for (const std::string& pagina : juego.Esquema)
+        EXPECT_THAT(pagina, AllOf(HasSubstr("Proyecto n.º 12"), HasSubstr("14/03/2026"),
+                                  HasSubstr("Línea n.º 7 ·"), HasSubstr("Contadores 41")));
+    EXPECT_THAT(juego.Memoria, AllOf(HasSubstr("Proyecto n.º 12"), HasSubstr("14/03/2026"),
+                                     HasSubstr("Línea n.º 7 ·"), HasSubstr("Contadores 41")));
+    EXPECT_THAT(juego.Certificado,
+                AllOf(HasSubstr("N.º de contadores 41"),
+                      HasSubstr("Líneas que suman n.º 7 y, asignadas al proyecto, n.º 7 y 9")));
+}
+
 TEST_F(DocumentosDeEnlace, ANullAnywhereIsABlankOrAFailedDocument) {
     edificio.AnadirVariados(8);
     // Every Null that the builders accept stays, for the templates to meet them all at once.

@@ -1,6 +1,7 @@
 #include "PruebaDeDocumentos.h"
 
 #include "design_report/Quelix.h"
+#include "support/PdfLeido.h"
 #include "support/Proyectos.h"
 
 namespace ostrane {
@@ -63,6 +64,40 @@ TEST_F(ImprimirQuelix, ListsEveryCircuitOfTheLargestProjectOnce) {
     for (const auto& [cuadro, circuitos] : {std::pair{'G', 84}, {'I', 224}, {'D', 336}})
         for (int i = 1; i <= circuitos; ++i)
             EXPECT_EQ(Veces(hojas, QString("Circuito %1%2.").arg(cuadro).arg(i)), 1) << cuadro << i;
+}
+
+TEST_F(ImprimirQuelix, OtherUsesGiveEachOfTheirFiveCircuitsASheetAllItsDataInReadableBoxes) {
+    ModeloProyecto taller = ProyectoMayor();
+    taller.SubcuadrosIga = {};
+    taller.SubcuadrosPia = {};
+    std::fill(taller.Diferenciales.begin() + 1, taller.Diferenciales.end(), DiferencialCuadro());
+    taller.Diferenciales[0].Circuitos.at(2).ReceptorPia =
+        "TOMAS DE CORRIENTE DE LA ZONA DE PRODUCCIÓN CON BASES INDUSTRIALES DE 16 A Y 32 A";
+    GuardarProyecto(base, 12, taller);
+    ASSERT_EQ(CalculoPaginasQuelix5(base, 12), 2);
+
+    const Textos hojas = Hojas(ImprimirQuelix5, 2);
+    EXPECT_THAT(hojas[0],
+                AllOf(HasSubstr("locales, industrias y otros usos"),
+                      HasSubstr("Circuito n.º 3 TOMAS DE CORRIENTE DE LA ZONA DE PRODUCCIÓN CON BASES "
+                                "INDUSTRIALES DE 16 A Y 32 A Potencia prevista"),
+                      HasSubstr("Circuito n.º 5"), Not(HasSubstr("Circuito n.º 6"))));
+    EXPECT_THAT(hojas[1], AllOf(HasSubstr("Circuito n.º 6"), HasSubstr("Circuito n.º 7"),
+                                Not(HasSubstr("Circuito n.º 8"))));
+    const CircuitoPia& primero = taller.Diferenciales[0].Circuitos[0];
+    EXPECT_THAT(hojas[0],
+                HasSubstr(QString("Sección %1 mm² Material Cu").arg(primero.SeccionPia).toStdString()));
+    // Readable: even a long name keeps the letter of the values of every form, 9 points.
+    const PdfLeido pdf(trabajo.ListaPdf[0]);
+    const auto& palabras = pdf.Palabras(1);
+    const auto tomas = std::ranges::find(palabras, "TOMAS", &PdfLeido::Palabra::Texto);
+    ASSERT_NE(tomas, palabras.end());
+    EXPECT_GT(tomas->Caja.height(), 3.5);
+    double ultima = 0;
+    for (const PdfLeido::Palabra& palabra : palabras)
+        if (palabra.Texto == "Calibre")
+            ultima = palabra.Caja.top();
+    EXPECT_GT(ultima, 180) << "the sheet is used down towards its title block";
 }
 
 } // namespace

@@ -21,11 +21,14 @@ TEST_F(SumasPotencia, AddsEveryOccurrenceOfALineAndSkipsWhatIsNoNumber) {
     EXPECT_EQ(SumaPotenciaDAZ(conexiones, 5, 1, 2), 220.5);
     EXPECT_EQ(SumaPotenciaOriginalDAZ(conexiones, 5, 1, 2), 167);
     EXPECT_EQ(SumaPotenciaDAZ(conexiones, 6, 0, 0), 1);
+    // What the certificate names beside the sums: the assigned lines that they took in, 99 having no row.
+    EXPECT_EQ(LineasAsignadasDAZ(conexiones, 5, 1, 2), (std::vector<int>{1, 3}));
 }
 
 TEST_F(SumasPotencia, GivesWhatItCouldRead) {
     base.Ejecutar("DROP TABLE AsignacionesDAZ");
     EXPECT_EQ(SumaPotenciaDAZ(conexiones, 5, 1, 2), 120.5);
+    EXPECT_EQ(LineasAsignadasDAZ(conexiones, 5, 1, 2), std::vector<int>());
     daz.Cerrar();
     EXPECT_EQ(SumaPotenciaDAZ(conexiones, 5, 1, 2), 0);
 }

@@ -102,6 +102,9 @@ QWidget& Mando::Buscar(const QString& nombre) const {
 QWidget& Mando::Usar(const QString& nombre) const {
     QWidget& control = Buscar(nombre);
     Exigir(control.isVisible() && control.isEnabled(), nombre + " is hidden or disabled");
+    // A click brings its window to the front, as a modal dialog that has just closed does not here.
+    if (QApplication::activeWindow() != control.window())
+        QApplication::setActiveWindow(control.window());
     if (control.focusPolicy() & Qt::ClickFocus)
         control.setFocus(Qt::MouseFocusReason);
     return control;

@@ -2,6 +2,7 @@
 
 #include "platform/os/Archivos.h"
 #include "platform/pdf/DocumentoPdf.h"
+#include "platform/report/Sello.h"
 #include "support/Prueba.h"
 
 #include <QRegularExpression>
@@ -14,7 +15,7 @@ namespace {
 
 constexpr double MmPorPunto = 25.4 / 72;
 constexpr double MargenMinimo = 10;
-constexpr QSizeF Sello(135, 24);
+constexpr QSizeF Sello = EsquinaDelSello;
 
 /// A word's box reaches from ascender to descender, so those of close lines touch: only its core counts.
 QRectF Nucleo(const QRectF& caja) {

@@ -41,12 +41,12 @@ protected:
     ListaProyectos* lista = nullptr;
 };
 
-TEST_F(ListaDeProyectos, MuestraElTipoYLaLineaDeCadaProyectoConTitular) {
+TEST_F(ListaDeProyectos, MuestraElTipoYLaLineaDeCadaProyecto) {
     const Mando mando = Abrir();
-    EXPECT_EQ(
-        mando.Opciones("ListView1"),
-        QStringList({"1|E|||Ana MUÑOZ|Mayor|8|3º|B", "2|S|7|Torre A|D'Ors||||", "3|R|8|8|100% Luz|Sol|||",
-                     "5||9||a_b|Luna|||", "6|R||||Mar|||", "10||||Antiguo|Real|||"}));
+    EXPECT_EQ(mando.Opciones("ListView1"),
+              QStringList({"1|E|||Ana MUÑOZ|Mayor|8|3º|B", "2|S|7|Torre A|D'Ors||||",
+                           "3|R|8|8|100% Luz|Sol|||", "4||||(sin titular)|Oculta|||", "5||9||a_b|Luna|||",
+                           "6|R||||Mar|||", "10||||Antiguo|Real|||"}));
     EXPECT_TRUE(mando.Control<Rejilla>("ListView1").isColumnHidden(2));
     EXPECT_EQ(Elegidos(), QStringList());
     EXPECT_EQ(mando.Foco(), "txtBusqueda");
@@ -55,7 +55,8 @@ TEST_F(ListaDeProyectos, MuestraElTipoYLaLineaDeCadaProyectoConTitular) {
 TEST_F(ListaDeProyectos, BuscaElTextoTalCualSoloEnElTitular) {
     const Mando mando = Abrir();
     const std::pair<const char*, QStringList> casos[] = {
-        {"muñoz", {"1"}}, {"'", {"2"}}, {"%", {"3"}}, {"_", {"5"}}, {"AN", {"1", "10"}}, {"Mayor", {}},
+        {"muñoz", {"1"}},    {"'", {"2"}},  {"%", {"3"}},           {"_", {"5"}},
+        {"AN", {"1", "10"}}, {"Mayor", {}}, {"sin titular", {"4"}},
     };
     for (const auto& [texto, numeros] : casos) {
         mando.Escribir("txtBusqueda", texto);

@@ -46,6 +46,8 @@ void Curl::Pedir(const QUrl& url, const std::function<void(QByteArrayView)>& rec
             Comprobar(CURLE_FAILED_INIT);
         if (receptor)
             receptor(recibido_);
+        if (esperando_)
+            esperando_();
         if (const CURLMsg* final = curl_multi_info_read(conexiones, &pendientes))
             return Comprobar(final->data.result);
 

@@ -27,6 +27,9 @@ public:
     /// `receptor` gets what has arrived, which may be nothing, several times a second, and may throw.
     void Pedir(const QUrl& url, const std::function<void(QByteArrayView)>& receptor = {});
 
+    /// Called several times a second while a request waits for the server, and may throw.
+    void AlEsperar(std::function<void()> esperando) { esperando_ = std::move(esperando); }
+
     /// The size that the server gave for the last request, or -1.
     qint64 TamanoAnunciado();
 
@@ -49,6 +52,7 @@ private:
     OSTRANE_FUNCION(curl_multi_cleanup);
 
     std::chrono::milliseconds paciencia_;
+    std::function<void()> esperando_;
     QByteArray recibido_;
     const std::shared_ptr<CURLM> conexiones_{curl_multi_init(), curl_multi_cleanup};
     const std::shared_ptr<CURL> peticion_{curl_easy_init(), curl_easy_cleanup};

@@ -7,6 +7,7 @@ namespace ostrane {
 SesionFtp::SesionFtp(const QString& servidor, const QString& usuario, const QString& clave,
                      const OpcionesFtp& opciones)
     : curl_(std::make_unique<Curl>("ftp", opciones.Paciencia)) {
+    curl_->AlEsperar(opciones.Esperando);
     carpeta_.setScheme("ftp");
     carpeta_.setHost(servidor.trimmed());
     if (carpeta_.host().isEmpty())

@@ -15,6 +15,7 @@ struct OpcionesFtp {
     int Puerto = 21;
     QString Agente;
     std::chrono::seconds Paciencia{10}; ///< how long a server may stay silent
+    std::function<void()> Esperando;    ///< called several times a second during every request
 };
 
 /// A connection to an FTP server, passive and binary. Every failure throws.

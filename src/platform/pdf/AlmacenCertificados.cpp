@@ -38,6 +38,23 @@ QString TomarTexto(char* texto) {
     return QString::fromUtf8(texto);
 }
 
+QDateTime ComoFecha(PRTime microsegundos) {
+    return QDateTime::fromMSecsSinceEpoch(microsegundos / PR_USEC_PER_MSEC);
+}
+
+QString TipoDeClave(const SECKEYPrivateKey* clave) {
+    switch (SECKEY_GetPrivateKeyType(clave)) {
+    case rsaKey:
+        return "RSA";
+    case ecKey:
+        return "EC";
+    case dsaKey:
+        return "DSA";
+    default:
+        return "desconocida";
+    }
+}
+
 QString SinCerosDelante(QByteArray hexadecimal) {
     while (hexadecimal.size() > 2 && hexadecimal.startsWith("00"))
         hexadecimal.remove(0, 2);
@@ -66,14 +83,29 @@ struct AlmacenCertificados::Estado {
                 continue; // an authority's
             const QByteArray serie(reinterpret_cast<const char*>(certificado->serialNumber.data),
                                    certificado->serialNumber.len);
-            personales.append(
-                {{QString::fromUtf8(certificado->subjectName),
-                  TomarTexto(CERT_GetCommonName(&certificado->issuer)), SinCerosDelante(serie.toHex())},
-                 QString::fromUtf8(static_cast<const char*>(nodo->appData))});
+            PRTime desde = 0, hasta = 0;
+            if (CERT_GetCertTimes(certificado, &desde, &hasta) != SECSuccess)
+                continue; // no sound certificate
+            const QByteArray apodo(static_cast<const char*>(nodo->appData));
+            // The one that the signer finds by this name, as it looks for it.
+            const std::unique_ptr<CERTCertificate, Liberador<CERT_DestroyCertificate>> elegido(
+                CERT_FindCertByNickname(CERT_GetDefaultCertDB(), apodo.constData()));
+            personales.append({{.Sujeto = QString::fromUtf8(certificado->subjectName),
+                                .Emisor = TomarTexto(CERT_GetCommonName(&certificado->issuer)),
+                                .NumSerie = SinCerosDelante(serie.toHex()),
+                                .Desde = ComoFecha(desde),
+                                .Hasta = ComoFecha(hasta),
+                                .Clave = TipoDeClave(clave.get()),
+                                .Sustituido = !elegido || !CERT_CompareCerts(elegido.get(), certificado)},
+                               QString::fromUtf8(apodo)});
         }
         return personales;
     }
 };
+
+bool ClaveDeFirma(const QString& clave) {
+    return clave == "RSA";
+}
 
 AlmacenCertificados::AlmacenCertificados() : estado_(std::make_unique<Estado>()) {
     QString carpeta = QDir::homePath() + "/.pki/nssdb";
@@ -151,6 +183,7 @@ bool VerificarFirma(const QString& ruta, const QString& numSerie) {
         const Poppler::SignatureValidationInfo firma = campo->validate(SinRed, QDateTime());
         return firma.signatureStatus() == Poppler::SignatureValidationInfo::SignatureValid &&
                firma.signsTotalDocument() &&
+               firma.certificateStatus() != Poppler::SignatureValidationInfo::CertificateExpired &&
                SinCerosDelante(firma.certificateInfo().serialNumber().toHex()) == numSerie;
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -12,7 +13,16 @@ struct Certificado {
     QString Sujeto;   ///< the whole name
     QString Emisor;   ///< the issuer's common name
     QString NumSerie; ///< in hexadecimal
+    QDateTime Desde;  ///< the first moment of its validity
+    QDateTime Hasta;  ///< the last one
+    QString Clave;    ///< the kind of its key: "RSA", "EC", "DSA"…
+    /// Another certificate of the same subject is newer, and Firmar, which finds a certificate by the name
+    /// that they share, would sign with that one.
+    bool Sustituido = false;
 };
+
+/// Whether Firmar can sign with a key of that kind.
+bool ClaveDeFirma(const QString& clave);
 
 /// The user's personal certificates: those with a private key in the NSS database ~/.pki/nssdb. The store
 /// is only read. It stays unlocked while this object lives, and no password is kept.
@@ -42,8 +52,8 @@ private:
     std::unique_ptr<Estado> estado_;
 };
 
-/// True when the file carries a sound signature, by that certificate, that covers all of it. Who issued the
-/// certificate is not judged, and nothing is asked of the network.
+/// True when the file carries a sound signature, by that certificate while it was valid, that covers all of
+/// it. Who issued the certificate is not judged, and nothing is asked of the network.
 bool VerificarFirma(const QString& ruta, const QString& numSerie);
 
 } // namespace ostrane

@@ -4,6 +4,9 @@
 #include "platform/os/Error.h"
 #include "platform/pdf/PaginaSuelta.h"
 
+#include <QImage>
+
+#include <poppler-qt6.h>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -52,6 +55,42 @@ QByteArray ConSusCamposPintados(const QByteArray& contenido) {
         return contenido;
     formulario.generateAppearancesIfNeeded();
     return Escribir(pdf);
+}
+
+/// Whether the page draws nothing in the rectangle of that size at its lower left corner.
+bool EsquinaLibre(const Poppler::Page& pagina, const QSizeF& esquina) {
+    constexpr double Escala = 2; // pixels to the point: without smoothing, a hairline still blackens one
+    const QImage imagen = pagina
+                              .renderToImage(72 * Escala, 72 * Escala, 0,
+                                             int((pagina.pageSizeF().height() - esquina.height()) * Escala),
+                                             int(esquina.width() * Escala), int(esquina.height() * Escala))
+                              .convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < imagen.height(); ++y) {
+        const uchar* fila = imagen.constScanLine(y);
+        if (std::any_of(fila, fila + imagen.width(), [](uchar gris) { return gris < 250; }))
+            return false;
+    }
+    return true;
+}
+
+/// Shrinks what the page draws, about the middle of its top edge, until it leaves a strip of that height
+/// free along the bottom.
+void DejarLibre(QPDF& pdf, QPDFPageObjectHelper& pagina, double alto) {
+    constexpr double Holgura = 72 / 25.4; // a millimetre between the page's drawing and the stamp
+    const auto caja = pagina.getCropBox().getArrayAsRectangle();
+    const double ancho = caja.urx - caja.llx,
+                 escala = (caja.ury - caja.lly - alto - Holgura) / (caja.ury - caja.lly);
+    const double lado = ancho * (1 - escala) / 2;
+    QPDFObjectHandle dibujo = pdf.makeIndirectObject(pagina.getFormXObjectForPage());
+    // Read now: it would otherwise be read as it is written, from the contents that replace it below.
+    const auto datos = dibujo.getStreamData(qpdf_dl_all);
+    dibujo.replaceStreamData(std::string(reinterpret_cast<const char*>(datos->getBuffer()), datos->getSize()),
+                             QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+    const std::string contenido = pagina.placeFormXObject(
+        dibujo, "/Pagina", {caja.llx + lado, caja.lly + alto + Holgura, caja.urx - lado, caja.ury});
+    pagina.getObjectHandle().replaceKey("/Resources", QPDFObjectHandle::parse("<< /XObject << >> >>"));
+    pagina.getObjectHandle().getKey("/Resources").getKey("/XObject").replaceKey("/Pagina", dibujo);
+    pagina.getObjectHandle().replaceKey("/Contents", pdf.newStream(contenido));
 }
 
 } // namespace
@@ -112,6 +151,22 @@ void UnionPdf::Rotular(int pagina, const std::function<void(QPainter&, QSizeF)>&
     });
 }
 
+void UnionPdf::DespejarEsquina(const QSizeF& esquina) {
+    ConQpdf("No se puede despejar la esquina del sello", [&] {
+        QPDF& salida = estado_->Salida;
+        auto paginas = QPDFPageDocumentHelper(salida).getAllPages();
+        for (QPDFPageObjectHelper& pagina : paginas)
+            pagina.flattenRotation(); // so that the corner is the one that the reader sees
+        const QByteArray escrito = Escribir(salida);
+        const auto vista = Poppler::Document::loadFromData(escrito);
+        if (!vista || vista->numPages() != int(paginas.size()))
+            throw std::runtime_error("no se puede leer lo que ha compuesto");
+        for (int i = 0; i < vista->numPages(); ++i)
+            if (!EsquinaLibre(*vista->page(i), esquina))
+                DejarLibre(salida, paginas[i], esquina.height());
+    });
+}
+
 void UnionPdf::Estampar(const QByteArray& sello) {
     ConQpdf("No se puede sellar el PDF", [&] {
         QPDF& salida = estado_->Salida;
@@ -120,8 +175,9 @@ void UnionPdf::Estampar(const QByteArray& sello) {
         const auto tamano = dibujo.getMediaBox().getArrayAsRectangle();
         const QPDFObjectHandle aspecto = salida.copyForeignObject(dibujo.getFormXObjectForPage());
 
+        DespejarEsquina({tamano.urx, tamano.ury});
+
         for (QPDFPageObjectHelper& pagina : QPDFPageDocumentHelper(salida).getAllPages()) {
-            pagina.flattenRotation(); // so that the corner is the one that the reader sees
             const auto caja = pagina.getCropBox().getArrayAsRectangle();
             auto nota =
                 QPDFObjectHandle::parse("<< /Type /Annot /Subtype /Stamp /F 4 /Contents () /AP << >> >>");

@@ -24,8 +24,11 @@ public:
     /// Draws over a page so far, counted from 0, as part of its content. `pintar` paints in points from the
     /// top left corner of the page as it is seen, whose size it is given.
     void Rotular(int pagina, const std::function<void(QPainter&, QSizeF)>& pintar);
-    /// Puts a printable stamp annotation on the lower left corner of every page so far. `sello` is a PDF
-    /// whose one page is the stamp's look and size.
+    /// Shrinks each page so far that draws anything in the lower left corner of that size, in points, until
+    /// a strip of the corner's height is free along its bottom. The others stay as they are.
+    void DespejarEsquina(const QSizeF& esquina);
+    /// Puts a printable stamp annotation on the lower left corner of every page so far, having cleared it
+    /// as DespejarEsquina does. `sello` is a PDF whose one page is the stamp's look and size.
     void Estampar(const QByteArray& sello);
     /// Writes the file whole or not at all; throws in the second case.
     void Guardar(const QString& ruta);

@@ -4,6 +4,7 @@
 #include "platform/os/Error.h"
 
 #include <QCollator>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -15,10 +16,47 @@ namespace {
 
 constexpr int EsperaSiEstaOcupadaMs = 2000;
 
+/// What went wrong, in words for the user, naming the file.
+QString Explicar(sqlite3* conexion, int codigo) {
+    const char* nombre = conexion ? sqlite3_db_filename(conexion, "main") : nullptr;
+    const QString archivo =
+        nombre && *nombre ? QDir::toNativeSeparators(QString::fromUtf8(nombre)) : "en memoria";
+    const QString base = "La base de datos " + archivo;
+    switch (codigo & 0xFF) {
+    case SQLITE_READONLY:
+        return base + " es de solo lectura: no se puede guardar nada en ella";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return base + " está bloqueada por otro programa. Vuelva a intentarlo cuando termine";
+    case SQLITE_FULL:
+        return "No queda espacio en el disco para la base de datos " + archivo;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return base + " está dañada";
+    case SQLITE_IOERR:
+        return "No se ha podido leer o escribir la base de datos " + archivo;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return "No se puede abrir la base de datos " + archivo;
+    case SQLITE_NOMEM:
+        return "No queda memoria para trabajar con la base de datos " + archivo;
+    case SQLITE_CONSTRAINT:
+        return "Los datos no caben en la base de datos " + archivo + " sin romper una de sus reglas (" +
+               sqlite3_errmsg(conexion) + ")";
+    default:
+        return "Error en la base de datos " + archivo + ": " + sqlite3_errmsg(conexion);
+    }
+}
+
 void Comprobar(sqlite3* conexion, int codigo) {
     if (codigo != SQLITE_OK && codigo != SQLITE_ROW && codigo != SQLITE_DONE)
-        throw Error(Error::BaseDeDatos + codigo,
-                    QString("Error en la base de datos: ") + sqlite3_errmsg(conexion));
+        throw Error(Error::BaseDeDatos + codigo, Explicar(conexion, codigo));
+}
+
+bool EsBloqueo(const Error& fallo) {
+    const int codigo = (fallo.Numero() - Error::BaseDeDatos) & 0xFF;
+    return fallo.Numero() > Error::BaseDeDatos && (codigo == SQLITE_BUSY || codigo == SQLITE_LOCKED);
 }
 
 QStringView Vista(const void* utf16, int bytes) {
@@ -138,17 +176,33 @@ Filas Sentencia::Consultar(const Valores& parametros) {
 
 BaseDatos::BaseDatos() : conexion_(nullptr, sqlite3_close_v2) {}
 
+void BaseDatos::Cerrar() {
+    conexion_.reset();
+    falloAlAbrir_.reset();
+}
+
 void BaseDatos::Abrir(const QString& ruta) {
     Cerrar();
-    QFile archivo(ResolverRuta(ruta));
-    if (!QFileInfo(archivo).isFile())
-        throw Error(Error::ArchivoNoEncontrado, "No se ha encontrado la base de datos " + ruta);
-    // SQLite would take an empty file for a new database and write to it.
-    if (!archivo.open(QIODevice::ReadOnly) || archivo.read(15) != "SQLite format 3")
-        throw Error(Error::BaseDeDatos + SQLITE_NOTADB, "No se puede leer la base de datos " + ruta);
-    archivo.close();
-    Conectar(archivo.fileName(),
-             archivo.permissions() & QFile::WriteOwner ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
+    try {
+        QFile archivo(ResolverRuta(ruta));
+        if (!QFileInfo(archivo).isFile())
+            throw Error(Error::ArchivoNoEncontrado, "No se ha encontrado la base de datos " + ruta);
+        // SQLite would take an empty file for a new database and write to it.
+        if (!archivo.open(QIODevice::ReadOnly) || archivo.read(15) != "SQLite format 3")
+            throw Error(Error::BaseDeDatos + SQLITE_NOTADB, "No se puede leer la base de datos " + ruta);
+        archivo.close();
+        Conectar(archivo.fileName(),
+                 archivo.permissions() & QFile::WriteOwner ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
+    } catch (const Error& fallo) {
+        falloAlAbrir_ = {ruta, fallo};
+        throw;
+    }
+}
+
+bool BaseDatos::ReintentarApertura() {
+    if (conexion_ || !falloAlAbrir_ || !EsBloqueo(falloAlAbrir_->second))
+        return false;
+    return Intentar([&] { Abrir(QString(falloAlAbrir_->first)); });
 }
 
 void BaseDatos::Crear(const QString& ruta) {
@@ -178,10 +232,12 @@ void BaseDatos::Conectar(const QString& ruta, int modo) {
 }
 
 sqlite3* BaseDatos::Conexion() const {
-    if (!conexion_)
-        throw Error(Error::BaseDeDatos + SQLITE_CANTOPEN,
-                    "La base de datos no está abierta: falta o está dañada");
-    return conexion_.get();
+    if (conexion_)
+        return conexion_.get();
+    if (falloAlAbrir_)
+        throw falloAlAbrir_->second;
+    throw Error(Error::BaseDeDatos + SQLITE_CANTOPEN,
+                "La base de datos no está abierta: falta o está dañada");
 }
 
 bool BaseDatos::EnTransaccion() const {

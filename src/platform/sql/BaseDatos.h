@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/os/Error.h"
 #include "platform/sql/Filas.h"
 
 #include <optional>
@@ -28,7 +29,8 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> sentencia_;
 };
 
-/// A connection to one database file. Every failure throws, and so does every use while it is not open.
+/// A connection to one database file. Every failure throws, with a description that names the file, and so
+/// does every use while it is not open.
 ///
 /// Queries have two additions to SQLite's own SQL, which must stay out of the schema:
 /// - `COLLATE ES` orders and compares texts as Spanish does, without regard to case;
@@ -37,11 +39,14 @@ class BaseDatos {
 public:
     BaseDatos();
 
-    /// Opens a database that exists. A file that is missing or is no database is left as it is.
+    /// Opens a database that exists. A file that is missing or is no database is left as it is. After a
+    /// failure, every use throws what prevented the opening.
     void Abrir(const QString& ruta);
+    /// Opens it again when another program held it locked at the last attempt. True when this opened it.
+    bool ReintentarApertura();
     /// Makes a new, empty database and opens it.
     void Crear(const QString& ruta);
-    void Cerrar() { conexion_.reset(); }
+    void Cerrar();
     bool EstaAbierta() const { return conexion_ != nullptr; }
     bool EnTransaccion() const;
 
@@ -70,6 +75,7 @@ private:
     sqlite3* Conexion() const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> conexion_;
+    std::optional<std::pair<QString, Error>> falloAlAbrir_; ///< with the path that was to be opened
 };
 
 /// Rolls back on leaving its scope unless it was confirmed. One may stand inside another.
