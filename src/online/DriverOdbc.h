@@ -7,8 +7,9 @@ namespace ostrane {
 inline constexpr const char* NombreDriverOdbc = "KOLSQL ODBC 5.1 Driver";
 
 /// Installs the driver of the message server afresh: removes the one in `carpeta`, copies its four files
-/// there from System/ and has kolinstaller register it. False when a file does not arrive or the tool cannot
-/// be run. A registration that the tool refuses only costs the start-up message, and is passed over.
+/// there from System/ and registers it with the driver manager. False when a file does not arrive or there
+/// is no driver manager. A registration that it refuses only costs the start-up message, and is passed over.
+/// When the copies and the registration of the last time are still in place, nothing is done again.
 bool InstalarDriverODBC(const EstadoAplicacion& aplicacion, const QString& carpeta);
 
 } // namespace ostrane

@@ -40,7 +40,7 @@ const char* const BusquedaClientes = R"(
     SELECT IdCliente AS Id, Dni, Titular, Direccion AS Dirección, Numero AS Número, Piso, Puerta,
            Poblacion AS Población, Telefono AS Teléfono
     FROM Clientes WHERE Contiene(Titular, ?) OR Contiene(Dni, ?)
-    ORDER BY Titular COLLATE ES)";
+    ORDER BY ClaveEs(Titular))";
 
 std::optional<Cliente> LeerCliente(BaseDatos& base, int idCliente) {
     const auto fila = base.Primera("SELECT * FROM Clientes WHERE IdCliente = ?", {idCliente});

@@ -96,7 +96,7 @@ void CargarComboClientes(QComboBox* lista, BaseDatos& base) {
     const QSignalBlocker silencio(lista);
     lista->clear();
     for (const Fila& fila :
-         base.Consultar("SELECT Titular, IdCliente FROM Clientes ORDER BY Titular COLLATE ES"))
+         base.Consultar("SELECT Titular, IdCliente FROM Clientes ORDER BY ClaveEs(Titular)"))
         lista->addItem(fila.Texto("Titular"), fila["IdCliente"]);
     lista->setCurrentIndex(-1);
 }

@@ -2,8 +2,11 @@
 
 #include "platform/os/Ini.h"
 #include "support/Prueba.h"
+#include "support/Servidores.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 namespace ostrane {
 namespace {
@@ -32,6 +35,29 @@ TEST_F(DriverOdbc, CadaArranqueLoInstalaDeNuevoDondeEsteLaCarpeta) {
     EXPECT_EQ(Registrado("UsageCount"), "1");
 }
 
+TEST_F(DriverOdbc, LoQueSigueEnSuSitioNoSeVuelveAInstalar) {
+    ASSERT_TRUE(Instalar());
+    const auto fechas = [this] {
+        QStringList lista;
+        for (const QString& archivo : ListarArchivos(Ruta("drivers"), "*"))
+            lista << QFileInfo(archivo).fileName() + ' ' +
+                         QString::number(
+                             QFileInfo(archivo).fileTime(QFile::FileMetadataChangeTime).toMSecsSinceEpoch());
+        return lista;
+    };
+    const QStringList antes = fechas();
+    ASSERT_EQ(antes.size(), 5);
+    ASSERT_TRUE(Instalar());
+    EXPECT_EQ(fechas(), antes);
+
+    // A copy that is not the original's any more is replaced.
+    EscribirArchivo(Ruta("drivers/kolodbc5s.lib"), LeerArchivo(Ruta("drivers/kolodbc5s.lib")));
+    ASSERT_TRUE(Instalar());
+    EXPECT_TRUE(QFileInfo(Ruta("drivers/kolodbc5s.lib")).lastModified() ==
+                QFileInfo(Ruta("System/kolodbc5s.lib")).lastModified());
+    EXPECT_EQ(Registrado("UsageCount"), "1");
+}
+
 TEST_F(DriverOdbc, SinUnArchivoSeCopianLosDemasYNoSeRegistra) {
     BorrarArchivo(Ruta("System/kolodbc5.lib"));
     EXPECT_FALSE(Instalar());
@@ -39,11 +65,11 @@ TEST_F(DriverOdbc, SinUnArchivoSeCopianLosDemasYNoSeRegistra) {
     EXPECT_EQ(Registrado("Driver"), "");
 }
 
-TEST_F(DriverOdbc, SinElInstaladorSeBorraElAnteriorYNoSeCopiaNada) {
-    ASSERT_TRUE(Instalar());
-    BorrarArchivo(Ruta("kolinstaller"));
-    EXPECT_FALSE(Instalar());
-    EXPECT_EQ(Copiados(), 0);
+TEST_F(DriverOdbc, UnRegistroQueSeRechazaNoImpideArrancar) {
+    const SinFugasDeOdbc sinFugas;              // of what the driver manager read before it gave up
+    CrearCarpeta(Ruta("drivers/odbcinst.ini")); // where the driver manager cannot write
+    EXPECT_TRUE(Instalar());
+    EXPECT_EQ(Copiados(), 4);
 }
 
 } // namespace

@@ -45,6 +45,17 @@ TEST_F(Sql, OrdenaYBuscaEnEspanol) {
     EXPECT_EQ(buscar("muñoz"), "MUÑOZ");
     EXPECT_EQ(buscar("%"), "100%");
     EXPECT_EQ(buscar("_"), "");
+
+    // The key of each text orders as the comparison does, ties included.
+    base.Ejecutar("INSERT INTO T VALUES ('muñoz'), ('Muñoz Ávila'), ('Muñoz avila'), ('muñoza'), (''), "
+                  "('ángel'), ('Angel'), ('Andrés'), ('Ana'), ('ñandú'), ('Nuñez'), ('núñez'), ('Ñ')");
+    const QString porComparacion =
+        base.Consultar("SELECT N FROM T ORDER BY N COLLATE ES, rowid").Textos("N").join('|');
+    EXPECT_EQ(porComparacion,
+              "||100%|Ana|Andrés|Angel|ángel|Ávila|MUÑOZ|muñoz|Muñoz avila|Muñoz Ávila|muñoza|nube|"
+              "Nuñez|núñez|Ñ|ñandú|Ñu|oca");
+    EXPECT_EQ(base.Consultar("SELECT N FROM T ORDER BY ClaveEs(N), rowid").Textos("N").join('|'),
+              porComparacion);
 }
 
 TEST_F(Sql, UnaTransaccionSinConfirmarSeDeshaceConLasQueContiene) {

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <odbcinst.h>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -46,6 +47,20 @@ struct Gestor : Biblioteca {
     OSTRANE_FUNCION(SQLColAttribute);
     OSTRANE_FUNCION(SQLFetch);
     OSTRANE_FUNCION(SQLGetData);
+};
+
+/// The installer part of the driver manager. It too keeps its folder from its first call until it is
+/// unloaded.
+struct Instalador : Biblioteca {
+    explicit Instalador(const QString& carpeta)
+        : Biblioteca("odbcinst", 2), Carpeta("ODBCSYSINI", QFile::encodeName(carpeta)) {}
+    ~Instalador() { Descargar(); }
+
+    VariableTemporal Carpeta;
+    VariableTemporal Registro{"ODBCINSTINI", "odbcinst.ini"};
+
+    OSTRANE_FUNCION(SQLInstallDriverEx);
+    OSTRANE_FUNCION(SQLRemoveDriver);
 };
 
 SQLCHAR* ComoSql(QByteArray& texto) {
@@ -158,6 +173,25 @@ Filas ConexionOdbc::Consultar(const QString& sql, const QStringList& parametros)
         filas.Anadir(std::move(valores));
     }
     return filas;
+}
+
+bool RegistrarDriverOdbc(const QString& carpeta, const QString& nombre, const QString& driver,
+                         const QString& configuracion) {
+    const Instalador instalador(carpeta);
+    // The name, then each attribute, each ended by a NUL, and one more NUL at the end.
+    const QByteArray descripcion = nombre.toUtf8() + '\0' + "Driver=" + QFile::encodeName(driver) + '\0' +
+                                   "Setup=" + QFile::encodeName(configuracion) + '\0' + '\0';
+    char destino[FILENAME_MAX];
+    WORD largo = 0;
+    DWORD usos = 0;
+    return instalador.SQLInstallDriverEx(descripcion.constData(), nullptr, destino, sizeof destino, &largo,
+                                         ODBC_INSTALL_COMPLETE, &usos);
+}
+
+bool QuitarDriverOdbc(const QString& carpeta, const QString& nombre) {
+    const Instalador instalador(carpeta);
+    DWORD usos = 0;
+    return instalador.SQLRemoveDriver(nombre.toUtf8().constData(), false, &usos);
 }
 
 } // namespace ostrane

@@ -28,4 +28,12 @@ private:
     std::unique_ptr<Datos> datos_;
 };
 
+/// Registers a driver under `nombre` in the odbcinst.ini of `carpeta`, counting one more use of it, with the
+/// driver manager of this machine and without starting any program. False when the driver manager refuses;
+/// throws when there is none.
+bool RegistrarDriverOdbc(const QString& carpeta, const QString& nombre, const QString& driver,
+                         const QString& configuracion);
+/// Counts one use less of the driver there, and removes it with the last. The same results.
+bool QuitarDriverOdbc(const QString& carpeta, const QString& nombre);
+
 } // namespace ostrane

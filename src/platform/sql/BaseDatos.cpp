@@ -3,13 +3,16 @@
 #include "platform/os/Archivos.h"
 #include "platform/os/Error.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 
 #include <sqlite3.h>
+#include <unicode/ucol.h>
+
+#include <array>
+#include <vector>
 
 namespace ostrane {
 namespace {
@@ -63,13 +66,39 @@ QStringView Vista(const void* utf16, int bytes) {
     return {static_cast<const char16_t*>(utf16), bytes / 2};
 }
 
-int CompararEnEspanol(void*, int bytesA, const void* a, int bytesB, const void* b) {
-    static const QCollator alfabeto = [] {
-        QCollator orden(QLocale(QLocale::Spanish, QLocale::Spain));
-        orden.setCaseSensitivity(Qt::CaseInsensitive);
+/// Spanish order without regard to case. The comparison and the key come from this one collator, so that
+/// they agree.
+UCollator* Alfabeto() {
+    static const std::unique_ptr<UCollator, void (*)(UCollator*)> alfabeto = [] {
+        UErrorCode estado = U_ZERO_ERROR;
+        std::unique_ptr<UCollator, void (*)(UCollator*)> orden(ucol_open("es_ES", &estado), ucol_close);
+        ucol_setAttribute(orden.get(), UCOL_NORMALIZATION_MODE, UCOL_ON, &estado);
+        ucol_setAttribute(orden.get(), UCOL_STRENGTH, UCOL_SECONDARY, &estado);
+        if (U_FAILURE(estado))
+            throw Error(Error::BaseDeDatos, "No se puede ordenar en español");
         return orden;
     }();
-    return alfabeto.compare(Vista(a, bytesA), Vista(b, bytesB));
+    return alfabeto.get();
+}
+
+int CompararEnEspanol(void*, int bytesA, const void* a, int bytesB, const void* b) {
+    return ucol_strcoll(Alfabeto(), static_cast<const UChar*>(a), bytesA / 2, static_cast<const UChar*>(b),
+                        bytesB / 2);
+}
+
+/// A sort key is far cheaper to compare than the texts, and is made once for each row.
+void ClaveEnEspanol(sqlite3_context* contexto, int, sqlite3_value** argumentos) {
+    if (sqlite3_value_type(argumentos[0]) == SQLITE_NULL)
+        return sqlite3_result_null(contexto);
+    const auto* texto = static_cast<const UChar*>(sqlite3_value_text16(argumentos[0]));
+    const int letras = sqlite3_value_bytes16(argumentos[0]) / 2;
+    std::array<uint8_t, 256> corta;
+    int32_t tamano = ucol_getSortKey(Alfabeto(), texto, letras, corta.data(), corta.size());
+    if (tamano <= static_cast<int32_t>(corta.size()))
+        return sqlite3_result_blob(contexto, corta.data(), tamano, SQLITE_TRANSIENT);
+    std::vector<uint8_t> larga(tamano);
+    tamano = ucol_getSortKey(Alfabeto(), texto, letras, larga.data(), tamano);
+    sqlite3_result_blob(contexto, larga.data(), tamano, SQLITE_TRANSIENT);
 }
 
 void Contiene(sqlite3_context* contexto, int, sqlite3_value** argumentos) {
@@ -223,10 +252,13 @@ void BaseDatos::Conectar(const QString& ruta, int modo) {
     sqlite3_busy_timeout(conexion, EsperaSiEstaOcupadaMs);
     // Otherwise the quoted name of a column that is missing would be read as a text.
     sqlite3_db_config(conexion, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    Alfabeto(); // here, where a failure may be thrown
     Comprobar(conexion,
               sqlite3_create_collation(conexion, "ES", SQLITE_UTF16_ALIGNED, nullptr, CompararEnEspanol));
     Comprobar(conexion, sqlite3_create_function(conexion, "Contiene", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC,
                                                 nullptr, Contiene, nullptr, nullptr));
+    Comprobar(conexion, sqlite3_create_function(conexion, "ClaveEs", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC,
+                                                nullptr, ClaveEnEspanol, nullptr, nullptr));
     Ejecutar("SELECT COUNT(*) FROM sqlite_schema"); // finds a damaged file now
     cierre.dismiss();
 }

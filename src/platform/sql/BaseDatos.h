@@ -32,8 +32,9 @@ private:
 /// A connection to one database file. Every failure throws, with a description that names the file, and so
 /// does every use while it is not open.
 ///
-/// Queries have two additions to SQLite's own SQL, which must stay out of the schema:
+/// Queries have three additions to SQLite's own SQL, which must stay out of the schema:
 /// - `COLLATE ES` orders and compares texts as Spanish does, without regard to case;
+/// - `ORDER BY ClaveEs(texto)` orders in the same way, and much faster over many rows;
 /// - `Contiene(texto, buscado)` finds a text inside another as it stands, without regard to case.
 class BaseDatos {
 public:
