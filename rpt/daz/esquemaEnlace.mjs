@@ -1,5 +1,6 @@
 // The one-line diagram of a supply line. Its one row has the line and a column for each value of each meter
-// position: Tipo0, Seccion0... Comen53.
+// position: Tipo0, Seccion0... Comen53. The three templates take turns with the pages, each with its third
+// of the positions; the parameters "Hoja" and "Hojas" say which page of how many, when there are more.
 
 import { ABAJO, ALTO_FILA, COLOR, DERECHA, Hilo, Hoja, LETRA, LGA, SIMBOLO, TRAZO, cabeceraDeLinea, cajetinDeLinea, cifra, con,
          hay, rotulado, situacionDeContadores, texto, unir } from "kit";
@@ -27,17 +28,20 @@ const SIMBOLOGIA = [
     [SIMBOLO.diferencial, "Interruptor diferencial"],
 ];
 
-/** `numero` counts from 1. */
-export function esquemaDeEnlace(informe, numero) {
+/** `tercio` counts from 1: the template's share of the positions. */
+export function esquemaDeEnlace(informe, tercio) {
     const linea = informe.fila(1);
+    const numero = informe.parametros.Hoja || tercio;
     const hoja = new Hoja(informe, Object.assign({ titulo: "Esquema unifilar de la instalación de enlace" },
         cabeceraDeLinea(informe, linea, `${LGA}, contadores y derivaciones individuales · hoja ${numero}`)));
     if (informe.filas(1).length === 0)
         return hoja.noProcede();
 
-    const contadores = leerContadores(linea);
-    const propios = contadores.filter(contador => contador.hoja === numero);
-    const sigue = contadores.some(contador => contador.hoja > numero) ? `Sigue en la hoja ${numero + 1}` : "";
+    const contadores = leerContadores(linea, numero - tercio);
+    const propios = contadores.filter(contador => contador.tercio === tercio);
+    const hojas = informe.parametros.Hojas || contadores.reduce((mayor, contador) => Math.max(mayor, contador.tercio),
+                                                                numero);
+    const sigue = numero < hojas ? `Sigue en la hoja ${numero + 1}` : "";
     const medidas = medir(hoja, propios.length, numero === 1 ? Y.entrada : Y.filas);
     if (numero === 1)
         dibujarAlimentacion(hoja.lienzo, linea, medidas.entrada);
@@ -56,14 +60,15 @@ function medir(hoja, filas, altura) {
     return { fondo, paso, entrada: Y.filas + paso * (Math.floor((altura - Y.filas) / paso) + 0.5) };
 }
 
-function leerContadores(linea) {
+/** The page of a meter's third is `antes` pages on from the third's own number. */
+function leerContadores(linea, antes) {
     const contadores = [];
     for (let i = 0; i < POSICIONES; i++) {
         const valores = ["Tipo", "Seccion", "Potencia", "Iga", "Dif", "Comen"].map(raiz => linea[raiz + i]);
         const [nombre, seccion, kw, iga, diferencial, comentario] = valores;
         if (valores.some(hay))
-            contadores.push({ numero: i + 1, hoja: Math.floor(i / POR_HOJA) + 1, nombre, seccion, kw, iga, diferencial,
-                              comentario });
+            contadores.push({ numero: i + 1 + antes * POR_HOJA, tercio: Math.floor(i / POR_HOJA) + 1, nombre, seccion,
+                              kw, iga, diferencial, comentario });
     }
     return contadores;
 }

@@ -1,5 +1,7 @@
 #include "design_report/LineaEnlace.h"
 
+#include <map>
+
 namespace ostrane {
 
 QString NombreDeLinea(int idDaz) {
@@ -24,7 +26,15 @@ double Consumidor::NumeroOCero(const QString& raiz) const {
 }
 
 QString Consumidor::Nombre() const {
-    return NombreDeLinea(fila_.Entero("IdDaz")) + ", " + tabla_->Nombre + " «" +
+    static const std::map<int, const char*> EnPalabras = {
+        {ServiciosComunes.TipoContador, "servicios comunes"},
+        {Garajes.TipoContador, "garaje"},
+        {Comercios.TipoContador, "local comercial"},
+        {Industrias.TipoContador, "local industrial"},
+        {Viviendas.TipoContador, "vivienda"}};
+    const auto palabras = EnPalabras.find(tabla_->TipoContador);
+    return NombreDeLinea(fila_.Entero("IdDaz")) + ", " +
+           (palabras == EnPalabras.end() ? tabla_->Nombre : palabras->second) + " «" +
            Recortado((*this)["Descripcio"]) + "»";
 }
 

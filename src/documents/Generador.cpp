@@ -58,8 +58,8 @@ public:
         : entorno_(entorno), edicion_(edicion), trabajo_(trabajo), elegidos_(elegidos),
           carpeta_(carpeta.trimmed()) {}
 
-    /// The complete set in a folder of the run's own, or "" when it went to the printer.
-    QString Producir(const AlAvanzar& alAvanzar) {
+    /// The complete set, or nothing when it went to the printer.
+    QByteArray Producir(const AlAvanzar& alAvanzar) {
         static constexpr std::pair<const char*, void (Generador::*)()> Etapas[EtapasDelJuego] = {
             {"Solicitud Inscripción", &Generador::Solicitud},
             {"Certificado Instalación", &Generador::Certificado},
@@ -91,6 +91,9 @@ public:
         }
         return juego_;
     }
+
+    /// Where the documents of the run are written, while it lasts.
+    const QString& Taller() const { return taller_; }
 
 private:
     void Solicitud() {
@@ -186,15 +189,16 @@ private:
         const QString deLinea = QString(" de la línea de enlace %1").arg(idDaz);
         if (elegidos_.CopiasEsquemaDaz > 0) {
             const QString esquema = "Esquema unifilar" + deLinea;
-            Hacer(esquema, [&] {
-                daz_.Ejecutar("UPDATE imprimir SET imprimirDAZ = ? WHERE Id = 1", {idDaz});
-                PrepararEsquemaDAZ(daz_, idDaz);
-            });
-            const std::array hojas = {&frmRptImprimirEsquemaDaz, &frmRptImprimirEsquemaDaz2,
-                                      &frmRptImprimirEsquemaDaz3};
-            for (int hoja = 1; hoja <= paginasEsquema; ++hoja)
-                Documento(esquema, *hojas.at(hoja - 1), DeLinea(linea, "Esquema" + QString::number(hoja)),
-                          elegidos_.CopiasEsquemaDaz);
+            Hacer(esquema,
+                  [&] { daz_.Ejecutar("UPDATE imprimir SET imprimirDAZ = ? WHERE Id = 1", {idDaz}); });
+            // As many pages as its meters need, each made from the work tables filled for it.
+            for (int hoja = 1; hoja <= paginasEsquema; ++hoja) {
+                Hacer(esquema, [&] { PrepararEsquemaDAZ(daz_, idDaz, hoja); });
+                Peticion peticion = DeLinea(linea, "Esquema" + QString::number(hoja));
+                peticion.Hoja = hoja;
+                peticion.Hojas = paginasEsquema;
+                Documento(esquema, FormularioDeEsquemaDAZ(hoja), peticion, elegidos_.CopiasEsquemaDaz);
+            }
         }
         if (elegidos_.CopiasMemoriaDaz > 0) {
             const QString memoria = "Memoria técnica" + deLinea;
@@ -234,9 +238,7 @@ private:
                             QString("El documento completo tiene %1 páginas y se han numerado %2")
                                 .arg(juego.Paginas())
                                 .arg(trabajo_.NumTotalPaginas));
-            const QString ruta = taller_ + '/' + NombreDelJuego(elegidos_.IdProyecto);
-            juego.Guardar(ruta);
-            juego_ = ruta;
+            juego_ = juego.Contenido();
         });
     }
 
@@ -357,7 +359,7 @@ private:
     QString taller_;                             ///< where the documents are written; "" prints them
     std::optional<QString> certificadoEmpresa_;
     std::array<std::optional<QString>, 2> planos_; ///< the picture of each line's site plan
-    QString juego_;
+    QByteArray juego_;
 };
 
 } // namespace
@@ -366,14 +368,18 @@ void Imprimir_Proyecto_WebBrowser(Entorno& entorno, const Edicion& edicion, Trab
                                   const DocumentosElegidos& elegidos, const QString& carpeta,
                                   const AlAvanzar& alAvanzar, const Rematar& rematar) {
     Generador generador(entorno, edicion, trabajo, elegidos, carpeta);
-    const QString juego = generador.Producir(alAvanzar);
+    QByteArray juego = generador.Producir(alAvanzar);
     if (juego.isEmpty())
         return;
+    const QString nombre = NombreDelJuego(elegidos.IdProyecto);
     if (rematar)
-        Hacer("Firma digital", [&] { rematar(juego); });
-    Hacer("Documento completo", [&] {
-        ReemplazarArchivo(carpeta.trimmed(), NombreDelJuego(elegidos.IdProyecto), LeerArchivo(juego));
-    });
+        Hacer("Firma digital", [&] {
+            const QString ruta = generador.Taller() + '/' + nombre;
+            EscribirArchivo(ruta, juego);
+            rematar(ruta);
+            juego = LeerArchivo(ruta);
+        });
+    Hacer("Documento completo", [&] { ReemplazarArchivo(carpeta.trimmed(), nombre, juego); });
 }
 
 } // namespace ostrane

@@ -23,6 +23,8 @@ struct TablaEsquema {
     std::vector<Copia> DeCadaLinea; ///< the work table's columns end in the line's number
     bool Completa = true;           ///< every key has its row, stored or not
     bool ConResumen = false;
+    /// Every row names the project, so that a panel without circuits still has its header on the page.
+    bool DelProyecto = false;
 };
 
 const std::vector<Copia> LineaDeSubcuadro = {{"Pia", "PiaSub"},
@@ -42,6 +44,7 @@ const TablaEsquema Cuadro{
                     {"Potencia", "PotenciaPia"},
                     {"TipoCable", "TipoConductoPia"}},
     .ConResumen = true,
+    .DelProyecto = true,
 };
 
 const TablaEsquema Subcuadros{
@@ -119,8 +122,11 @@ private:
         base_.Ejecutar("DELETE FROM " + nombre_);
         if (!tabla_.Completa)
             return;
-        for (const Registro& clave : Claves())
+        for (Registro clave : Claves()) {
+            if (tabla_.DelProyecto)
+                clave.emplace_back("idProyecto", idProyecto_);
             base_.Insertar(nombre_, clave);
+        }
         QString vacios = "Intensidad = 0, Sensibilidad = 0";
         for (const char* familia : {"Pia", "Letras", "Seccion", "Receptor", "TipoCable"})
             for (int linea = 1; linea <= MaxCircuitos; ++linea)

@@ -19,6 +19,7 @@ struct Peticion {
     int Subcuadro = 0;    ///< from 0: the IGA sub-panel, or the main differential that feeds the sub-panel
     bool Directo = false; ///< that IGA sub-panel feeds a single receiver
     int Hoja = 0;         ///< from 1
+    int Hojas = 0;        ///< of a document that is made one page at a time
     QString Archivo;      ///< a tag for the name of the file
 };
 

@@ -11,9 +11,10 @@ Fuente DeProyecto(const QString& sql) {
     return {&ConexionesDatos::ConexionBD, sql, {&Peticion::Proyecto}};
 }
 
+/// From the project's header, so that a missing company or technician leaves only their own boxes blank.
 const Fuente FuenteMantenimiento =
-    DeProyecto("SELECT e.*, c.*, t.Categoria, c2.* FROM Empresa e"
-               " LEFT JOIN CabeceraProyecto c ON e.IdEmpresa = c.IdEmpresa"
+    DeProyecto("SELECT e.*, c.*, t.Categoria, c2.* FROM CabeceraProyecto c"
+               " LEFT JOIN Empresa e ON e.IdEmpresa = c.IdEmpresa"
                " LEFT JOIN Tecnicos t ON c.IdTecnico = t.IdTecnico"
                " LEFT JOIN CabeceraProyecto2 c2 ON c.IdProyecto = c2.IdProyecto WHERE c.IdProyecto = ?");
 

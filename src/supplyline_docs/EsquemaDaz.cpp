@@ -3,13 +3,17 @@
 #include "design_report/Hoja.h"
 #include "platform/os/Regional.h"
 #include "supplyline_docs/Contadores.h"
+#include "supplyline_reports/FormulariosDaz.h"
+
+#include <cmath>
 
 namespace ostrane {
 namespace {
 
 constexpr int PosicionesPorPagina = 18;
-constexpr int MaximoDePaginas = 3;
-constexpr int NumPosiciones = PosicionesPorPagina * MaximoDePaginas;
+/// The work tables have room for three pages; the three forms of the diagram take turns, each with its third.
+constexpr int TercioDeLasTablas = 3;
+constexpr int NumPosiciones = PosicionesPorPagina * TercioDeLasTablas;
 
 /// A table whose one row has a column for each position: its stem followed by the position's number.
 struct TablaDeContadores {
@@ -31,21 +35,28 @@ const TablaDeContadores Tablas[] = {
 
 using Posiciones = std::array<std::optional<Consumidor>, NumPosiciones>;
 
-Posiciones Colocar(const std::vector<Contador>& contadores) {
+/// The meters of page `hoja` in the columns of its third. Every meter of the line is looked at, so that one
+/// that cannot be drawn fails the diagram before its first page.
+Posiciones Colocar(const std::vector<Contador>& contadores, int hoja) {
     Posiciones posiciones;
+    const int primera = (hoja - 1) * PosicionesPorPagina;
+    const int tercio = (hoja - 1) % TercioDeLasTablas * PosicionesPorPagina;
     for (const Contador& contador : contadores) {
         if (!contador.Tabla)
             continue;
         const double posicion = ComoNumero(contador.Posicion);
         // Numbered from 1, as the diagram shows it.
         const QString nombre = "El contador nº " + TextoNumero(posicion + 1);
-        if (!contador.Posicion.isValid() || posicion < 0 || posicion >= NumPosiciones)
+        if (!contador.Posicion.isValid() || posicion < 0 || posicion != std::floor(posicion) ||
+            posicion > std::numeric_limits<qint16>::max())
             throw Error(Error::DatoNoValido, nombre + " no tiene sitio en el esquema");
         if (!contador.SubTipo.isValid())
             throw Error(Error::DatoNoValido, nombre + " no dice a qué suministro sirve");
         if (!contador.Suministrado)
             throw Error(Error::DatoNoValido, nombre + " sirve a un suministro que ya no existe");
-        posiciones[static_cast<size_t>(posicion)] = contador.Suministrado;
+        if (const int enLaHoja = static_cast<int>(posicion) - primera;
+            enLaHoja >= 0 && enLaHoja < PosicionesPorPagina)
+            posiciones[static_cast<size_t>(tercio + enLaHoja)] = contador.Suministrado;
     }
     return posiciones;
 }
@@ -63,17 +74,20 @@ void Escribir(BaseDatos& daz, const TablaDeContadores& tabla, int idDaz, const P
 
 int CalculoPaginasEsquemaDAZ(BaseDatos& daz, int idDaz) {
     // Where positions are left free, the last meter stands further on than the number of meters says.
-    const int ocupadas =
-        daz.Escalar(
-               "SELECT MIN(?, MAX(COUNT(*), IFNULL(MAX(IdContador), 0) + 1)) FROM Contador WHERE IdDaz = ?",
-               {NumPosiciones, idDaz})
-            .toInt();
-    return PaginasPara(ocupadas, PosicionesPorPagina);
+    const double ocupadas = ComoNumero(daz.Escalar(
+        "SELECT MAX(COUNT(*), IFNULL(MAX(IdContador), 0) + 1) FROM Contador WHERE IdDaz = ?", {idDaz}));
+    return PaginasPara(AEntero16(std::max(ocupadas, 1.0)), PosicionesPorPagina);
 }
 
-void PrepararEsquemaDAZ(BaseDatos& daz, int idDaz) {
+const FormularioInforme& FormularioDeEsquemaDAZ(int hoja) {
+    static const std::array<const FormularioInforme*, TercioDeLasTablas> Formularios = {
+        &frmRptImprimirEsquemaDaz, &frmRptImprimirEsquemaDaz2, &frmRptImprimirEsquemaDaz3};
+    return *Formularios.at((hoja - 1) % TercioDeLasTablas);
+}
+
+void PrepararEsquemaDAZ(BaseDatos& daz, int idDaz, int hoja) {
     const Posiciones posiciones =
-        LeerDe(NombreDeLinea(idDaz), [&] { return Colocar(LeerContadores(daz, idDaz)); });
+        LeerDe(NombreDeLinea(idDaz), [&] { return Colocar(LeerContadores(daz, idDaz), hoja); });
     Transaccion transaccion(daz);
     for (const TablaDeContadores& tabla : Tablas)
         Escribir(daz, tabla, idDaz, posiciones);

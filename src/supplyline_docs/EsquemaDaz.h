@@ -1,15 +1,20 @@
 #pragma once
 
 #include "platform/sql/BaseDatos.h"
+#include "reports/FormularioInforme.h"
 
 // The data of the supply line's one-line diagram, which shows 18 meter positions on each of its pages.
 namespace ostrane {
 
-/// 1 to 3: the pages that it takes to show every meter of the line.
+/// At least 1: the pages that it takes to show every meter of the line at its position.
 int CalculoPaginasEsquemaDAZ(BaseDatos& daz, int idDaz);
 
-/// Writes the line's meters into the six one-row meter tables, and clears every other position. Throws,
-/// naming the line and the meter, and leaving the tables as they were, when a meter cannot be drawn.
-void PrepararEsquemaDAZ(BaseDatos& daz, int idDaz);
+/// The form of a page of the diagram, from 1. The three forms take turns, each with a third of the tables.
+const FormularioInforme& FormularioDeEsquemaDAZ(int hoja);
+
+/// Writes the meters of one page of the diagram into its third of the six one-row meter tables, and clears
+/// every other position. Throws, naming the line and the meter, and leaving the tables as they were, when any
+/// meter of the line cannot be drawn. The form of that page is to be given the page and the number of pages.
+void PrepararEsquemaDAZ(BaseDatos& daz, int idDaz, int hoja = 1);
 
 } // namespace ostrane

@@ -71,10 +71,16 @@ FormularioInforme DocumentoDeLinea(const QString& nombre, const QString& titulo,
             .Carpeta = FormularioInforme::Lugar::JuntoADaz};
 }
 
+/// A page of the diagram, told which it is of how many when the set makes them one at a time.
 FormularioInforme PaginaDeEsquema(const QString& sufijo) {
-    return DocumentoDeLinea(
+    FormularioInforme formulario = DocumentoDeLinea(
         "frmRptImprimirEsquemaDaz" + sufijo, "Imprimir Esquema Unifilar DEZ", "rptEsquema" + sufijo,
         QString(R"(SELECT *, %2 FROM DadesDAZ%1_C WHERE "DadesDAZ.IdDAZ" = ?)").arg(sufijo));
+    formulario.Parametros = [](Entorno&, const Peticion& peticion) {
+        return peticion.Hoja > 0 ? QVariantMap{{"Hoja", peticion.Hoja}, {"Hojas", peticion.Hojas}}
+                                 : QVariantMap();
+    };
+    return formulario;
 }
 
 QVariantMap SumasDePotencia(Entorno& entorno, const Peticion& peticion) {

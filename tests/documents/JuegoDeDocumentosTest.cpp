@@ -23,6 +23,7 @@
 namespace ostrane {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 /// The box of a run that failed: the common words, then a paragraph that begins with each of `fallos`.
@@ -158,11 +159,12 @@ TEST_F(Juego, UnaSegundaLineaSeNumeraComoLaPrimera) {
     GuardarProyecto(base, 27, ProyectoMayor());
     base.EjecutarGuion("UPDATE CabeceraProyecto SET UsoDestino = 'VIVIENDAS';"
                        "UPDATE CabeceraProyecto2 SET ProyectoDaz = 1");
-    Edificio(daz, 2).AnadirVariados(40);
+    Edificio(daz, 2).AnadirVariados(60); // four pages of diagram
     edicion.Estado.ImprimiendoProyecto = true;
     Imprimir_Proyecto_WebBrowser(entorno, edicion, trabajo, {27, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, true},
                                  destino);
-    EXPECT_TRUE(Nombres(trabajo.ListaPdf).contains(QRegularExpression("Esquema32 27_\\d+_Memoria2 ")));
+    EXPECT_TRUE(Nombres(trabajo.ListaPdf)
+                    .contains(QRegularExpression("Esquema32 27_\\d+_Esquema42 27_\\d+_Memoria2 ")));
     EXPECT_EQ(daz.Escalar("SELECT imprimirDAZ FROM imprimir"), 2);
 }
 
@@ -293,6 +295,28 @@ TEST_F(Juego, UnaCarpetaProtegidaOLlenaEsUnFracasoQueLaNombra) {
     EXPECT_EQ(QDir(llena).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{".relleno", "1_MemoriaTecnica.pdf"}));
     EXPECT_EQ(LeerArchivo(llena + "/1_MemoriaTecnica.pdf"), "el anterior");
+}
+
+TEST_F(Juego, LoQueFaltaDelProyectoNoDejaEnBlancoLoQueTiene) {
+    base.EjecutarGuion(
+        "DELETE FROM Empresa; DELETE FROM Tecnicos; DELETE FROM Clientes; DELETE FROM DetalleProyecto;"
+        "UPDATE CabeceraProyecto SET EmpresaMantenimiento = NULL, ReicMantenimiento = NULL"
+        " WHERE IdProyecto = 1");
+    const Mando ventana = Abrir({1});
+    ventana.Escribir("txtMante", "1");
+    Exportar(ventana, true);
+    EXPECT_EQ(guion.Tomar().Icono, Icono::Informacion);
+    const PdfLeido pdf(RutaDelJuego(destino, 1));
+    // Every page that is about the project says which. The contract's second sheet and the instructions, the
+    // last four, are the same for any.
+    for (int pagina = 1; pagina <= pdf.Paginas() - 4; ++pagina) {
+        if (pagina == 14)
+            continue;
+        EXPECT_THAT(pdf.Texto(pagina), HasSubstr("Proyecto n.º 1")) << pagina;
+    }
+    EXPECT_THAT(pdf.Texto(13),
+                AllOf(HasSubstr("María Muñoz Ejemplar"), HasSubstr("Contrato de mantenimiento")));
+    pdf.Revisar("juego-sin-empresa");
 }
 
 TEST_F(Juego, UnPlanoGrandeSeEncogeYDejaLibreElSello) {

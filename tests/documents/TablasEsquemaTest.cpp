@@ -60,9 +60,10 @@ TEST_F(TablasEsquemaTest, LeavesNothingOfTheProjectBeforeAndPassesOverMissingRow
     Preparar(7);
     Preparar(8);
 
-    EXPECT_EQ(Leer("count(*), count(idProyecto), max(Receptor7), max(Potencia7), max(ResumenSubcuadros) FROM "
-                   "tempEsquema"),
-              Valores({12, 11, "", Valor(), ""}));
+    EXPECT_EQ(Leer("count(*), min(idProyecto), max(idProyecto), max(Receptor7), max(Potencia7),"
+                   " max(ResumenSubcuadros) FROM tempEsquema"),
+              Valores({12, 8, 8, "", Valor(), ""}))
+        << "every differential of the main panel names the project, so that its page has a header";
     EXPECT_EQ(Leer("Intensidad, Pia1 FROM tempEsquema WHERE IdDif = 3"), Valores({0, ""}));
     EXPECT_EQ(Leer("min(idProyecto), max(Disjuntor) FROM tempEsquemaSub"), Valores({8, 0}));
     EXPECT_EQ(Leer("count(*) FROM tempEsquemaSubIga"), Valores{0});
@@ -76,7 +77,9 @@ TEST_F(TablasEsquemaTest, GoesOnPastAFailingStepAndThrowsTheFirst) {
 
     EXPECT_THAT([&] { PrepararEsquema(base, 7); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr("Letras3")));
-    EXPECT_EQ(Leer("count(*), count(idProyecto) FROM tempEsquema"), Valores({12, 11}));
+    EXPECT_EQ(Leer("count(*), count(Intensidad), max(Pia1) FROM tempEsquema WHERE IdDif <> 4"),
+              Leer("12 - 1, 12 - 1, max(ValorPia) FROM DetalleProyecto WHERE IdProyecto = 7 AND "
+                   "IdDiferencial <> 4"));
     EXPECT_FALSE(base.EnTransaccion());
 
     base.Cerrar();

@@ -134,6 +134,18 @@ TEST_F(MotorInformesTest, WhatFallsOffThePageOrIntoTheStampsCornerFailsTheTempla
     EXPECT_EQ(pdf.Texto(1), "Página 1 de 1");
 }
 
+TEST_F(MotorInformesTest, AFailureNamesTheLineOfTheTemplateWhereItHappened) {
+    for (const auto& [fuente, linea] : std::initializer_list<std::pair<const char*, int>>{
+             {"export default informe => {\n    informe.nada();\n};", 2},
+             {"export default informe => {\n\n    informe.fila(1).Nada;\n};", 3},
+             {"export default informe => {\n    informe.lienzo.linea([0, 0, 300, 0]);\n};", 2},
+         })
+        EXPECT_THAT([&] { motor.Componer(Modulo(fuente)); },
+                    testing::ThrowsMessage<Error>(HasSubstr(
+                        QString("tiene un error en la línea %1 de año #1.rpt: ").arg(linea).toStdString())))
+            << fuente;
+}
+
 TEST_F(MotorInformesTest, StopsATemplateThatDoesNotEnd) {
     MotorInformes impaciente(300ms);
     for (const char* eterna : {"for (;;) {} export default () => {};",

@@ -29,7 +29,8 @@ protected:
 };
 
 class PorContadores : public DocumentosDeEnlace, public WithParamInterface<int> {};
-INSTANTIATE_TEST_SUITE_P(Edificios, PorContadores, Values(0, 18, 19, 37, 54), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Edificios, PorContadores, Values(0, 18, 19, 37, 54, 55, 80),
+                         PrintToStringParamName());
 
 TEST_P(PorContadores, MakesThePagesCountedAndListsEveryConsumerOnce) {
     edificio.AnadirVariados(GetParam());
@@ -37,7 +38,7 @@ TEST_P(PorContadores, MakesThePagesCountedAndListsEveryConsumerOnce) {
 
     EXPECT_EQ(Veces(juego.Partes[3], "H07Z1-K"), GetParam());
     for (const Textos& documento : {juego.Partes[4], juego.Esquema, Textos{juego.Memoria}})
-        for (int i = 0; i <= 54; ++i)
+        for (int i = 0; i <= std::max(54, GetParam()); ++i)
             EXPECT_EQ(Veces(documento, Edificio::NombreDe(7, i)), i < GetParam()) << i;
     EXPECT_EQ(Veces(juego.Esquema, "Sigue en la hoja"), std::ssize(juego.Esquema) - 1);
 }
@@ -166,14 +167,19 @@ TEST_F(DocumentosDeEnlace, ANullAnywhereIsABlankOrAFailedDocument) {
 TEST_F(DocumentosDeEnlace, AFailureSaysWhereTheValueIs) {
     edificio.Anadir(Edificio::Servicios).Anadir(Edificio::Garaje, {}, 2);
     const std::pair<const char*, const char*> casos[] = {
-        {"UPDATE ServeisComuns SET PrevAscSC = 'dos'",
-         "Línea de enlace 7, ServeisComuns «FINCA7-00». PrevAscSC: «dos» no es un número"},
+        {"UPDATE ServeisComuns SET PrevAscSC = 'dos'", "Línea de enlace 7, servicios comunes «FINCA7-00». "
+                                                       "«Previsión de ascensores»: «dos» no es un número"},
         {"UPDATE Parking SET LongitudP = NULL WHERE DescripcioP = 'FINCA7-02'",
-         "Línea de enlace 7, Parking «FINCA7-02». Falta el dato LongitudP"},
-        {"UPDATE Parking SET IgaP = NULL", "Línea de enlace 7, derivaciones. Falta el dato Iga"},
-        {"UPDATE DadesDAZ SET SeccioTotal = NULL", "Línea de enlace 7. Falta el dato SeccioTotal"},
+         "Línea de enlace 7, garaje «FINCA7-02». Falta el dato «Longitud»"},
+        {"UPDATE Parking SET WattsP = NULL WHERE DescripcioP = 'FINCA7-02'",
+         "Línea de enlace 7, garaje «FINCA7-02». Falta el dato «Potencia»"},
+        {"UPDATE Parking SET IgaP = NULL", "Línea de enlace 7, derivaciones. Falta el dato «IGA»"},
+        {"UPDATE DadesDAZ SET SeccioTotal = NULL",
+         "Línea de enlace 7. Falta el dato «Sección de la línea general de alimentación»"},
+        {"UPDATE DadesDAZ SET IntensitatTotal = NULL",
+         "Línea de enlace 7. Falta el dato «Intensidad de la línea general de alimentación»"},
         {"UPDATE DadesDAZ SET EncastatTotal = 'no'",
-         "Línea de enlace 7. EncastatTotal: «no» no es un número"}};
+         "Línea de enlace 7. «Empotrado de la línea general de alimentación»: «no» no es un número"}};
     for (const auto& [sabotaje, mensaje] : casos) {
         const Transaccion deshacer(daz);
         daz.Ejecutar(sabotaje);

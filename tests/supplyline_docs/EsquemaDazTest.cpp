@@ -10,7 +10,7 @@ namespace {
 
 class EsquemaDaz : public Prueba {
 protected:
-    void Preparar(int idDaz) { PrepararEsquemaDAZ(daz, idDaz); }
+    void Preparar(int idDaz, int hoja = 1) { PrepararEsquemaDAZ(daz, idDaz, hoja); }
 
     /// What the diagram of a line would read at one position.
     Valores Posicion(int idDaz, int posicion) {
@@ -36,7 +36,16 @@ TEST_F(EsquemaDaz, PutsEachMeterAtItsPositionAndClearsTheRest) {
     EXPECT_EQ(Posicion(7, 1), libre);
     EXPECT_EQ(Posicion(7, 2)[2], Valor());
     EXPECT_EQ(Posicion(7, 3), libre);
+    EXPECT_EQ(Posicion(7, 53), libre) << "a page holds its own meters alone";
+    Preparar(7, 3);
+    EXPECT_EQ(Posicion(7, 0), libre);
     EXPECT_EQ(Posicion(7, 53), (Valores{"FINCA7-01", "2x16+16TT", 7.36, 40, "40/30", Valor()}));
+
+    // Past the third page, each page takes the third of the tables that its form reads.
+    daz.Ejecutar("UPDATE Contador SET IdContador = 75 WHERE IdContador = 53");
+    Preparar(7, 5);
+    EXPECT_EQ(Posicion(7, 18 + 75 - 72)[0], "FINCA7-01");
+    EXPECT_EQ(&FormularioDeEsquemaDAZ(5), &FormularioDeEsquemaDAZ(2));
 
     Edificio(daz, 8);
     Preparar(8);
@@ -47,8 +56,8 @@ TEST_F(EsquemaDaz, PutsEachMeterAtItsPositionAndClearsTheRest) {
 TEST_F(EsquemaDaz, AMeterThatCannotBeDrawnIsNamedAndNothingIsWritten) {
     Edificio(daz, 7).Anadir(Edificio::Vivienda, {}, 2);
     const std::pair<const char*, const char*> casos[] = {
-        {"UPDATE Contador SET IdContador = 54 WHERE IdContador = 1",
-         "Línea de enlace 7. El contador nº 55 no tiene sitio en el esquema"},
+        {"UPDATE Contador SET IdContador = -1 WHERE IdContador = 1",
+         "Línea de enlace 7. El contador nº 0 no tiene sitio en el esquema"},
         {"DELETE FROM Vivenda WHERE SubTipoContador = 1",
          "Línea de enlace 7. El contador nº 2 sirve a un suministro que ya no existe"},
         {"UPDATE Contador SET SubTipoContador = NULL WHERE IdContador = 1",
@@ -64,7 +73,7 @@ TEST_F(EsquemaDaz, AMeterThatCannotBeDrawnIsNamedAndNothingIsWritten) {
 }
 
 TEST_F(EsquemaDaz, TakesAPageForEach18Positions) {
-    const std::pair<int, int> casos[] = {{0, 1}, {18, 1}, {19, 2}, {36, 2}, {37, 3}, {80, 3}};
+    const std::pair<int, int> casos[] = {{0, 1}, {18, 1}, {19, 2}, {36, 2}, {37, 3}, {55, 4}, {80, 5}};
     for (const auto& [contadores, paginas] : casos) {
         Edificio(daz, 100 + contadores).Anadir(Edificio::Vivienda, {}, contadores);
         EXPECT_EQ(CalculoPaginasEsquemaDAZ(daz, 100 + contadores), paginas) << contadores;

@@ -37,11 +37,13 @@ PruebaDeDocumentos::Juego PruebaDeDocumentos::Todos() {
     Juego juego = MemoriaDeDiseno();
     juego.Certificado = Documento(frmRptImprimirCertiDAZ1);
 
-    const std::array esquema{&frmRptImprimirEsquemaDaz, &frmRptImprimirEsquemaDaz2,
-                             &frmRptImprimirEsquemaDaz3};
-    PrepararEsquemaDAZ(daz, peticion.Daz);
-    for (int i = 0; i < trabajo.PaginasDocumentos.PaginasEsquemaDaz1; ++i)
-        juego.Esquema.push_back(Documento(*esquema.at(i)));
+    const Peticion general = peticion;
+    peticion.Hojas = trabajo.PaginasDocumentos.PaginasEsquemaDaz1;
+    for (peticion.Hoja = 1; peticion.Hoja <= peticion.Hojas; ++peticion.Hoja) {
+        PrepararEsquemaDAZ(daz, peticion.Daz, peticion.Hoja);
+        juego.Esquema.push_back(Documento(FormularioDeEsquemaDAZ(peticion.Hoja)));
+    }
+    peticion = general;
 
     PrepararMemoriaDAZ(daz, peticion.Daz);
     juego.Memoria = Documento(frmRptImprimirMemoriaDaz, trabajo.PaginasDocumentos.PaginasMemoriaDaz1);

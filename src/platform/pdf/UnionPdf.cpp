@@ -196,4 +196,10 @@ void UnionPdf::Guardar(const QString& ruta) {
     EscribirArchivo(ruta, contenido);
 }
 
+QByteArray UnionPdf::Contenido() {
+    QByteArray contenido;
+    ConQpdf("No se puede componer el PDF", [&] { contenido = Escribir(estado_->Salida); });
+    return contenido;
+}
+
 } // namespace ostrane

@@ -32,6 +32,8 @@ public:
     void Estampar(const QByteArray& sello);
     /// Writes the file whole or not at all; throws in the second case.
     void Guardar(const QString& ruta);
+    /// What Guardar() would write.
+    QByteArray Contenido();
 
 private:
     struct Estado;

@@ -6,6 +6,7 @@
 #include "platform/report/Tablas.h"
 
 #include <QJSEngine>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <condition_variable>
@@ -95,8 +96,17 @@ private:
         const QString plantilla = "La plantilla " + ruta;
         if (js_.isInterrupted())
             return Error(Error::Documento, plantilla + " no termina");
-        const QString archivo = causa.property("fileName").toString();
-        const int linea = causa.property("lineNumber").toInt();
+        QString archivo = causa.property("fileName").toString();
+        int linea = causa.property("lineNumber").toInt();
+        // What the program throws, for a missing column or a drawing off the page, tells its place only in
+        // the stack: "funcion@archivo:linea", the innermost first.
+        static const QRegularExpression Marco(R"(@(.+):(\d+)$)");
+        for (const QString& marco : causa.property("stack").toString().split('\n'))
+            if (const auto encontrado = Marco.match(marco);
+                (linea <= 0 || archivo.isEmpty()) && encontrado.hasMatch()) {
+                archivo = encontrado.captured(1);
+                linea = encontrado.captured(2).toInt();
+            }
         QString donde;
         if (linea > 0 && !archivo.isEmpty())
             donde = QString(" en la línea %1 de %2").arg(linea).arg(QUrl(archivo).fileName());
