@@ -1,6 +1,5 @@
 #include "documents/VentanaDocumentos.h"
 
-#include "documents/ArchivosDelJuego.h"
 #include "widgets/Aspecto.h"
 #include "widgets/Disposicion.h"
 #include "widgets/Porcentaje.h"
