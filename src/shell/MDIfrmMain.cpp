@@ -33,8 +33,14 @@ QWidget* CrearFondo() {
     auto* dibujo = new QLabel;
     dibujo->setPixmap(IconoPropio("ostrane").pixmap(128));
     dibujo->setAlignment(Qt::AlignCenter);
+    // Colours by palette rather than by style sheet, which would restyle the whole window before it is
+    // first shown, a few milliseconds of every start.
     auto* fondo = new QFrame;
-    fondo->setStyleSheet("QFrame { background: #dde4ec; color: " + ColorMarca.name() + " }");
+    QPalette colores = fondo->palette();
+    colores.setColor(QPalette::Window, QColor(0xDD, 0xE4, 0xEC));
+    colores.setColor(QPalette::WindowText, ColorMarca);
+    fondo->setPalette(colores);
+    fondo->setAutoFillBackground(true);
     fondo->setLayout(EnColumna({Hueco, dibujo, Etiqueta(TituloAplicacion, QFont::Bold, 32, Qt::AlignCenter),
                                 Etiqueta("Documentación de instalaciones eléctricas de baja tensión",
                                          QFont::Normal, 12, Qt::AlignCenter),

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QPalette>
@@ -44,9 +45,13 @@ void PrepararAspecto(QApplication& aplicacion, const QString& carpetaPrograma) {
 }
 
 QIcon IconoPropio(const QString& nombre) {
+    // Each is read once: the program's own is both the windows' icon and the main window's picture.
+    static QHash<QString, QIcon> leidos;
+    if (const auto leido = leidos.constFind(nombre); leido != leidos.cend())
+        return *leido;
     QImageReader lector(":/iconos/" + nombre + ".png", "png");
     lector.setAutoDetectImageFormat(false); // guessing would load every image plug-in as the program starts
-    return QPixmap::fromImage(lector.read());
+    return leidos[nombre] = QPixmap::fromImage(lector.read());
 }
 
 } // namespace ostrane

@@ -27,6 +27,11 @@ private:
     QLibrary biblioteca_;
 };
 
+/// The entry point `entrada` of `archivo`, one of the program's own modules, which lie beside the program
+/// that runs (which may be a test or a tool). The module stays loaded until the process ends. Throws when it
+/// is missing or damaged.
+QFunctionPointer EntradaDeModulo(const QString& archivo, const char* entrada);
+
 /// Declares a member with the name and the type that the library's own header gives a function.
 #define OSTRANE_FUNCION(nombre) decltype(::nombre)* const nombre = Buscar<decltype(::nombre)>(#nombre)
 

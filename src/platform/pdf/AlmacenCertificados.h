@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace ostrane::motor_pdf {
+class Almacen;
+}
+
 namespace ostrane {
 
 struct Certificado {
@@ -48,8 +52,7 @@ public:
     void Firmar(const QString& entrada, const QString& salida, const Firma& firma) const;
 
 private:
-    struct Estado;
-    std::unique_ptr<Estado> estado_;
+    std::unique_ptr<motor_pdf::Almacen> almacen_;
 };
 
 /// True when the file carries a sound signature, by that certificate while it was valid, that covers all of

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-namespace Poppler {
-class Document;
+namespace ostrane::motor_pdf {
+class Documento;
 }
 
 namespace ostrane {
@@ -25,7 +25,7 @@ public:
     QImage Pintar(int pagina, double escala) const;
 
 private:
-    std::unique_ptr<Poppler::Document> documento_;
+    std::unique_ptr<motor_pdf::Documento> documento_;
 };
 
 } // namespace ostrane

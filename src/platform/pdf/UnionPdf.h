@@ -8,6 +8,10 @@
 
 class QPainter;
 
+namespace ostrane::motor_pdf {
+class Union;
+}
+
 namespace ostrane {
 
 /// Gathers the pages of several PDF files, each at its own size, into a new one.
@@ -36,8 +40,7 @@ public:
     QByteArray Contenido();
 
 private:
-    struct Estado;
-    std::unique_ptr<Estado> estado_;
+    std::unique_ptr<motor_pdf::Union> union_;
 };
 
 } // namespace ostrane

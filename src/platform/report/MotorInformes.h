@@ -8,6 +8,10 @@
 #include <chrono>
 #include <memory>
 
+namespace ostrane::motor_informes {
+class Interprete;
+}
+
 namespace ostrane {
 
 /// A template and all that it is given.
@@ -33,10 +37,8 @@ public:
     Informe Componer(const Encargo& encargo);
 
 private:
-    class Interprete;
-
     std::chrono::milliseconds plazo_;
-    std::unique_ptr<Interprete> interprete_;
+    std::unique_ptr<motor_informes::Interprete> interprete_;
 };
 
 } // namespace ostrane

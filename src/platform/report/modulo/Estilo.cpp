@@ -1,4 +1,4 @@
-#include "platform/report/Estilo.h"
+#include "platform/report/modulo/Estilo.h"
 
 #include <algorithm>
 

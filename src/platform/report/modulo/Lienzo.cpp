@@ -1,4 +1,4 @@
-#include "platform/report/Lienzo.h"
+#include "platform/report/modulo/Lienzo.h"
 
 #include "platform/os/Regional.h"
 

@@ -1,4 +1,4 @@
-#include "platform/report/Tablas.h"
+#include "platform/report/modulo/Tablas.h"
 
 #include <QJSEngine>
 

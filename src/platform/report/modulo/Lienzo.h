@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/report/Estilo.h"
 #include "platform/report/Informe.h"
 #include "platform/report/Sello.h"
+#include "platform/report/modulo/Estilo.h"
 
 #include <QJSValue>
 #include <QObject>

@@ -1,0 +1,203 @@
+#include "platform/os/Archivos.h"
+#include "platform/os/Error.h"
+#include "platform/pdf/modulo/Modulo.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+#include <cert.h>
+#include <keyhi.h>
+#include <nss.h>
+#include <pk11pub.h>
+#include <poppler-form.h>
+#include <poppler-qt6.h>
+
+namespace ostrane::motor_pdf {
+namespace {
+
+template <auto Liberar>
+struct Liberador {
+    void operator()(auto* objeto) const { Liberar(objeto); }
+};
+
+void CerrarRanura(PK11SlotInfo* ranura) {
+    PK11_Logout(ranura);
+    SECMOD_CloseUserDB(ranura);
+    PK11_FreeSlot(ranura);
+}
+
+/// Without a database of its own: the user's is attached for each use, so that it is always read afresh.
+void IniciarNss() {
+    if (!NSS_IsInitialized() && NSS_NoDB_Init(nullptr) != SECSuccess)
+        throw Error(Error::Documento, "No se han podido iniciar los componentes de firma");
+}
+
+QString TomarTexto(char* texto) {
+    const std::unique_ptr<char, Liberador<PORT_Free>> propio(texto);
+    return QString::fromUtf8(texto);
+}
+
+QDateTime ComoFecha(PRTime microsegundos) {
+    return QDateTime::fromMSecsSinceEpoch(microsegundos / PR_USEC_PER_MSEC);
+}
+
+QString TipoDeClave(const SECKEYPrivateKey* clave) {
+    switch (SECKEY_GetPrivateKeyType(clave)) {
+    case rsaKey:
+        return "RSA";
+    case ecKey:
+        return "EC";
+    case dsaKey:
+        return "DSA";
+    default:
+        return "desconocida";
+    }
+}
+
+QString SinCerosDelante(QByteArray hexadecimal) {
+    while (hexadecimal.size() > 2 && hexadecimal.startsWith("00"))
+        hexadecimal.remove(0, 2);
+    return hexadecimal.toUpper();
+}
+
+struct Estado {
+    std::unique_ptr<PK11SlotInfo, Liberador<CerrarRanura>> Ranura;
+
+    /// Each certificate with the nickname by which the signer finds it.
+    QList<std::pair<Certificado, QString>> Leer() const {
+        QList<std::pair<Certificado, QString>> personales;
+        if (!Ranura)
+            return personales;
+        const std::unique_ptr<CERTCertList, Liberador<CERT_DestroyCertList>> lista(
+            PK11_ListCertsInSlot(Ranura.get()));
+        if (!lista)
+            throw Error(Error::Documento, "No se ha podido leer el almacén de certificados");
+        for (auto* nodo = CERT_LIST_HEAD(lista); !CERT_LIST_END(nodo, lista); nodo = CERT_LIST_NEXT(nodo)) {
+            CERTCertificate* certificado = nodo->cert;
+            const std::unique_ptr<SECKEYPrivateKey, Liberador<SECKEY_DestroyPrivateKey>> clave(
+                PK11_FindKeyByDERCert(Ranura.get(), certificado, nullptr));
+            if (!clave)
+                continue; // an authority's
+            const QByteArray serie(reinterpret_cast<const char*>(certificado->serialNumber.data),
+                                   certificado->serialNumber.len);
+            PRTime desde = 0, hasta = 0;
+            if (CERT_GetCertTimes(certificado, &desde, &hasta) != SECSuccess)
+                continue; // no sound certificate
+            const QByteArray apodo(static_cast<const char*>(nodo->appData));
+            // The one that the signer finds by this name, as it looks for it.
+            const std::unique_ptr<CERTCertificate, Liberador<CERT_DestroyCertificate>> elegido(
+                CERT_FindCertByNickname(CERT_GetDefaultCertDB(), apodo.constData()));
+            personales.append({{.Sujeto = QString::fromUtf8(certificado->subjectName),
+                                .Emisor = TomarTexto(CERT_GetCommonName(&certificado->issuer)),
+                                .NumSerie = SinCerosDelante(serie.toHex()),
+                                .Desde = ComoFecha(desde),
+                                .Hasta = ComoFecha(hasta),
+                                .Clave = TipoDeClave(clave.get()),
+                                .Sustituido = !elegido || !CERT_CompareCerts(elegido.get(), certificado)},
+                               QString::fromUtf8(apodo)});
+        }
+        return personales;
+    }
+};
+
+class AlmacenNss : public Almacen {
+public:
+    AlmacenNss();
+
+    bool PideClave() const override;
+    void Desbloquear(const QString& clave) override;
+    QList<Certificado> Listar() const override;
+    void Firmar(const QString& entrada, const QString& salida,
+                const AlmacenCertificados::Firma& firma) const override;
+
+private:
+    Estado estado_;
+};
+
+AlmacenNss::AlmacenNss() {
+    QString carpeta = QDir::homePath() + "/.pki/nssdb";
+    if (!ExisteArchivo(carpeta + "/cert9.db"))
+        return;
+    IniciarNss();
+    // A name of its own each time, since NSS remembers what it saw under a name.
+    const QString nombre = "Ostrane" + QString::number(QRandomGenerator::global()->generate());
+    const QString modulo = "configDir='sql:" + carpeta.replace('\\', "\\\\").replace('\'', "\\'") +
+                           "' tokenDescription='" + nombre + "' flags='readOnly'";
+    estado_.Ranura.reset(SECMOD_OpenUserDB(modulo.toUtf8()));
+    if (!estado_.Ranura)
+        throw Error(Error::Documento, "No se ha podido abrir el almacén de certificados");
+}
+
+bool AlmacenNss::PideClave() const {
+    PK11SlotInfo* ranura = estado_.Ranura.get();
+    return ranura && PK11_NeedLogin(ranura) && !PK11_IsLoggedIn(ranura, nullptr);
+}
+
+void AlmacenNss::Desbloquear(const QString& clave) {
+    if (PK11_CheckUserPassword(estado_.Ranura.get(), clave.toUtf8()) != SECSuccess)
+        throw Error(Error::Documento, "La contraseña del almacén de certificados no es correcta");
+}
+
+QList<Certificado> AlmacenNss::Listar() const {
+    QList<Certificado> certificados;
+    for (const auto& [certificado, apodo] : estado_.Leer())
+        certificados << certificado;
+    return certificados;
+}
+
+void AlmacenNss::Firmar(const QString& entrada, const QString& salida,
+                        const AlmacenCertificados::Firma& firma) const {
+    Poppler::PDFConverter::NewSignatureData datos;
+    for (const auto& [certificado, apodo] : estado_.Leer())
+        if (certificado.NumSerie == firma.NumSerie)
+            datos.setCertNickname(apodo);
+    if (datos.certNickname().isEmpty())
+        throw Error(Error::Documento, "El certificado ya no está en el almacén");
+
+    const auto documento = Poppler::Document::load(ResolverRuta(entrada));
+    const auto portada = documento && !documento->isLocked() ? documento->page(0) : nullptr;
+    if (!portada)
+        throw Error(Error::Documento, "No se puede leer el PDF " + entrada);
+
+    // Poppler takes fractions of the page, from its top. The field draws nothing: the stamp under it speaks.
+    const QSizeF pagina = portada->pageSizeF();
+    datos.setPage(0);
+    datos.setBoundingRectangle({firma.Campo.x() / pagina.width(), 1 - firma.Campo.bottom() / pagina.height(),
+                                firma.Campo.width() / pagina.width(),
+                                firma.Campo.height() / pagina.height()});
+    datos.setSignatureText(" ");
+    datos.setBackgroundColor(QColor());
+    datos.setBorderWidth(0);
+    datos.setReason(firma.Motivo);
+    datos.setLocation(firma.Lugar);
+
+    const auto conversor = documento->pdfConverter();
+    conversor->setOutputFileName(ResolverRuta(salida));
+    if (!conversor->sign(datos))
+        throw Error(Error::Documento, "No se ha podido firmar " + entrada);
+}
+
+} // namespace
+
+std::unique_ptr<Almacen> AbrirAlmacenNss() {
+    return std::make_unique<AlmacenNss>();
+}
+
+bool VerificarFirmaPoppler(const QString& ruta, const QString& numSerie) {
+    // The signer's certificate is only handed out when it has been looked into.
+    constexpr int SinRed = Poppler::FormFieldSignature::ValidateVerifyCertificate |
+                           Poppler::FormFieldSignature::ValidateWithoutOCSPRevocationCheck;
+    IniciarNss();
+    const auto documento = Poppler::Document::load(ResolverRuta(ruta));
+    if (!documento || documento->isLocked())
+        return false;
+    return std::ranges::any_of(documento->signatures(), [&](const auto& campo) {
+        const Poppler::SignatureValidationInfo firma = campo->validate(SinRed, QDateTime());
+        return firma.signatureStatus() == Poppler::SignatureValidationInfo::SignatureValid &&
+               firma.signsTotalDocument() &&
+               firma.certificateStatus() != Poppler::SignatureValidationInfo::CertificateExpired &&
+               SinCerosDelante(firma.certificateInfo().serialNumber().toHex()) == numSerie;
+    });
+}
+
+} // namespace ostrane::motor_pdf
