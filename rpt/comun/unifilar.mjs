@@ -134,10 +134,10 @@ function letraDelReceptor(linea) {
     return linea.destacada ? FUERTE : LETRA.dibujo;
 }
 
-/** The room of each line of a branch, as far apart as `paso` and as tall as the name of its receiver needs. */
-function altosDe(lienzo, rama, paso) {
+/** The room that the name of each line's receiver needs. */
+function altosDeLosNombres(lienzo, rama) {
     return rama.lineas.map(linea =>
-        Math.max(paso, lienzo.altoDe(linea.receptor, RECEPTOR, letraDelReceptor(linea)) + HOLGURA_RECEPTOR));
+        lienzo.altoDe(linea.receptor, RECEPTOR, letraDelReceptor(linea)) + HOLGURA_RECEPTOR);
 }
 
 /**
@@ -152,10 +152,14 @@ export function dibujarRamas(hoja, barra, ramas, reserva = 0) {
     let y = dibujarCabecera(hoja.lienzo, barra.y + 1);
     const disponible = hoja.fondo - ALTO_CAJETIN - 3 - reserva - y;
     let paso = PASO_MAXIMO;
+    // Measured once: the names do not change while the step is sought.
+    const nombres = new Map(ramas.map(rama => [rama, altosDeLosNombres(hoja.lienzo, rama)]));
+    // The room of each line, as far apart as the step and as tall as the name of its receiver needs.
+    const altosDe = rama => nombres.get(rama).map(alto => Math.max(paso, alto));
     // The first line stands a step down, or lower if its receiver needs more room above it.
     const bajada = altos => Math.max(Math.min(paso - 0.5, 6), altos[0] / 2);
     const altoDe = rama => {
-        const altos = altosDe(hoja.lienzo, rama, paso);
+        const altos = altosDe(rama);
         const lineas = altos.reduce((suma, alto) => suma + alto, 0) + bajada(altos) - Math.min(paso - 0.5, 6);
         return Math.max(lineas, ALTO_MINIMO) + SEPARACION * paso;
     };
@@ -163,7 +167,7 @@ export function dibujarRamas(hoja, barra, ramas, reserva = 0) {
         paso -= 0.05;
 
     for (const rama of ramas) {
-        const altos = altosDe(hoja.lienzo, rama, paso);
+        const altos = altosDe(rama);
         const primera = y + bajada(altos);
         dibujarRama(barra.hasta(primera, TRAZO.barra).derivar(DERECHA), rama, altos);
         y += altoDe(rama);
