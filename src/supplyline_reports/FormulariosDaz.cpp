@@ -114,13 +114,15 @@ const FormularioInforme frmRptImprimirQuelix1 = ParteDeQuelix(
 const FormularioInforme frmRptImprimirQuelix2 = [] {
     FormularioInforme formulario = HojaDeQuelix(
         2, DeLaLinea("SELECT * FROM TempQuelix1 LEFT JOIN DadesDAZ USING (IdDaz) WHERE IdDaz = ?"));
-    // The last sheet totals them all; a line whose sheets cannot all be built has no totals.
+    // The last sheet totals them all; a line whose sheets cannot all be built has no totals. Only the last
+    // is given them: building every sheet for each would make a large building's part 2 take the square.
     formulario.Parametros = [](Entorno& entorno, const Peticion& peticion) {
         ConexionesDatos& conexiones = entorno.Conexiones;
         QVariantMap parametros{{"Hoja", peticion.Hoja}};
         Intentar([&] {
-            parametros["HojasDeLaParte"] =
-                HojasQuelix2(conexiones.ConexionBD, conexiones.ConexionDaz, peticion.Proyecto, peticion.Daz);
+            if (peticion.Hoja == CalculoPaginasQuelix2(conexiones.ConexionDaz, peticion.Daz))
+                parametros["HojasDeLaParte"] = HojasQuelix2(conexiones.ConexionBD, conexiones.ConexionDaz,
+                                                            peticion.Proyecto, peticion.Daz);
         });
         return parametros;
     };
