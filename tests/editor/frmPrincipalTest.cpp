@@ -16,6 +16,20 @@
 namespace ostrane {
 namespace {
 
+/// The hub's buttons that these tests open one dialog with, and no dialog under it.
+const QList<std::pair<QString, QString>> DialogosSinMas = {
+    {"cmdDadesTitular", "frmTitular"},
+    {"cmdInstalacion", "frmInstalacion"},
+    {"cmdEmpresaMantenimiento", "frmEmpresaMantenimiento"},
+    {"cmdDocumentos", "frmDocumentosPresentados"},
+    {"cmdObservaciones", "frmObservacionesCertificado"},
+    {"cmdComentarios", "frmComentariosMemoria"},
+    {"cmdIcpm", "frmIcpm"},
+    {"cmdIgaInstalacion", "frmIgaInstalacion"},
+    {"cmdSpd", "frmSpd"},
+    {"cmdDiferencialOpcional", "frmDiferencialOpcional"},
+    {"cmdInterruptor_11", "frmInterruptor"}};
+
 using enum EstadoSeccion;
 using testing::HasSubstr;
 
@@ -181,19 +195,9 @@ TEST_F(Hub, CadaBotonAbreSuDialogoYCancelarTodosNoCambiaNada) {
     const Valor contador = Contador();
     for (const auto& [boton, dialogo] :
          QList<std::pair<QString, QString>>{{"cmdDadesGenerals", "frmDatosGenerales"},
-                                            {"cmdDadesTitular", "frmTitular"},
-                                            {"cmdInstalacion", "frmInstalacion"},
-                                            {"cmdEmpresaMantenimiento", "frmEmpresaMantenimiento"},
-                                            {"cmdDocumentos", "frmDocumentosPresentados"},
-                                            {"cmdObservaciones", "frmObservacionesCertificado"},
-                                            {"cmdComentarios", "frmComentariosMemoria"},
-                                            {"cmdIcpm", "frmIcpm"},
-                                            {"cmdIgaInstalacion", "frmIgaInstalacion"},
-                                            {"cmdSpd", "frmSpd"},
-                                            {"cmdDiferencialOpcional", "frmDiferencialOpcional"},
                                             {"cmdSubCuadroOpcional", "frmSubCuadrosIga"},
-                                            {"cmdDif_3", "frmDiferencial"},
-                                            {"cmdInterruptor_11", "frmInterruptor"}})
+                                            {"cmdDif_3", "frmDiferencial"}} +
+             DialogosSinMas) // the last opens the 11th button
         hub.Pulsar(boton, dialogo, Cancelar);
     EXPECT_EQ(edicion.Cursores.IndiceBoton, 11);
     EXPECT_EQ(Abiertas(hub), abiertas);
@@ -252,18 +256,7 @@ TEST_F(Hub, ConNombresLarguisimosCadaVentanaCabeEnLaPantalla) {
             Cancelar(ventana);
         };
     };
-    for (const auto& [boton, dialogo] :
-         QList<std::pair<QString, QString>>{{"cmdDadesTitular", "frmTitular"},
-                                            {"cmdInstalacion", "frmInstalacion"},
-                                            {"cmdEmpresaMantenimiento", "frmEmpresaMantenimiento"},
-                                            {"cmdDocumentos", "frmDocumentosPresentados"},
-                                            {"cmdObservaciones", "frmObservacionesCertificado"},
-                                            {"cmdComentarios", "frmComentariosMemoria"},
-                                            {"cmdIcpm", "frmIcpm"},
-                                            {"cmdIgaInstalacion", "frmIgaInstalacion"},
-                                            {"cmdSpd", "frmSpd"},
-                                            {"cmdDiferencialOpcional", "frmDiferencialOpcional"},
-                                            {"cmdInterruptor_11", "frmInterruptor"}})
+    for (const auto& [boton, dialogo] : DialogosSinMas)
         hub.Pulsar(boton, dialogo, revisar(dialogo));
     hub.Pulsar("cmdDif_3", "frmDiferencial", [&](Mando diferencial) {
         diferencial.Revisar("frmDiferencial-largo");
