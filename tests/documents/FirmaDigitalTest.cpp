@@ -119,6 +119,7 @@ TEST_F(Firma, SoloFirmaLoQuePuedeFirmarYConElCertificadoElegido) {
          "No se ofrece 1 certificado: 1 sin su clave privada en este equipo."},
         {"renovado aún no válido", {{.Desde = -300, .Hasta = 65}, {.Desde = 10, .Hasta = 700}}, {0, 1}, ""},
         {"gemelos", {{}, {}}, {0, 1}, ""},
+        {"de no repudio, como el de firma del DNI", {{.Uso = "nonRepudiation"}}, {0}, ""},
         {"renovado, sin uso declarado",
          {{.Desde = -300, .Hasta = 65}, {.Desde = -1, .Uso = ""}},
          {1},
