@@ -112,57 +112,93 @@ QByteArray PintarSello(const FirmaDigital& firma, const QString& rutaFuente) {
 
 } // namespace
 
-QString Vigencia(const Certificado& certificado) {
-    return "válido del " + TextoFecha(certificado.Desde.date()) + " al " +
-           TextoFecha(certificado.Hasta.date());
+QString Vigencia(const Certificado& certificado, const QDateTime& ahora) {
+    const auto dia = [&](const QDateTime& momento) {
+        return TextoFecha(momento.date()) +
+               (momento.date() == ahora.date() ? " a las " + momento.toString("H:mm") : QString());
+    };
+    return "válido del " + dia(certificado.Desde) + " al " + dia(certificado.Hasta);
 }
 
 QString Impedimento(const Certificado& certificado, const QDateTime& ahora) {
-    if (certificado.Sustituido)
-        return "Hay un certificado más reciente de " + Nombrar(certificado) + ": firme con ese.";
+    if (!certificado.ConClave)
+        return "El certificado " + Nombrar(certificado) +
+               " no tiene su clave privada en este equipo: impórtelo con ella.";
     if (!ClaveDeFirma(certificado.Clave))
         return "El certificado " + Nombrar(certificado) + " tiene una clave " + certificado.Clave +
                ", y solo se puede firmar con claves RSA.";
+    if (!certificado.UsoDeFirma)
+        return "El certificado " + Nombrar(certificado) +
+               " no sirve para firmar: el uso de su clave no lo permite.";
     if (ahora > certificado.Hasta)
-        return "El certificado " + Nombrar(certificado) + " ha caducado: era " + Vigencia(certificado) + ".";
+        return "El certificado " + Nombrar(certificado) + " ha caducado: era " +
+               Vigencia(certificado, ahora) + ".";
     if (ahora < certificado.Desde)
-        return "El certificado " + Nombrar(certificado) + " aún no es válido: será " + Vigencia(certificado) +
-               ".";
+        return "El certificado " + Nombrar(certificado) + " aún no es válido: será " +
+               Vigencia(certificado, ahora) + ".";
     return {};
 }
 
-QList<Certificado> Ofrecidos(QList<Certificado> certificados, QString& nota) {
-    int sustituidos = 0;
+QList<Certificado> Ofrecidos(QList<Certificado> certificados, QString& nota, const QDateTime& ahora) {
+    const auto puedeFirmar = [](const Certificado& certificado) {
+        return certificado.ConClave && ClaveDeFirma(certificado.Clave) && certificado.UsoDeFirma;
+    };
+    const auto vigente = [&](const Certificado& certificado) {
+        return certificado.Desde <= ahora && ahora <= certificado.Hasta;
+    };
+    const auto sustituido = [&](const Certificado& certificado) {
+        return std::ranges::any_of(certificados, [&](const Certificado& otro) {
+            return otro.Sujeto == certificado.Sujeto && otro.Desde > certificado.Desde && puedeFirmar(otro) &&
+                   vigente(otro);
+        });
+    };
+    int sustituidos = 0, sinClave = 0, sinUso = 0;
     QMap<QString, int> porClave;
-    const auto fuera = std::ranges::remove_if(certificados, [&](const Certificado& certificado) {
-        if (certificado.Sustituido)
-            ++sustituidos;
+    QList<Certificado> ofrecidos;
+    for (const Certificado& certificado : certificados) {
+        if (!certificado.ConClave)
+            ++sinClave;
         else if (!ClaveDeFirma(certificado.Clave))
             ++porClave[certificado.Clave];
+        else if (!certificado.UsoDeFirma)
+            ++sinUso;
+        else if (sustituido(certificado))
+            ++sustituidos;
         else
-            return false;
-        return true;
-    });
-    certificados.erase(fuera.begin(), fuera.end());
-    std::ranges::stable_sort(certificados, std::greater(), &Certificado::Desde);
+            ofrecidos << certificado;
+    }
+    const auto orden = [&](const Certificado& certificado) {
+        return std::pair(vigente(certificado)        ? 0
+                         : ahora < certificado.Desde ? 1
+                                                     : 2,
+                         -certificado.Desde.toMSecsSinceEpoch());
+    };
+    std::ranges::stable_sort(ofrecidos, {}, orden);
 
+    const auto contar = [](int cuantos, const QString& uno, const QString& varios) {
+        return QString::number(cuantos) + ' ' + (cuantos == 1 ? uno : varios);
+    };
     QStringList motivos;
-    if (sustituidos == 1)
-        motivos << "1 sustituido por otro más reciente del mismo titular";
-    else if (sustituidos > 1)
-        motivos << QString::number(sustituidos) + " sustituidos por otros más recientes del mismo titular";
+    if (sustituidos > 0)
+        motivos << contar(sustituidos, "sustituido por otro más reciente del mismo titular",
+                          "sustituidos por otros más recientes del mismo titular");
+    if (sinClave > 0)
+        motivos << contar(sinClave, "sin su clave privada en este equipo",
+                          "sin su clave privada en este equipo");
+    if (sinUso > 0)
+        motivos << contar(sinUso, "que no sirve para firmar", "que no sirven para firmar");
     for (auto clave = porClave.begin(); clave != porClave.end(); ++clave)
-        motivos << QString::number(clave.value()) + " con clave " + clave.key();
-    const int total = sustituidos + std::accumulate(porClave.begin(), porClave.end(), 0);
+        motivos << contar(clave.value(), "con clave " + clave.key(), "con clave " + clave.key());
+    const int total = certificados.size() - ofrecidos.size();
     nota.clear();
     if (total == 0)
-        return certificados;
+        return ofrecidos;
     const QString ultimo = motivos.takeLast();
     nota = (total == 1 ? "No se ofrece 1 certificado: "
                        : "No se ofrecen " + QString::number(total) + " certificados: ") +
            (motivos.isEmpty() ? ultimo : motivos.join(", ") + " y " + ultimo) +
            (porClave.isEmpty() ? "." : " (solo se firma con claves RSA).");
-    return certificados;
+    return ofrecidos;
 }
 
 QString RutaFirmada(const QString& ruta) {
@@ -172,7 +208,9 @@ QString RutaFirmada(const QString& ruta) {
 void FirmarPdf(const AlmacenCertificados& almacen, const FirmaDigital& firma, const QString& ruta,
                const QString& rutaFuente) {
     const QList<Certificado> certificados = almacen.Listar();
-    const auto certificado = std::ranges::find(certificados, firma.CertNumSerie, &Certificado::NumSerie);
+    const auto certificado = std::ranges::find_if(certificados, [&](const Certificado& visto) {
+        return visto.NumSerie == firma.CertNumSerie && visto.EmisorCompleto == firma.CertEmisor;
+    });
     if (certificado == certificados.end())
         throw Error(Error::Documento, "El certificado ya no está en el almacén");
     if (const QString motivo = Impedimento(*certificado); !motivo.isEmpty())
@@ -196,7 +234,8 @@ void FirmarPdf(const AlmacenCertificados& almacen, const FirmaDigital& firma, co
         QTransform::fromScale(PuntosPorMm, PuntosPorMm)
             .mapRect(QRectF(CajaDelTexto.left(), Margen, CajaDelTexto.width(), CajaDelTexto.height()));
     try {
-        almacen.Firmar(sellado, salida, {firma.CertNumSerie, firma.CertEmpresa, firma.CertPoblacion, campo});
+        almacen.Firmar(sellado, salida,
+                       {firma.CertNumSerie, firma.CertEmisor, firma.CertEmpresa, firma.CertPoblacion, campo});
         if (!VerificarFirma(salida, firma.CertNumSerie))
             throw Error(Error::Documento, "La firma de " + salida + " no se ha podido verificar");
     } catch (const Error&) {

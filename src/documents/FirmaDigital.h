@@ -10,23 +10,27 @@ struct FirmaDigital {
     QString CertSujeto;
     QString CertEmpresa;
     QString CertPoblacion;
+    QString CertEmisor; ///< the issuer's whole name: with the serial number, it tells the certificate
 };
 
-/// "válido del 01/02/2026 al 01/02/2028".
-QString Vigencia(const Certificado& certificado);
+/// "válido del 01/02/2026 al 01/02/2028"; an end that falls on the day of `ahora` shows its hour.
+QString Vigencia(const Certificado& certificado, const QDateTime& ahora = QDateTime::currentDateTime());
 
 /// Why the certificate cannot sign at `ahora`, in words for the user; empty when it can.
 QString Impedimento(const Certificado& certificado, const QDateTime& ahora = QDateTime::currentDateTime());
 
-/// The certificates that the chooser offers, newest first: all but those superseded by a newer one of the
-/// same subject, and those whose key the signer cannot use. `nota` says how many were left out and why, or is
-/// empty. Those out of their dates are offered, and refused when chosen.
-QList<Certificado> Ofrecidos(QList<Certificado> certificados, QString& nota);
+/// The certificates that the chooser offers: those that may sign, but any superseded by a newer one of the
+/// same subject that may sign and is valid at `ahora`. Those valid come first, then those not valid yet, then
+/// those expired, each newest first; these two are refused when chosen. `nota` says how many were left out
+/// and why, or is empty.
+QList<Certificado> Ofrecidos(QList<Certificado> certificados, QString& nota,
+                             const QDateTime& ahora = QDateTime::currentDateTime());
 
 /// The path with "-Firmado.pdf" in place of its final ".pdf".
 QString RutaFirmada(const QString& ruta);
 
-/// Stamps every page of a copy of the file, signs the copy as RutaFirmada(ruta) and verifies it as saved.
+/// Stamps every page of a copy of the file, signs the copy as RutaFirmada(ruta) with exactly the chosen
+/// certificate and verifies it as saved.
 /// Throws, leaving no copy, unless the signature holds and covers the whole document. A certificate that
 /// cannot sign today is refused before anything is written.
 void FirmarPdf(const AlmacenCertificados& almacen, const FirmaDigital& firma, const QString& ruta,

@@ -42,8 +42,10 @@ protected:
     }
 
     void Firmar(const AlmacenCertificados& almacen, const Certificado& certificado) {
-        FirmarPdf(almacen, {certificado.NumSerie, certificado.Sujeto, " Luz, S.L. ", "Alcalá"}, pdf,
-                  Ruta("Tahoma.ttf"));
+        FirmarPdf(
+            almacen,
+            {certificado.NumSerie, certificado.Sujeto, " Luz, S.L. ", "Alcalá", certificado.EmisorCompleto},
+            pdf, Ruta("Tahoma.ttf"));
     }
 
     /// What the page draws, without its stamp, at one pixel to the point.
@@ -58,7 +60,8 @@ protected:
 };
 
 /// Checks the signature as a reader without Poppler or NSS would: it covers every byte of the file but its
-/// own, and OpenSSL finds the CMS sound over those bytes, by the certificate in `pem`. Gives what is wrong.
+/// own, and OpenSSL finds the CMS sound over those bytes, by the certificate in `pem` and fit for signing.
+/// Gives what is wrong.
 QString ComprobarConOpenSsl(const QString& ruta, const QString& pem, const QString& taller) {
     const QByteArray archivo = LeerArchivo(ruta);
     static const QRegularExpression rangos(R"(/ByteRange\s*\[\s*(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s*\])");
@@ -80,12 +83,125 @@ QString ComprobarConOpenSsl(const QString& ruta, const QString& pem, const QStri
     EscribirArchivo(taller + "/firmado.bin", archivo.left(largo) + archivo.mid(resto, fin));
     QProcess openssl;
     openssl.start("openssl", {"cms", "-verify", "-binary", "-inform", "DER", "-in", taller + "/firma.der",
-                              "-content", taller + "/firmado.bin", "-CAfile", pem, "-purpose", "any", "-out",
-                              taller + "/contenido.bin"});
+                              "-content", taller + "/firmado.bin", "-CAfile", pem, "-partial_chain",
+                              "-purpose", "smimesign", "-out", taller + "/contenido.bin"});
     openssl.waitForFinished(-1);
     return openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0
                ? QString()
                : openssl.readAllStandardError();
+}
+
+QString SerieDe(const QString& pem) {
+    return Ejecutar("openssl", {"x509", "-noout", "-serial", "-in", pem}).trimmed().section('=', 1);
+}
+
+/// Stores as holders keep them, all of one subject and nickname. Each certificate that can sign today signs,
+/// superseded or not, and the set is found signed by exactly that one; the others are refused before
+/// anything is written.
+TEST_F(Firma, SoloFirmaLoQuePuedeFirmarYConElCertificadoElegido) {
+    const QString cifrado = "keyEncipherment, dataEncipherment";
+    const struct {
+        const char* Nombre;
+        std::vector<Emision> Emitidos;
+        std::vector<int> Ofrecidos; ///< of Emitidos, in the order shown, those valid now first
+        QString Nota;
+        QString Clave = {};
+    } casos[] = {
+        {"cifrado solo", {{.Uso = cifrado}}, {}, "No se ofrece 1 certificado: 1 que no sirve para firmar."},
+        {"par de firma y cifrado",
+         {{}, {.Minutos = 1, .Uso = cifrado}},
+         {0},
+         "No se ofrece 1 certificado: 1 que no sirve para firmar.",
+         "contraseña"},
+        {"renovado sin su clave",
+         {{.Desde = -300, .Hasta = 65}, {.Desde = -1, .Hasta = 700, .ConClave = false}},
+         {0},
+         "No se ofrece 1 certificado: 1 sin su clave privada en este equipo."},
+        {"renovado aún no válido", {{.Desde = -300, .Hasta = 65}, {.Desde = 10, .Hasta = 700}}, {0, 1}, ""},
+        {"gemelos", {{}, {}}, {0, 1}, ""},
+        {"de no repudio, como el de firma del DNI", {{.Uso = "nonRepudiation"}}, {0}, ""},
+        {"renovado, sin uso declarado",
+         {{.Desde = -300, .Hasta = 65}, {.Desde = -1, .Uso = ""}},
+         {1},
+         "No se ofrece 1 certificado: 1 sustituido por otro más reciente del mismo titular."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Nombre);
+        const AlmacenDePrueba usuario(Ruta(caso.Nombre), caso.Clave);
+        QStringList series, pems;
+        for (Emision emision : caso.Emitidos) {
+            emision.DeAutoridad = true; // self-signed ones of one subject would pass for each other's issuers
+            pems << usuario.Importar("Ana", "/CN=Ana Gil", emision);
+            series << SerieDe(pems.back());
+        }
+        const QByteArray antes = usuario.Contenido();
+        AlmacenCertificados almacen;
+        if (!caso.Clave.isEmpty())
+            almacen.Desbloquear(caso.Clave);
+
+        QString nota;
+        const QList<Certificado> ofrecidos = Ofrecidos(almacen.Listar(), nota);
+        EXPECT_EQ(nota, caso.Nota);
+        QStringList esperados, vistos;
+        for (const int i : caso.Ofrecidos)
+            esperados << series[i];
+        for (const Certificado& certificado : ofrecidos)
+            vistos << certificado.NumSerie;
+        if (QString(caso.Nombre) == "gemelos") // of the same dates: either may come first
+            std::ranges::sort(esperados), std::ranges::sort(vistos);
+        EXPECT_EQ(vistos, esperados);
+
+        for (const Certificado& certificado : almacen.Listar()) {
+            SCOPED_TRACE(certificado.NumSerie.toStdString());
+            const qsizetype i = series.indexOf(certificado.NumSerie);
+            ASSERT_GE(i, 0);
+            BorrarArchivo(firmado);
+            if (!Impedimento(certificado).isEmpty()) {
+                EXPECT_THROW(Firmar(almacen, certificado), Error);
+                EXPECT_FALSE(ExisteArchivo(firmado));
+                continue;
+            }
+            Firmar(almacen, certificado);
+            EXPECT_EQ(ComprobarConOpenSsl(firmado, pems[i], Ruta("Temp")), "");
+            const QString dictamen = usuario.Dictamen(firmado, true);
+            for (const char* frase :
+                 {"Signature is Valid", "Total document signed", "Certificate is Trusted"})
+                EXPECT_TRUE(dictamen.contains(frase)) << qUtf8Printable(dictamen);
+            for (const QString& serie : series)
+                EXPECT_EQ(VerificarFirma(firmado, serie), serie == certificado.NumSerie);
+        }
+        EXPECT_EQ(usuario.Contenido(), antes);
+    }
+}
+
+/// On its last day a certificate may still sign for some hours, or no longer: the day alone cannot say.
+TEST(Vigencia, UnExtremoQueCaeHoyDiceSuHora) {
+    const QDate hoy(2026, 12, 29);
+    const QDateTime ahora(hoy, QTime(9, 0));
+    const struct {
+        QDateTime Desde, Hasta;
+        QString Texto, Motivo;
+    } casos[] = {
+        {{hoy.addDays(-300), {}}, {hoy.addDays(30), {}}, "válido del 04/03/2026 al 28/01/2027", ""},
+        {{hoy.addDays(-300), {}}, {hoy, QTime(17, 5)}, "válido del 04/03/2026 al 29/12/2026 a las 17:05", ""},
+        {{hoy.addDays(-300), {}},
+         {hoy, QTime(8, 30)},
+         "válido del 04/03/2026 al 29/12/2026 a las 8:30",
+         "ha caducado"},
+        {{hoy, QTime(18, 0)},
+         {hoy.addDays(30), {}},
+         "válido del 29/12/2026 a las 18:00 al 28/01/2027",
+         "aún no es válido"},
+    };
+    for (const auto& caso : casos) {
+        const Certificado certificado{
+            .Sujeto = "CN=Ana", .Desde = caso.Desde, .Hasta = caso.Hasta, .Clave = "RSA"};
+        EXPECT_EQ(Vigencia(certificado, ahora), caso.Texto);
+        const QString motivo = Impedimento(certificado, ahora);
+        EXPECT_EQ(motivo.isEmpty(), caso.Motivo.isEmpty()) << qUtf8Printable(motivo);
+        EXPECT_TRUE(motivo.contains(caso.Motivo) && (motivo.isEmpty() || motivo.contains(caso.Texto)))
+            << qUtf8Printable(motivo);
+    }
 }
 
 TEST_F(Firma, SellaCadaPaginaYCubreTodoElDocumento) {
@@ -138,8 +254,10 @@ TEST_F(Firma, ElSelloSeImprimeEnteroYNoTapaNada) {
         usuario.Importar("mío", caso.Sujeto);
         const AlmacenCertificados almacen;
         const Certificado certificado = almacen.Listar().at(0);
-        FirmarPdf(almacen, {certificado.NumSerie, certificado.Sujeto, caso.Empresa, "Alcalá"}, pdf,
-                  Ruta("Tahoma.ttf"));
+        FirmarPdf(
+            almacen,
+            {certificado.NumSerie, certificado.Sujeto, caso.Empresa, "Alcalá", certificado.EmisorCompleto},
+            pdf, Ruta("Tahoma.ttf"));
         const PdfLeido leido(firmado);
         if (const QString fotos = qEnvironmentVariable("OSTRANE_FOTOS"); !fotos.isEmpty())
             EscribirArchivo(fotos + "/sello-" + QString::number(&caso - casos) + ".pdf",
@@ -188,33 +306,6 @@ TEST_F(Firma, UnAlmacenProtegidoPideSuClaveCadaVezQueSeAbre) {
     }
 }
 
-/// The signer finds a certificate by a name that a renewal shares with the one that it replaces.
-TEST_F(Firma, DeUnCertificadoRenovadoSoloFirmaElNuevo) {
-    const AlmacenDePrueba usuario(carpeta);
-    usuario.Importar("Ana", "/CN=Ana", {.Desde = -300, .Hasta = 65});
-    const Certificado antiguo = AlmacenCertificados().Listar().at(0);
-    usuario.Importar("Ana", "/CN=Ana", {.Desde = -1, .Hasta = 700});
-    const AlmacenCertificados almacen;
-    QList<Certificado> todos = almacen.Listar();
-    ASSERT_EQ(todos.size(), 2);
-    const Certificado renovado = todos.at(todos[0].NumSerie == antiguo.NumSerie);
-    EXPECT_TRUE(todos.at(todos[1].NumSerie == antiguo.NumSerie).Sustituido);
-    EXPECT_FALSE(renovado.Sustituido);
-
-    QString nota;
-    const QList<Certificado> ofrecidos = Ofrecidos(todos, nota);
-    ASSERT_EQ(ofrecidos.size(), 1);
-    EXPECT_EQ(ofrecidos[0].NumSerie, renovado.NumSerie);
-    EXPECT_EQ(nota, "No se ofrece 1 certificado: 1 sustituido por otro más reciente del mismo titular.");
-
-    EscribirArchivo(firmado, "anterior");
-    EXPECT_THROW(Firmar(almacen, antiguo), Error);
-    EXPECT_EQ(LeerArchivo(firmado), "anterior");
-    Firmar(almacen, renovado);
-    EXPECT_TRUE(VerificarFirma(firmado, renovado.NumSerie));
-    EXPECT_FALSE(VerificarFirma(firmado, antiguo.NumSerie));
-}
-
 TEST_F(Firma, LoQueNoPuedeFirmarSeRechazaAntesDeEscribirNada) {
     const AlmacenDePrueba usuario(carpeta);
     const QDate hoy = QDate::currentDate();
@@ -232,6 +323,8 @@ TEST_F(Firma, LoQueNoPuedeFirmarSeRechazaAntesDeEscribirNada) {
          "aún no es válido: será válido del " + TextoFecha(hoy.addDays(10)) + " al " +
              TextoFecha(hoy.addDays(400))},
         {"/CN=Curva", {.Clave = "ec"}, "tiene una clave EC, y solo se puede firmar con claves RSA"},
+        {"/CN=Cifrado", {.Uso = "keyEncipherment"}, "no sirve para firmar: el uso de su clave no lo permite"},
+        {"/CN=Suelto", {.ConClave = false}, "no tiene su clave privada en este equipo"},
     };
     for (const auto& caso : casos)
         usuario.Importar(caso.Sujeto, caso.Sujeto, caso.Como);
@@ -254,7 +347,9 @@ TEST_F(Firma, LoQueNoPuedeFirmarSeRechazaAntesDeEscribirNada) {
 
     QString nota;
     EXPECT_EQ(Ofrecidos(almacen.Listar(), nota).size(), 2);
-    EXPECT_EQ(nota, "No se ofrece 1 certificado: 1 con clave EC (solo se firma con claves RSA).");
+    EXPECT_EQ(nota,
+              "No se ofrecen 3 certificados: 1 sin su clave privada en este equipo, 1 que no sirve para "
+              "firmar y 1 con clave EC (solo se firma con claves RSA).");
 }
 
 /// What happens when the signer is asked to sign with a certificate that has expired, as it once was.
@@ -263,7 +358,7 @@ TEST_F(Firma, LaVerificacionNoAceptaUnaFirmaConUnCertificadoCaducado) {
     usuario.Importar("viejo", "/CN=Viejo", {.Desde = -400, .Hasta = -35});
     const AlmacenCertificados almacen;
     const Certificado viejo = almacen.Listar().at(0);
-    almacen.Firmar(pdf, firmado, {viejo.NumSerie, "", "", {10, 10, 100, 20}});
+    almacen.Firmar(pdf, firmado, {viejo.NumSerie, viejo.EmisorCompleto, "", "", {10, 10, 100, 20}});
     EXPECT_THAT(usuario.Dictamen(firmado, true).toStdString(), HasSubstr("Certificate has Expired"));
     EXPECT_FALSE(VerificarFirma(firmado, viejo.NumSerie));
 }

@@ -2,7 +2,7 @@
 
 #include "support/Prueba.h"
 
-#include <QDateTime>
+#include <QFileInfo>
 
 namespace ostrane {
 namespace {
@@ -18,25 +18,26 @@ rand_serial = yes
 default_md = sha256
 policy = cualquiera
 unique_subject = no
-x509_extensions = firma
 [cualquiera]
-[firma]
+[conUso]
 basicConstraints = critical, CA:FALSE
-keyUsage = critical, digitalSignature, nonRepudiation
+keyUsage = critical, $ENV::USO
+[sinUso]
+basicConstraints = critical, CA:FALSE
 )";
-
-QString Fecha(int dias) {
-    return QDateTime::currentDateTimeUtc().addDays(dias).toString("yyyyMMddHHmmss'Z'");
-}
 
 } // namespace
 
 AlmacenDePrueba::AlmacenDePrueba(const QString& carpeta, const QString& clave)
-    : carpeta_(carpeta), almacen_("sql:" + carpeta + "/.pki/nssdb"), hogarAnterior_(qgetenv("HOME")) {
+    : carpeta_(carpeta), almacen_("sql:" + carpeta + "/.pki/nssdb"),
+      confianza_("sql:" + carpeta + "/confianza"), hogarAnterior_(qgetenv("HOME")) {
     qputenv("HOME", carpeta.toUtf8());
     CrearCarpeta(carpeta + "/.pki/nssdb");
+    CrearCarpeta(carpeta + "/confianza");
     EscribirArchivo(carpeta + "/clave.txt", clave.toUtf8() + '\n');
+    EscribirArchivo(carpeta + "/sin-clave.txt", "\n");
     Ejecutar("certutil", {"-N", "-d", almacen_, "-f", carpeta + "/clave.txt"});
+    Ejecutar("certutil", {"-N", "-d", confianza_, "-f", carpeta + "/sin-clave.txt"});
     CrearCarpeta(carpeta + "/emisora");
     EscribirArchivo(carpeta + "/emisora/emisora.cnf", Emisora);
     EscribirArchivo(carpeta + "/emisora/indice.txt", {});
@@ -52,18 +53,46 @@ QString AlmacenDePrueba::Importar(const QString& apodo, const QString& sujeto, c
                   p12 = emisora + "/certificado.p12";
     const QString pem = emisora + "/" + QString::number(ListarArchivos(emisora, "*.crt").size()) + ".crt";
     qputenv("EMISORA", emisora.toUtf8());
+    qputenv("USO", emision.Uso.toUtf8());
+    const auto fecha = [&](int dias) {
+        return hecho_.addDays(dias).addSecs(60 * emision.Minutos).toString("yyyyMMddHHmmss'Z'");
+    };
     const QStringList nueva = emision.Clave == "ec"
                                   ? QStringList{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1"}
                                   : QStringList{"-newkey", "rsa:2048"};
     Ejecutar("openssl", QStringList{"req", "-new", "-nodes", "-utf8", "-subj", sujeto, "-keyout", clave,
                                     "-out", peticion} +
                             nueva);
-    Ejecutar("openssl", {"ca", "-batch", "-config", emisora + "/emisora.cnf", "-selfsign", "-keyfile", clave,
-                         "-in", peticion, "-utf8", "-preserveDN", "-notext", "-startdate",
-                         Fecha(emision.Desde), "-enddate", Fecha(emision.Hasta), "-out", pem});
-    Ejecutar("openssl", {"pkcs12", "-export", "-in", pem, "-inkey", clave, "-name", apodo, "-passout",
-                         "pass:p12", "-out", p12});
-    Ejecutar("pk12util", {"-d", almacen_, "-i", p12, "-W", "p12", "-k", carpeta_ + "/clave.txt"});
+    const QString autoridad = emisora + "/autoridad";
+    if (emision.DeAutoridad && !ExisteArchivo(autoridad + ".pem")) {
+        Ejecutar("openssl",
+                 {"req", "-x509", "-new", "-nodes", "-newkey", "rsa:2048", "-subj", "/CN=Autoridad de Prueba",
+                  "-days", "3650", "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
+                  "keyUsage=critical,keyCertSign,cRLSign", "-keyout", autoridad + ".key", "-out",
+                  autoridad + ".pem"});
+        for (const QString& almacen : {almacen_, confianza_})
+            Ejecutar("certutil", {"-A", "-d", almacen, "-n", "Autoridad de Prueba", "-t", "CT,C,C", "-i",
+                                  autoridad + ".pem", "-f", carpeta_ + "/clave.txt"});
+    }
+    const QStringList firmante =
+        emision.DeAutoridad ? QStringList{"-cert", autoridad + ".pem", "-keyfile", autoridad + ".key"}
+                            : QStringList{"-selfsign", "-keyfile", clave};
+    Ejecutar("openssl",
+             QStringList{"ca", "-batch", "-config", emisora + "/emisora.cnf", "-in", peticion, "-utf8",
+                         "-preserveDN", "-notext", "-extensions", emision.Uso.isEmpty() ? "sinUso" : "conUso",
+                         "-startdate", fecha(emision.Desde), "-enddate", fecha(emision.Hasta), "-out", pem} +
+                 firmante);
+    if (emision.ConClave) {
+        Ejecutar("openssl", {"pkcs12", "-export", "-in", pem, "-inkey", clave, "-name", apodo, "-passout",
+                             "pass:p12", "-out", p12});
+        Ejecutar("pk12util", {"-d", almacen_, "-i", p12, "-W", "p12", "-k", carpeta_ + "/clave.txt"});
+    } else {
+        Ejecutar("certutil",
+                 {"-A", "-d", almacen_, "-n", apodo, "-t", ",,", "-i", pem, "-f", carpeta_ + "/clave.txt"});
+    }
+    if (!emision.DeAutoridad)
+        Ejecutar("certutil", {"-A", "-d", confianza_, "-n", QFileInfo(pem).baseName(), "-t", "P,P,P", "-i",
+                              pem, "-f", carpeta_ + "/sin-clave.txt"});
     return pem;
 }
 
@@ -72,8 +101,15 @@ void AlmacenDePrueba::Quitar(const QString& apodo) const {
 }
 
 QString AlmacenDePrueba::Dictamen(const QString& ruta, bool certificado) const {
-    return Ejecutar("pdfsig", QStringList{"-nssdir", almacen_, ruta} +
-                                  (certificado ? QStringList() : QStringList{"-nocert"}));
+    return Ejecutar("pdfsig", certificado ? QStringList{"-nssdir", confianza_, ruta}
+                                          : QStringList{"-nssdir", almacen_, ruta, "-nocert"});
+}
+
+QByteArray AlmacenDePrueba::Contenido() const {
+    QByteArray contenido;
+    for (const QString& archivo : ListarArchivos(carpeta_ + "/.pki/nssdb", "*"))
+        contenido += archivo.toUtf8() + '\n' + LeerArchivo(archivo);
+    return contenido;
 }
 
 } // namespace ostrane

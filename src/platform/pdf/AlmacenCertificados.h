@@ -14,22 +14,23 @@ class Almacen;
 namespace ostrane {
 
 struct Certificado {
-    QString Sujeto;   ///< the whole name
-    QString Emisor;   ///< the issuer's common name
-    QString NumSerie; ///< in hexadecimal
-    QDateTime Desde;  ///< the first moment of its validity
-    QDateTime Hasta;  ///< the last one
-    QString Clave;    ///< the kind of its key: "RSA", "EC", "DSA"…
-    /// Another certificate of the same subject is newer, and Firmar, which finds a certificate by the name
-    /// that they share, would sign with that one.
-    bool Sustituido = false;
+    QString Sujeto;         ///< the whole name
+    QString Emisor;         ///< the issuer's common name
+    QString EmisorCompleto; ///< the issuer's whole name: with the serial number, it tells this certificate
+    QString NumSerie;       ///< in hexadecimal
+    QDateTime Desde;        ///< the first moment of its validity
+    QDateTime Hasta;        ///< the last one
+    QString Clave;          ///< the kind of its key: "RSA", "EC", "DSA"…
+    bool ConClave = true;   ///< its private key is in the store
+    bool UsoDeFirma = true; ///< its key usage, where it states one, allows signing
 };
 
 /// Whether Firmar can sign with a key of that kind.
 bool ClaveDeFirma(const QString& clave);
 
-/// The user's personal certificates: those with a private key in the NSS database ~/.pki/nssdb. The store
-/// is only read. It stays unlocked while this object lives, and no password is kept.
+/// The user's personal certificates in the NSS database ~/.pki/nssdb: those with a private key there, and
+/// those of no authority without one, such as a renewal imported alone. The store is only read. It stays
+/// unlocked while this object lives, and no password is kept.
 class AlmacenCertificados {
 public:
     /// A user who has no store yet gets an empty one. Throws when it exists and cannot be opened.
@@ -44,11 +45,13 @@ public:
 
     struct Firma {
         QString NumSerie;
+        QString Emisor; ///< the whole name
         QString Motivo;
         QString Lugar;
         QRectF Campo; ///< on page 1, in points from its lower left corner
     };
-    /// Writes a signed copy of a PDF file. Throws when it cannot, or when the certificate is not there.
+    /// Writes a copy of a PDF file signed with exactly that certificate. Throws when it cannot, or when the
+    /// certificate or its private key is not there. Asks for no password.
     void Firmar(const QString& entrada, const QString& salida, const Firma& firma) const;
 
 private:

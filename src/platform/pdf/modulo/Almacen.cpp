@@ -1,9 +1,12 @@
 #include "platform/os/Archivos.h"
 #include "platform/os/Error.h"
+#include "platform/pdf/modulo/FirmaCms.h"
 #include "platform/pdf/modulo/Modulo.h"
 
 #include <QDir>
 #include <QRandomGenerator>
+
+#include <functional>
 
 #include <cert.h>
 #include <keyhi.h>
@@ -41,8 +44,10 @@ QDateTime ComoFecha(PRTime microsegundos) {
     return QDateTime::fromMSecsSinceEpoch(microsegundos / PR_USEC_PER_MSEC);
 }
 
-QString TipoDeClave(const SECKEYPrivateKey* clave) {
-    switch (SECKEY_GetPrivateKeyType(clave)) {
+QString TipoDeClave(CERTCertificate* certificado) {
+    const std::unique_ptr<SECKEYPublicKey, Liberador<SECKEY_DestroyPublicKey>> clave(
+        CERT_ExtractPublicKey(certificado));
+    switch (clave ? SECKEY_GetPublicKeyType(clave.get()) : nullKey) {
     case rsaKey:
         return "RSA";
     case ecKey:
@@ -63,11 +68,10 @@ QString SinCerosDelante(QByteArray hexadecimal) {
 struct Estado {
     std::unique_ptr<PK11SlotInfo, Liberador<CerrarRanura>> Ranura;
 
-    /// Each certificate with the nickname by which the signer finds it.
-    QList<std::pair<Certificado, QString>> Leer() const {
-        QList<std::pair<Certificado, QString>> personales;
+    /// Calls `ver` with each certificate that Listar gives. What it is handed lives as long as the call.
+    void Recorrer(const std::function<void(CERTCertificate*, const Certificado&)>& ver) const {
         if (!Ranura)
-            return personales;
+            return;
         const std::unique_ptr<CERTCertList, Liberador<CERT_DestroyCertList>> lista(
             PK11_ListCertsInSlot(Ranura.get()));
         if (!lista)
@@ -76,27 +80,26 @@ struct Estado {
             CERTCertificate* certificado = nodo->cert;
             const std::unique_ptr<SECKEYPrivateKey, Liberador<SECKEY_DestroyPrivateKey>> clave(
                 PK11_FindKeyByDERCert(Ranura.get(), certificado, nullptr));
-            if (!clave)
+            if (!clave && CERT_IsCACert(certificado, nullptr))
                 continue; // an authority's
-            const QByteArray serie(reinterpret_cast<const char*>(certificado->serialNumber.data),
-                                   certificado->serialNumber.len);
             PRTime desde = 0, hasta = 0;
             if (CERT_GetCertTimes(certificado, &desde, &hasta) != SECSuccess)
                 continue; // no sound certificate
-            const QByteArray apodo(static_cast<const char*>(nodo->appData));
-            // The one that the signer finds by this name, as it looks for it.
-            const std::unique_ptr<CERTCertificate, Liberador<CERT_DestroyCertificate>> elegido(
-                CERT_FindCertByNickname(CERT_GetDefaultCertDB(), apodo.constData()));
-            personales.append({{.Sujeto = QString::fromUtf8(certificado->subjectName),
-                                .Emisor = TomarTexto(CERT_GetCommonName(&certificado->issuer)),
-                                .NumSerie = SinCerosDelante(serie.toHex()),
-                                .Desde = ComoFecha(desde),
-                                .Hasta = ComoFecha(hasta),
-                                .Clave = TipoDeClave(clave.get()),
-                                .Sustituido = !elegido || !CERT_CompareCerts(elegido.get(), certificado)},
-                               QString::fromUtf8(apodo)});
+            const QByteArray serie(reinterpret_cast<const char*>(certificado->serialNumber.data),
+                                   certificado->serialNumber.len);
+            ver(certificado,
+                {.Sujeto = QString::fromUtf8(certificado->subjectName),
+                 .Emisor = TomarTexto(CERT_GetCommonName(&certificado->issuer)),
+                 .EmisorCompleto = QString::fromUtf8(certificado->issuerName),
+                 .NumSerie = SinCerosDelante(serie.toHex()),
+                 .Desde = ComoFecha(desde),
+                 .Hasta = ComoFecha(hasta),
+                 .Clave = TipoDeClave(certificado),
+                 .ConClave = clave != nullptr,
+                 // Either bit, where the certificate states its key usage.
+                 .UsoDeFirma = CERT_CheckCertUsage(certificado, KU_DIGITAL_SIGNATURE | KU_NON_REPUDIATION) ==
+                               SECSuccess});
         }
-        return personales;
     }
 };
 
@@ -140,41 +143,25 @@ void AlmacenNss::Desbloquear(const QString& clave) {
 
 QList<Certificado> AlmacenNss::Listar() const {
     QList<Certificado> certificados;
-    for (const auto& [certificado, apodo] : estado_.Leer())
-        certificados << certificado;
+    estado_.Recorrer([&](CERTCertificate*, const Certificado& certificado) { certificados << certificado; });
     return certificados;
 }
 
 void AlmacenNss::Firmar(const QString& entrada, const QString& salida,
                         const AlmacenCertificados::Firma& firma) const {
-    Poppler::PDFConverter::NewSignatureData datos;
-    for (const auto& [certificado, apodo] : estado_.Leer())
-        if (certificado.NumSerie == firma.NumSerie)
-            datos.setCertNickname(apodo);
-    if (datos.certNickname().isEmpty())
+    // Found by what tells it from any other: NSS's own lookups go by a nickname that every certificate of
+    // one holder shares.
+    bool firmado = false;
+    estado_.Recorrer([&](CERTCertificate* certificado, const Certificado& visto) {
+        if (firmado || visto.NumSerie != firma.NumSerie || visto.EmisorCompleto != firma.Emisor)
+            return;
+        if (!visto.ConClave)
+            throw Error(Error::Documento, "La clave privada del certificado no está en el almacén");
+        FirmarConCms(entrada, salida, certificado, firma);
+        firmado = true;
+    });
+    if (!firmado)
         throw Error(Error::Documento, "El certificado ya no está en el almacén");
-
-    const auto documento = Poppler::Document::load(ResolverRuta(entrada));
-    const auto portada = documento && !documento->isLocked() ? documento->page(0) : nullptr;
-    if (!portada)
-        throw Error(Error::Documento, "No se puede leer el PDF " + entrada);
-
-    // Poppler takes fractions of the page, from its top. The field draws nothing: the stamp under it speaks.
-    const QSizeF pagina = portada->pageSizeF();
-    datos.setPage(0);
-    datos.setBoundingRectangle({firma.Campo.x() / pagina.width(), 1 - firma.Campo.bottom() / pagina.height(),
-                                firma.Campo.width() / pagina.width(),
-                                firma.Campo.height() / pagina.height()});
-    datos.setSignatureText(" ");
-    datos.setBackgroundColor(QColor());
-    datos.setBorderWidth(0);
-    datos.setReason(firma.Motivo);
-    datos.setLocation(firma.Lugar);
-
-    const auto conversor = documento->pdfConverter();
-    conversor->setOutputFileName(ResolverRuta(salida));
-    if (!conversor->sign(datos))
-        throw Error(Error::Documento, "No se ha podido firmar " + entrada);
 }
 
 } // namespace
