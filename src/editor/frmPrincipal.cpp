@@ -133,8 +133,9 @@ void frmPrincipal::Finalizar() {
     const auto fecha = LeerFecha(texto);
     if (!fecha && !EnBlanco(texto))
         throw CampoNoValido(txtFechaProyecto_, "no contiene una fecha válida (dd/mm/aaaa).");
-    if (const auto falta = FaltaEnSubcuadros(edicion_.Modelo))
-        return mensajes_.Avisar(Icono::Critico, "Atención", *falta);
+    for (const auto& regla : {FaltaEnSubcuadros, FaltaEnTensiones})
+        if (const auto falta = regla(edicion_.Modelo))
+            return mensajes_.Avisar(Icono::Critico, "Atención", *falta);
     if (!ComprobarCompletado(edicion_.Modelo, edicion_.Estado))
         return mensajes_.Avisar(Icono::Critico, "Atención",
                                 "Error en la especificación de diferenciales en Datos de la Instalación");
