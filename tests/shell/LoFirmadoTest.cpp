@@ -150,5 +150,63 @@ TEST_F(LoFirmado, UnSuministroQueCambiaNoDejaGuardarNingunaTensionQueYaNoCorresp
     EXPECT_THAT(pdf.Texto(), testing::AllOf(HasSubstr("230 V"), Not(HasSubstr("400 V"))));
 }
 
+TEST_F(LoFirmado, UnSubcuadroNuevoEnUnProyectoGuardadoLlevaElAislamientoDeCualquierLinea) {
+    const auto aislamiento = [](const Mando& ventana, const QString& fila = {}) {
+        return ventana.Texto("cboTensioNominal" + fila) + "/" + ventana.Texto("cboAillament" + fila);
+    };
+    Mando hub = Abrir(1);
+    hub.Pulsar("cmdInstalacion", "frmInstalacion", [](Mando instalacion) {
+        instalacion.Elegir("cboDifSubCap1", "1");
+        Aceptar(instalacion);
+    });
+    hub.Pulsar("cmdDif_1", "frmDiferencial", [&](Mando diferencial) {
+        diferencial.Elegir("cboPia_3", "25");
+        EsperarDialogo("frmSubcuadroPia", [&](Mando alimentador) {
+            alimentador.Revisar("frmSubcuadroPia-nuevo");
+            EXPECT_EQ(aislamiento(alimentador), "750/500");
+            alimentador.Elegir("cboIntSub", "25");
+            alimentador.Elegir("cboTension", "230");
+            alimentador.Escribir("txtLong", "15");
+            alimentador.Pulsar("cmdDifSubPia_0", "frmDiferencialSubPia", [](Mando sub) {
+                sub.Pulsar("opt230");
+                sub.Elegir("cboIntensidad", "40");
+                sub.Elegir("cboSensibilidad", "30");
+                sub.Elegir("cboPia_0", "16");
+                sub.Elegir("cboReceptor_0", "ALUMBRADO");
+                sub.Escribir("txtLong_0", "10");
+                Aceptar(sub);
+            });
+            Aceptar(alimentador);
+        });
+        diferencial.Elegir("cboReceptor_3", "SUBCUADRO");
+        EXPECT_EQ(aislamiento(diferencial, "_3"), "750/500");
+        Aceptar(diferencial);
+    });
+    guion.TomarTodos();
+    Finalizar(hub);
+
+    const auto guardado = [&](const QString& columnas, const QString& tabla) {
+        return base.Escalar("SELECT " + columnas + " FROM " + tabla +
+                            " WHERE IdProyecto = 1 AND IdDiferencial = 1 " +
+                            (tabla == "DetalleProyecto" ? "AND IdPia = 4" : "LIMIT 1"));
+    };
+    EXPECT_EQ(guardado("TensionNominalAillPia || '/' || AislamientoPia", "DetalleProyecto"), "750/500");
+    EXPECT_EQ(guardado("TensionNominalDisjuntor || '/' || AislamientoDisjuntor", "CabeceraSubcuadro"),
+              "750/500");
+    hub = Abrir(1);
+    hub.Pulsar("cmdDif_1", "frmDiferencial", [&](Mando diferencial) {
+        EXPECT_EQ(aislamiento(diferencial, "_3"), "750/500");
+        diferencial.Pulsar("cmdSubcuadro1", "frmSubcuadroPia", [&](Mando alimentador) {
+            EXPECT_EQ(aislamiento(alimentador), "750/500");
+            alimentador.Pulsar("cmdCancelar");
+        });
+        diferencial.Pulsar("cmdCancelar");
+    });
+    Finalizar(hub);
+    const PdfLeido pdf = Imprimir(1);
+    pdf.Revisar("subcuadro-nuevo");
+    EXPECT_THAT(pdf.Texto(12), HasSubstr("SUBCUADRO 5,75 5,75 230 V 2x6+6TT Cu 0,75 E.T.F 15 0,97 2x25"));
+}
+
 } // namespace
 } // namespace ostrane
