@@ -1,5 +1,6 @@
 #include "editor/frmPrincipal.h"
 
+#include "editor/Copia.h"
 #include "editor/DialogosAnexos.h"
 #include "editor/Resumenes.h"
 #include "editor/VistaProyecto.h"
@@ -173,8 +174,11 @@ bool frmPrincipal::GrabarSinMas() {
     Porcentaje progreso;
     progreso.AbrirPorcentaje(PasosDeGrabacion,
                              "Guardando Proyecto nº " + QString::number(estado.IdProyectoActual));
-    return GrabarProyecto(mensajes_, base, estado.IdProyectoActual, edicion_.Modelo, estado,
-                          [&](const QString& paso) { progreso.AvanzarPorcentaje(paso); });
+    const auto anunciar = [&](const QString& paso) { progreso.AvanzarPorcentaje(paso); };
+    if (copiaDe_)
+        return GrabarCopia(mensajes_, base, *copiaDe_, estado.IdProyectoActual, edicion_.Modelo, estado,
+                           anunciar);
+    return GrabarProyecto(mensajes_, base, estado.IdProyectoActual, edicion_.Modelo, estado, anunciar);
 }
 
 /// Someone else saved the project meanwhile: neither copy is written over, and what is on screen stays.
@@ -185,6 +189,7 @@ bool frmPrincipal::AtenderCambioAjeno(const ProyectoCambiado& cambio) {
                             cambio.Descripcion() +
                                 ". Si lo guarda ahora, se perderá lo que se hizo allí.\n\n"
                                 "¿Quiere guardar lo que tiene en pantalla como un proyecto nuevo?")) {
+        copiaDe_ = estado.IdProyectoActual;
         estado.ProyectoNuevo = true;
         estado.IdProyectoActual = SiguienteNumeroLibre(entorno_.Conexiones.ConexionBD);
         const bool grabado = GrabarSinMas();

@@ -1,8 +1,14 @@
+#include "model/Almacen.h"
 #include "shell/Programa.h"
+#include "supplyline/Asignaciones.h"
+#include "support/Edificio.h"
 #include "support/Mando.h"
 #include "support/PdfLeido.h"
 #include "support/Proyectos.h"
 #include "support/Prueba.h"
+
+#include <QAbstractItemView>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -50,7 +56,12 @@ protected:
     PdfLeido Imprimir(int idProyecto) {
         Mando(programa->Principal()).Ordenar("imprimir");
         const Mando ventana = Mando::De("frmImprimir");
-        ventana.Elegir("ListView1", QString::number(idProyecto));
+        // By its number, which another row may have as its street's.
+        auto& lista = ventana.Control<QAbstractItemView>("ListView1");
+        const QModelIndexList fila = lista.model()->match(lista.model()->index(0, 0), Qt::DisplayRole,
+                                                          QString::number(idProyecto), 1, Qt::MatchExactly);
+        EXPECT_EQ(fila.size(), 1);
+        QTest::mouseClick(lista.viewport(), Qt::LeftButton, {}, lista.visualRect(fila.value(0)).center());
         guion.Responder(false);
         guion.Responder(carpeta);
         ventana.Pulsar("cmdPDF");
@@ -206,6 +217,40 @@ TEST_F(LoFirmado, UnSubcuadroNuevoEnUnProyectoGuardadoLlevaElAislamientoDeCualqu
     const PdfLeido pdf = Imprimir(1);
     pdf.Revisar("subcuadro-nuevo");
     EXPECT_THAT(pdf.Texto(12), HasSubstr("SUBCUADRO 5,75 5,75 230 V 2x6+6TT Cu 0,75 E.T.F 15 0,97 2x25"));
+}
+
+TEST_F(LoFirmado, GuardarComoProyectoNuevoTrasUnCambioAjenoCopiaTambienSusLineas) {
+    Edificio(daz, 2); // of 155,88 kW, as the main line
+    AnadirSecundaria(base, 3, 2);
+    Mando hub = Abrir(3);
+    hub.Pulsar("cmdObservaciones", "frmObservacionesCertificado", [](Mando observaciones) {
+        observaciones.Escribir("txtObservacionesCertificado", "de aquí");
+        Aceptar(observaciones);
+    });
+
+    // Another copy of the program saves the project meanwhile, through the same store.
+    BaseDatos otra;
+    otra.Abrir(Ruta("quelix.mdb"));
+    ModeloProyecto alli;
+    EstadoEdicion estado;
+    ASSERT_TRUE(CargarProyecto(guion, otra, 3, alli, estado));
+    alli.Cabecera.ObservacionesCertificado = "de allí";
+    ASSERT_TRUE(GrabarProyecto(guion, otra, 3, alli, estado));
+
+    guion.Responder(true);
+    Finalizar(hub);
+    EXPECT_EQ(guion.Tomar().Texto, "Se ha guardado como el proyecto nº 4. El nº 3 queda como está.");
+    EXPECT_EQ(LeerAsignaciones(base, 4), (Asignaciones{1, {2}}));
+    EXPECT_EQ(LeerAsignaciones(base, 3), (Asignaciones{1, {2}}));
+
+    hub = Abrir(4);
+    Finalizar(hub);
+    EXPECT_EQ(LeerAsignaciones(base, 4), (Asignaciones{1, {2}}));
+    for (const int proyecto : {3, 4}) {
+        const PdfLeido pdf = Imprimir(proyecto);
+        pdf.Revisar(QString("lineas-%1").arg(proyecto));
+        EXPECT_THAT(pdf.Texto(), HasSubstr("admisibles 311,76 kW")) << proyecto;
+    }
 }
 
 } // namespace
