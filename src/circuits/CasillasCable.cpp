@@ -1,6 +1,7 @@
 #include "circuits/CasillasCable.h"
 
 #include "circuits/Celdas.h"
+#include "model/Calculos.h"
 #include "widgets/Combos.h"
 
 namespace ostrane {
@@ -29,6 +30,10 @@ CasillasCable::CasillasCable(std::optional<int> fila) {
     lbCparcial = ConNombre(Etiqueta(TextosCable().Caida, QFont::Bold, 0, Qt::AlignCenter), "lbCparcial");
     nombrar(lbCparcial, "Caída Parcial");
 
+    Limitar(cboTensioNominal, 0, TensionAislamientoMaxima);
+    Limitar(cboAillament, 0, AislamientoMaximo);
+    for (QLineEdit* diametro : {txtEncastado, txtSinEncastar})
+        Limitar(diametro, 0, DiametroTuboMaximo);
     txtLong->setMaxLength(3);
     for (QLineEdit* campo : {txtLong, txtEncastado, txtSinEncastar, txtConductoEnterrado})
         campo->setAlignment(Qt::AlignCenter);
@@ -42,6 +47,12 @@ void CasillasCable::PrepararParaCircuito() const {
     CargarComboTuboProtector(cboTuboProtector);
     MarcarModificable(cboTensioNominal);
     MarcarModificable(cboAillament);
+}
+
+void CasillasCable::ExigirNumeros() const {
+    for (QWidget* casilla : std::initializer_list<QWidget*>{cboTensioNominal, cboAillament, txtEncastado,
+                                                            txtSinEncastar, txtConductoEnterrado})
+        NumeroDe(casilla);
 }
 
 TextosCable CasillasCable::Leer() const {

@@ -18,6 +18,9 @@ struct CasillasCable {
     /// Fills the lists for a circuit or a feeder, and marks the boxes that come with a proposal.
     void PrepararParaCircuito() const;
 
+    /// Throws CampoNoValido for the first box, but the length, whose number does not convert or is out of
+    /// its range.
+    void ExigirNumeros() const;
     TextosCable Leer() const;
     /// Shows the drop, in red when it is `excesiva`.
     void MostrarCaida(const QString& caida, bool excesiva) const;

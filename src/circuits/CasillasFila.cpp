@@ -52,7 +52,7 @@ void CasillasFila::ExigirNumeros() const {
     ExigirEntero(cboPia);
     ExigirSeccion(cboSeccion);
     NumeroDe(txtKw);
-    NumeroDe(cboTensioNominal);
+    CasillasCable::ExigirNumeros();
     ExigirEntero(txtLong);
     EnteroDe(txtConductoEnterrado);
 }

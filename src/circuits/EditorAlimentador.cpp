@@ -233,7 +233,7 @@ void EditorAlimentador::Aceptar() {
     TextoObligatorio(txtKw_);
     NumeroDe(txtKw_);
     ExigirSeccion(cboSeccion_);
-    NumeroDe(cable_.txtConductoEnterrado);
+    cable_.ExigirNumeros();
 
     motor_.CalcularCaida(); // a breaker or a voltage that was typed has not run it
     GuardarAlimentador(motor_.Textos(), variante_, edicion_.Modelo.Cabecera.CaidaParcialIga, subcuadro_);

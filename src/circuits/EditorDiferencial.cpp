@@ -187,7 +187,7 @@ void EditorDiferencial::Cargar() {
 }
 
 bool EditorDiferencial::SistemaAjeno() const {
-    return motor_.Textos().Sistema == Tension400 && edicion_.Modelo.Cabecera.TensionSuministro == 230;
+    return TensionAjena(motor_.Textos().Sistema, edicion_.Modelo.Cabecera);
 }
 
 void EditorDiferencial::Pintar() {

@@ -22,9 +22,13 @@ void MotorAlimentador::Cargar(const TextosAlimentador& textos) {
 
 void MotorAlimentador::Escribir(Casilla casilla, const QString& texto) {
     using T = TextosAlimentador;
-    if (std::exchange(textos_.*casilla, texto) == texto)
+    const QString antes = std::exchange(textos_.*casilla, texto);
+    if (antes == texto)
         return;
     vista_.Pintar();
+    // A feeder comes into use with its breaker, and gets then what any line gets.
+    if (casilla == &T::Disyuntor && EnBlancoOCero(antes) && !EnBlancoOCero(texto))
+        ProponerAislamiento();
     if (casilla == &T::Kw || casilla == &T::Seccion || casilla == &T::Longitud || casilla == &T::Tipo)
         CalcularCaida();
     else if (casilla == &T::Caida && CaidaExcesiva())
@@ -50,6 +54,13 @@ void MotorAlimentador::ElegirTension() {
     ProponerPotencia();
     ProponerSeccion();
     CalcularCaida();
+}
+
+void MotorAlimentador::ProponerAislamiento() {
+    if (EnBlanco(textos_.TensionNominal))
+        Escribir(&TextosAlimentador::TensionNominal, TensionNominalPropuesta);
+    if (EnBlanco(textos_.Aislamiento))
+        Escribir(&TextosAlimentador::Aislamiento, AislamientoPropuesto);
 }
 
 void MotorAlimentador::ProponerSeccion() {

@@ -43,6 +43,7 @@ public:
     void CalcularCaida();
 
 private:
+    void ProponerAislamiento();
     void ProponerSeccion();
     void ProponerPotencia();
 

@@ -1,5 +1,7 @@
 #include "circuits/Variantes.h"
 
+#include "model/Reglas.h"
+
 namespace ostrane {
 namespace {
 
@@ -15,16 +17,12 @@ DatosSubcuadro& SubcuadroPia(Edicion& edicion) {
     return edicion.Modelo.SubcuadrosPia.at(edicion.Cursores.IndiceBoton);
 }
 
-QString NombreDeSubcuadroIga(const CursoresEdicion& cursores) {
-    return QString("Subcuadro %1").arg(cursores.SubcuadroIgaActual + 1);
+QString NombreIga(const CursoresEdicion& cursores) {
+    return NombreDeSubcuadroIga(cursores.SubcuadroIgaActual);
 }
 
-QString NombreDeSubcuadroPia(const CursoresEdicion& cursores) {
-    return QString("Subcuadro del diferencial %1").arg(cursores.IndiceBoton + 1);
-}
-
-QString NombreDeDiferencial(const QString& cuadro, int indice) {
-    return QString("%1 · Diferencial %2").arg(cuadro).arg(indice + 1);
+QString NombrePia(const CursoresEdicion& cursores) {
+    return NombreDeSubcuadroPia(cursores.IndiceBoton);
 }
 
 } // namespace
@@ -50,7 +48,7 @@ const VarianteDiferencial DiferencialDeSubcuadroIga = {
     .Diferencial = [](Edicion& e) -> DiferencialEditado {
         return &SubcuadroIga(e).DiferencialesSub.at(e.Cursores.DifSubIgaActual);
     },
-    .Nombre = [](auto& c) { return NombreDeDiferencial(NombreDeSubcuadroIga(c), c.DifSubIgaActual); },
+    .Nombre = [](auto& c) { return NombreDeDiferencial(NombreIga(c), c.DifSubIgaActual); },
     .Visitado = &SeccionesVisitadas::VisitadoDiferencialSub,
     .SubcuadroDirecto = SubcuadroIga,
     .ConservaAislamiento = true,
@@ -64,7 +62,7 @@ const VarianteDiferencial DiferencialDeSubcuadroPia = {
     .Diferencial = [](Edicion& e) -> DiferencialEditado {
         return &SubcuadroPia(e).DiferencialesSub.at(e.Cursores.DifSubPiaActual);
     },
-    .Nombre = [](auto& c) { return NombreDeDiferencial(NombreDeSubcuadroPia(c), c.DifSubPiaActual); },
+    .Nombre = [](auto& c) { return NombreDeDiferencial(NombrePia(c), c.DifSubPiaActual); },
     .Visitado = &SeccionesVisitadas::VisitadoDiferencialSubPia,
     .SumaPendiente = [](Edicion& e) -> bool& {
         return e.Estado.SumarPotenciasSubPendiente.at(e.Cursores.IndiceBoton);
@@ -78,7 +76,7 @@ const VarianteAlimentador AlimentadorDesdeIga = {
     .BotonEliminar = "cmdEliminarDifSub",
     .RotuloAislamiento = "Aislam..\nInstal.",
     .Subcuadro = SubcuadroIga,
-    .Nombre = NombreDeSubcuadroIga,
+    .Nombre = NombreIga,
     .Visitado = [](Edicion& e) -> bool& {
         return e.Visitadas.SubcuadrosIgaVisitados.at(e.Cursores.SubcuadroIgaActual);
     },
@@ -95,7 +93,7 @@ const VarianteAlimentador AlimentadorDesdePia = {
     .BotonEliminar = "cmdEliminarDifSubPia",
     .RotuloAislamiento = "Aislam.\nInstal.",
     .Subcuadro = SubcuadroPia,
-    .Nombre = NombreDeSubcuadroPia,
+    .Nombre = NombrePia,
     .Visitado = [](Edicion& e) -> bool& { return e.Visitadas.VisitadoSubcuadroPia; },
     .Diferenciales = DiferencialDeSubcuadroPia,
     .Cursor = &CursoresEdicion::DifSubPiaActual,

@@ -1,7 +1,6 @@
 #include "editor/frmCopiarProyecto.h"
 
-#include "model/Almacen.h"
-#include "supplyline/Asignaciones.h"
+#include "editor/Copia.h"
 #include "widgets/Campos.h"
 #include "widgets/Disposicion.h"
 #include "widgets/ListaProyectos.h"
@@ -68,11 +67,8 @@ QList<qint16> frmCopiarProyecto::Copiar(qint16 origen, int copias) {
     while (numeros.size() < copias) {
         const qint16 numero = SiguienteNumeroLibre(base_);
         progreso.AvanzarPorcentaje(QString("Proyecto nº %1").arg(numero));
-        if (!GrabarProyecto(mensajes_, base_, numero, *modelo, estado))
+        if (!GrabarCopia(mensajes_, base_, origen, numero, *modelo, estado))
             return {};
-        // The main line comes with the header. Without the others the copy's certificate would state less
-        // power.
-        CopiarSecundarias(base_, origen, numero);
         numeros << numero;
     }
     transaccion.Confirmar();

@@ -1,5 +1,6 @@
 #include "editor/frmPrincipal.h"
 
+#include "editor/Copia.h"
 #include "editor/DialogosAnexos.h"
 #include "editor/Resumenes.h"
 #include "editor/VistaProyecto.h"
@@ -133,8 +134,9 @@ void frmPrincipal::Finalizar() {
     const auto fecha = LeerFecha(texto);
     if (!fecha && !EnBlanco(texto))
         throw CampoNoValido(txtFechaProyecto_, "no contiene una fecha válida (dd/mm/aaaa).");
-    if (const auto falta = FaltaEnSubcuadros(edicion_.Modelo))
-        return mensajes_.Avisar(Icono::Critico, "Atención", *falta);
+    for (const auto& regla : {FaltaEnSubcuadros, FaltaEnTensiones})
+        if (const auto falta = regla(edicion_.Modelo))
+            return mensajes_.Avisar(Icono::Critico, "Atención", *falta);
     if (!ComprobarCompletado(edicion_.Modelo, edicion_.Estado))
         return mensajes_.Avisar(Icono::Critico, "Atención",
                                 "Error en la especificación de diferenciales en Datos de la Instalación");
@@ -172,8 +174,11 @@ bool frmPrincipal::GrabarSinMas() {
     Porcentaje progreso;
     progreso.AbrirPorcentaje(PasosDeGrabacion,
                              "Guardando Proyecto nº " + QString::number(estado.IdProyectoActual));
-    return GrabarProyecto(mensajes_, base, estado.IdProyectoActual, edicion_.Modelo, estado,
-                          [&](const QString& paso) { progreso.AvanzarPorcentaje(paso); });
+    const auto anunciar = [&](const QString& paso) { progreso.AvanzarPorcentaje(paso); };
+    if (copiaDe_)
+        return GrabarCopia(mensajes_, base, *copiaDe_, estado.IdProyectoActual, edicion_.Modelo, estado,
+                           anunciar);
+    return GrabarProyecto(mensajes_, base, estado.IdProyectoActual, edicion_.Modelo, estado, anunciar);
 }
 
 /// Someone else saved the project meanwhile: neither copy is written over, and what is on screen stays.
@@ -184,6 +189,7 @@ bool frmPrincipal::AtenderCambioAjeno(const ProyectoCambiado& cambio) {
                             cambio.Descripcion() +
                                 ". Si lo guarda ahora, se perderá lo que se hizo allí.\n\n"
                                 "¿Quiere guardar lo que tiene en pantalla como un proyecto nuevo?")) {
+        copiaDe_ = estado.IdProyectoActual;
         estado.ProyectoNuevo = true;
         estado.IdProyectoActual = SiguienteNumeroLibre(entorno_.Conexiones.ConexionBD);
         const bool grabado = GrabarSinMas();

@@ -36,6 +36,8 @@ private:
     Entorno& entorno_;
     Edicion& edicion_;
     bool grabable_;
+    /// The stored project that this one is now a copy of, once the user has chosen to save it as new.
+    std::optional<qint16> copiaDe_;
 
     VistaProyecto* vista_;
     QLabel* lbProyectoMod_;

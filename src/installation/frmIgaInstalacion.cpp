@@ -95,7 +95,7 @@ void frmIgaInstalacion::MostrarCaida(double caida) {
 }
 
 void frmIgaInstalacion::Aceptar() {
-    NumeroDe(cable_.txtConductoEnterrado);
+    cable_.ExigirNumeros();
     GuardarCable(cable_.Leer(), cabecera_);
     // The label lags behind a type that was typed, and the drop just stored may be one not yet warned of.
     MostrarCaida(cabecera_.CaidaParcialIga);

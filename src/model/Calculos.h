@@ -16,6 +16,10 @@ inline constexpr double PotenciaMaximaDeCampo = 99'999;    ///< kW
 inline constexpr double PresupuestoMaximo = 99'999'999.99; ///< euros
 inline constexpr double SuperficieMaxima = 9'999;          ///< m², in a box of four digits
 inline constexpr double ResistenciaMaxima = 9'999;         ///< Ω
+inline constexpr double TensionAislamientoMaxima =
+    1'000;                                           ///< V: low-voltage cables are rated 0,6/1 kV at most
+inline constexpr double AislamientoMaximo = 999'999; ///< kΩ
+inline constexpr double DiametroTuboMaximo = 999;    ///< mm
 
 /// Single-phase lines are taken at 1.
 inline constexpr double FactorPotenciaTrifasico = 0.85;

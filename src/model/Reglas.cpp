@@ -83,6 +83,54 @@ std::optional<QString> FaltaEnSubcuadros(const ModeloProyecto& modelo) {
     return std::nullopt;
 }
 
+QString NombreDeSubcuadroIga(int subcuadro) {
+    return QString("Subcuadro %1").arg(subcuadro + 1);
+}
+
+QString NombreDeSubcuadroPia(int diferencial) {
+    return QString("Subcuadro del diferencial %1").arg(diferencial + 1);
+}
+
+QString NombreDeDiferencial(const QString& cuadro, int diferencial) {
+    return QString("%1 · Diferencial %2").arg(cuadro).arg(diferencial + 1);
+}
+
+bool TensionAjena(int tension, const DatosCabecera& cabecera) {
+    return tension == Tension400 && cabecera.TensionSuministro == 230;
+}
+
+std::optional<QString> FaltaEnTensiones(const ModeloProyecto& modelo) {
+    const DatosCabecera& cabecera = modelo.Cabecera;
+    QStringList ajenos;
+    const auto revisar = [&](int tension, const QString& nombre) {
+        if (TensionAjena(tension, cabecera))
+            ajenos << QString("- %1: %2 V").arg(nombre).arg(tension);
+    };
+    // Those that the user never opened are saved and printed all the same.
+    for (int d = 0; d < MaxDiferenciales; ++d)
+        if (modelo.Diferenciales[d].EnUso())
+            revisar(modelo.Diferenciales[d].TensionDif, NombreDeDiferencial("Cuadro general", d));
+    const auto revisarSubcuadro = [&](const DatosSubcuadro& subcuadro, const QString& nombre) {
+        if (subcuadro.Existe())
+            revisar(subcuadro.TensionSubcuadro, "Alimentador del " + nombre);
+        for (int dd = 0; dd < MaxDiferencialesSub; ++dd)
+            if (subcuadro.DiferencialesSub[dd].EnUso())
+                revisar(subcuadro.DiferencialesSub[dd].TensionDiferencialSub,
+                        NombreDeDiferencial(nombre, dd));
+    };
+    for (int s = 0; s < MaxSubcuadrosIga; ++s)
+        revisarSubcuadro(modelo.SubcuadrosIga[s], NombreDeSubcuadroIga(s));
+    for (int d = 0; d < MaxDiferenciales; ++d)
+        revisarSubcuadro(modelo.SubcuadrosPia[d], NombreDeSubcuadroPia(d));
+    if (ajenos.isEmpty())
+        return std::nullopt;
+    return QString(
+               "La tensión de estas partes no corresponde al suministro de %1 V:\n%2\n\nElija en cada una "
+               "la que corresponda: hasta entonces el proyecto no se guarda.")
+        .arg(cabecera.TensionSuministro)
+        .arg(ajenos.join('\n'));
+}
+
 bool ComprobarCompletado(const ModeloProyecto& modelo, const EstadoEdicion& estado) {
     return DiferencialesEnUso(modelo) <= estado.DiferencialesPrevistos &&
            DiferencialesSubEnUso(modelo) <= estado.DiferencialesSubPrevistos;

@@ -30,6 +30,18 @@ bool TieneDatos(const DatosSubcuadro& subcuadro);
 /// that breaks it, as the user is told.
 std::optional<QString> FaltaEnSubcuadros(const ModeloProyecto& modelo);
 
+// The names by which the user is told of each part of the electrical design.
+QString NombreDeSubcuadroIga(int subcuadro);
+QString NombreDeSubcuadroPia(int diferencial);
+QString NombreDeDiferencial(const QString& cuadro, int diferencial);
+
+/// A voltage system, of a differential or of a feeder, that the supply cannot give: 400 V from 230 V.
+bool TensionAjena(int tension, const DatosCabecera& cabecera);
+
+/// Every differential in use, in the main panel or in any sub-panel, and every feeder, whose voltage does not
+/// fit the supply; told as the user is told, or nothing when all of them fit.
+std::optional<QString> FaltaEnTensiones(const ModeloProyecto& modelo);
+
 /// True when the differentials in use do not outnumber those foreseen.
 bool ComprobarCompletado(const ModeloProyecto& modelo, const EstadoEdicion& estado);
 

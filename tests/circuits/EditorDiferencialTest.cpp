@@ -1,6 +1,7 @@
 #include "circuits/frmDiferencial.h"
 
 #include "Editores.h"
+#include "circuits/EditorAlimentador.h"
 #include "model/Almacen.h"
 #include "support/Proyectos.h"
 
@@ -223,6 +224,50 @@ TEST_F(Diferencial, NingunaCifraSeGuardaComoOtra) {
     editor.Escribir("txtConductoEnterrado_0", "0,6");
     AceptarConUnaLinea(editor);
     EXPECT_EQ(diferencial.Circuitos[0].ConductoEnterradoPia, "0,6");
+}
+
+TEST_F(Diferencial, LasCasillasDelCableSeLimitanComoLasDemasEnCadaEditor) {
+    struct Caso {
+        QString control, demasiado, rotulo, maximo;
+    };
+    const Caso casos[] = {{"cboTensioNominal", "66666", "Tensión nominal aislam.", "1000"},
+                          {"cboAillament", "12345678901234", "Aislam. Instal.", "999999"},
+                          {"txtEncastado", "12345678901234567890", "Ø empotrado", "999"},
+                          {"txtSinEncastar", "1000", "Ø sin empotrar", "999"}};
+    const auto comprobar = [&](const Mando& editor, const QString& fila, const QString& linea) {
+        for (const Caso& caso : casos) {
+            const QString control = caso.control + fila;
+            editor.Escribir(control, caso.demasiado);
+            editor.Pulsar("cmdAceptar");
+            EXPECT_EQ(guion.Tomar().Texto,
+                      "El campo «" + caso.rotulo + linea + "» debe estar entre 0 y " + caso.maximo + ".");
+            EXPECT_EQ(editor.Foco(), control);
+            editor.Escribir(control, caso.maximo);
+        }
+        editor.Pulsar("cmdAceptar");
+        EXPECT_FALSE(editor.Abierta());
+    };
+
+    const Mando editor = Abrir();
+    PonerCabecera(editor, "opt230");
+    PonerLinea(editor, 0, "16", "20");
+    comprobar(editor, "_0", ", línea 1");
+    EXPECT_EQ(diferencial.Circuitos[0].TensionNominalAillPia + " " + diferencial.Circuitos[0].AislamientoPia +
+                  " " + diferencial.Circuitos[0].EncastadoPia + " " + diferencial.Circuitos[0].SinEncastarPia,
+              "1000 999999 999 999");
+
+    for (const VarianteAlimentador* variante : {&AlimentadorDesdeIga, &AlimentadorDesdePia}) {
+        EditorAlimentador ventana(*variante, entorno, edicion);
+        const Mando alimentador(ventana);
+        alimentador.Elegir("cboDisjuntor", "25");
+        alimentador.Elegir("cboIntSub", "40");
+        alimentador.Elegir("cboTension", "230");
+        alimentador.Escribir("txtLong", "20");
+        alimentador.Pulsar(Elemento(variante->BotonDiferencial, 0), variante->Diferenciales.Ventana,
+                           AceptarConUnaLinea);
+        comprobar(alimentador, "", "");
+        EXPECT_EQ(variante->Subcuadro(edicion).TensionNominalDisjuntor, "1000") << variante->Ventana;
+    }
 }
 
 TEST_F(Diferencial, UnaPotenciaTecleadaDejaLaSumaPendiente) {

@@ -440,6 +440,50 @@ TEST_F(SubcuadroPia, SoloSeEliminaConLaLineaQueLoAlimenta) {
     EXPECT_EQ(EstadoDe(subcuadro.DiferencialesSub[0], AlimentadorDesdePia), Vacio);
 }
 
+TEST_F(SubcuadroPia, EnUnProyectoGuardadoUnAlimentadorNuevoTomaElAislamientoDeCualquierLinea) {
+    Cancelar(principal);
+    edicion.Estado.ProyectoNuevo = false;
+    const QStringList aislamiento = {"cboTensioNominal", "cboAillament"};
+    const Mando editor(Reabrir(1));
+    PonerCabecera(editor, "opt230");
+    editor.Elegir("cboPia_2", "25");
+    EsperarDialogo("frmSubcuadroPia", [&](Mando alimentador) {
+        EXPECT_EQ(Textos(alimentador, aislamiento), "750 | 500");
+        AceptarAlimentador(alimentador);
+    });
+    editor.Elegir("cboReceptor_2", "SUBCUADRO");
+    EXPECT_EQ(Textos(editor, {"cboTensioNominal_2", "cboAillament_2"}), "750 | 500");
+    editor.Pulsar("cmdAceptar");
+
+    // The IGA chain, whose new feeder starts from nothing in a stored project.
+    edicion.Cursores.SubcuadroIgaActual = 2;
+    EditorAlimentador deIga(AlimentadorDesdeIga, entorno, edicion);
+    const Mando alimentador(deIga);
+    EXPECT_EQ(Textos(alimentador, aislamiento), " | ");
+    PonerAlimentador(alimentador);
+    EXPECT_EQ(Textos(alimentador, aislamiento), "750 | 500");
+    alimentador.Pulsar("cmdDifSub_0", "frmDiferencialSub", AceptarConUnaLinea);
+    alimentador.Pulsar("cmdAceptar");
+
+    GuardarProyecto(base, 7, modelo);
+    const auto guardado = [&](const QString& consulta) {
+        return base.Consultar(consulta, {}).Textos("Tension").join(' ');
+    };
+    EXPECT_EQ(
+        guardado("SELECT TensionNominalAillPia || '/' || AislamientoPia AS Tension FROM DetalleProyecto "
+                 "WHERE IdProyecto = 7 AND IdDiferencial = 1 AND IdPia = 3"),
+        "750/500");
+    EXPECT_EQ(guardado("SELECT TensionNominalDisjuntor || '/' || AislamientoDisjuntor AS Tension "
+                       "FROM CabeceraSubcuadro WHERE IdProyecto = 7 AND IdDiferencial = 1"),
+              "750/500");
+    EXPECT_EQ(guardado("SELECT TensionNominalDisjuntor || '/' || AislamientoDisjuntor AS Tension "
+                       "FROM CabeceraSubcuadroIga WHERE IdProyecto = 7"),
+              "750/500");
+    ASSERT_TRUE(CargarProyecto(guion, base, 7, modelo, edicion.Estado));
+    edicion.Visitadas.VisitadoSubcuadroPia = true;
+    EXPECT_EQ(Textos(Mando(Reabrir(1)), {"cboTensioNominal_2", "cboAillament_2"}), "750 | 500");
+}
+
 TEST_F(SubcuadroPia, ElCatalogoPuedeEscribirloEnMinusculas) {
     principal.Control<QComboBox>("cboReceptor_2").addItem("Subcuadro");
     EsperarDialogo("frmSubcuadroPia", AceptarAlimentador);

@@ -71,6 +71,28 @@ TEST_F(DerivacionIndividual, AceptarGuardaElCableYAbreElCuadro) {
     EXPECT_EQ(hub.cmdIgaInstalacion.Estado, EstadoSeccion::Correcto);
 }
 
+TEST_F(DerivacionIndividual, LasCasillasDelCableSeLimitanComoLasDemas) {
+    Abrir<frmIgaInstalacion>([&](const Mando& mando) {
+        mando.Escribir("txtLong", "20");
+        for (const auto& [control, demasiado, rotulo, maximo] :
+             {std::tuple("cboTensioNominal", "66666", "Tensión nominal aislam.", "1000"),
+              {"cboAillament", "12345678901234", "Aislam. Instal.", "999999"},
+              {"txtEncastado", "12345678901234567890", "Ø empotrado", "999"},
+              {"txtSinEncastar", "1000", "Ø sin empotrar", "999"}}) {
+            mando.Escribir(control, demasiado);
+            mando.Pulsar("cmdAceptar");
+            EXPECT_EQ(guion.Tomar().Texto,
+                      QString("El campo «%1» debe estar entre 0 y %2.").arg(rotulo, maximo));
+            EXPECT_EQ(mando.Foco(), control);
+            mando.Escribir(control, maximo);
+        }
+        mando.Pulsar("cmdAceptar");
+    });
+    EXPECT_EQ(cabecera.TensionNominalIga + " " + cabecera.AislamientoIga + " " + cabecera.EncastadoIga + " " +
+                  cabecera.SinEncastarIga,
+              "1000 999999.000 999 999"); // kΩ in the box, Ω in the store
+}
+
 TEST_F(DerivacionIndividual, AvisaCadaVezQueLaCaidaCambiaPorEncimaDelLimite) {
     cabecera.CaidaMaximaDI = 1.2422;
     Abrir<frmIgaInstalacion>([&](const Mando& mando) {
