@@ -208,7 +208,8 @@ TEST_F(Juego, CadaFalloDiceElProyectoElDocumentoYLaCausa) {
          "La plantilla rptMantenimiento2.rpt ha salido con 2 páginas en lugar de 1", true},
         {[&] { EscribirArchivo(Ruta("rpt/rptQuelix5.rpt"), "export default i => {\n  i.nada();\n};"); },
          "Memoria técnica de diseño, parte 5",
-         "La plantilla " + Ruta("rpt/rptQuelix5.rpt") + " tiene un error en la línea 2 de rptQuelix5.rpt",
+         "La plantilla " + Ruta("rpt/rptQuelix5.rpt") +
+             " tiene un error en la línea 2: «nada» no es una función",
          true},
         {[&] {
              EscribirArchivo(certificado, "%PDF-1.4 roto");
@@ -264,7 +265,7 @@ TEST_F(Juego, UnFracasoDejaEnSuSitioElJuegoFirmadoQueSeEntrego) {
     EXPECT_THAT(guion.Tomar(),
                 FracasoCon(QStringList{"Proyecto nº 1, Contrato de mantenimiento:\nLa plantilla " +
                                        Ruta("rpt/rptMantenimiento.rpt") +
-                                       " tiene un error en la línea 2 de rptMantenimiento.rpt"}));
+                                       " tiene un error en la línea 2: «nada» no es una función"}));
     EXPECT_EQ(LeerArchivo(RutaDelJuego(destino, 1)), entregado);
     EXPECT_EQ(EnDestino(), "1_MemoriaTecnica");
     EXPECT_EQ(ListarArchivos(Ruta("Temp"), "*"), QStringList());
