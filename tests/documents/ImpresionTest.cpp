@@ -120,11 +120,17 @@ TEST_P(ImpresionEnOtroIdioma, CadaFalloDeLaImpresoraSeDiceEnEspanolConLoQueYaSeH
     EXPECT_EQ(cups.Trabajos(), QStringList());
 
     cups.AnadirImpresora(Cola::EnMarcha);
-    cups.Atascar("Elec2");
+    cups.Fallar("Elec2");
     EXPECT_EQ(ImprimirPiso(), Fracaso("Proyecto nº 1, Esquema unifilar de la instalación:\n"
                                       "La impresora taller no ha podido imprimir el documento Elec2 y lo ha "
                                       "anulado\n"
                                       "Se habían enviado a la impresora: Certificado1."));
+    EXPECT_EQ(Nombres(cups.Documentos()), "Certificado1");
+
+    cups.Fallar("Certificado1", ServidorCups::Fallo::Anulacion);
+    EXPECT_EQ(ImprimirPiso(), Fracaso("Proyecto nº 1, Certificado de instalación:\n"
+                                      "La impresora taller ha anulado el documento Certificado1\n"
+                                      "No se ha enviado ninguno de sus documentos a la impresora."));
     EXPECT_EQ(Nombres(cups.Documentos()), "Certificado1");
 }
 

@@ -50,9 +50,15 @@ public:
     /// The default printer turns every job away, as `cupsreject` makes it.
     void Rechazar() const { Ejecutar("/usr/sbin/cupsreject", {"taller"}); }
 
-    /// Its backend fails on the job of that title, as a jammed printer would.
-    void Atascar(const QString& titulo, const QString& nombre = "taller") const {
-        EscribirArchivo(Llegados(nombre) + ".atasco", titulo.toUtf8());
+    /// How its backend ends a job: the server aborts the job after a fault, and cancels it when asked to.
+    enum class Fallo { Averia = 1, Anulacion = 5 };
+
+    /// Its backend fails on the job of that title, as a jammed printer would, or has it cancelled.
+    void Fallar(const QString& titulo, Fallo fallo = Fallo::Averia, const QString& nombre = "taller") const {
+        for (const Fallo cada : {Fallo::Averia, Fallo::Anulacion})
+            BorrarArchivo(Llegados(nombre) + QString(".fallo-%1").arg(static_cast<int>(cada)));
+        EscribirArchivo(Llegados(nombre) + QString(".fallo-%1").arg(static_cast<int>(fallo)),
+                        titulo.toUtf8());
     }
 
     /// Once its backend has printed a job, `otra` becomes the default printer, as if someone chose it then.
@@ -105,10 +111,12 @@ private:
 [ $# -eq 0 ] && exit 0
 llegados="%1/$PRINTER"
 mkdir -p "$llegados"
-if [ -f "$llegados.atasco" ] && [ "$3" = "$(cat "$llegados.atasco")" ]; then
-    echo "ERROR: Paper jam" >&2
-    exit 1
-fi
+for fallo in "$llegados".fallo-*; do
+    if [ -f "$fallo" ] && [ "$3" = "$(cat "$fallo")" ]; then
+        echo "ERROR: Paper jam" >&2
+        exit "${fallo##*-}"
+    fi
+done
 cat "${6:--}" > "$llegados/$1-$3.pdf"
 if [ -f "$llegados.cambio" ]; then
     /usr/sbin/lpadmin -h %2 -d "$(cat "$llegados.cambio")" && rm "$llegados.cambio"
