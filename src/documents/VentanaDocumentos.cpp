@@ -43,7 +43,7 @@ QPushButton* VentanaDocumentos::BotonGrande(const QString& nombre, const QString
 bool VentanaDocumentos::Producir(bool EstadoEdicion::*bandera, const DocumentosElegidos& elegidos,
                                  const QString& carpeta, const Rematar& rematar) {
     const QScopedValueRollback produciendo(edicion_.Estado.*bandera, true);
-    detenida_.clear();
+    espera_.clear();
     std::optional<Impresora>& impresora = trabajo_.Impresora;
     const auto sinImpresora = qScopeGuard([&] { impresora.reset(); });
     if (EnBlanco(carpeta))
@@ -78,11 +78,9 @@ bool VentanaDocumentos::Producir(bool EstadoEdicion::*bandera, const DocumentosE
             }
         }
     }
-    if (impresora && impresora->Detenida())
-        detenida_ =
-            "la impresora " + impresora->Nombre() + " está detenida: los documentos esperan en su cola";
-    if (!fallos.isEmpty() && !detenida_.isEmpty())
-        fallos << detenida_.at(0).toUpper() + detenida_.mid(1) + '.';
+    espera_ = impresora ? impresora->Espera() : QString();
+    if (!fallos.isEmpty() && !espera_.isEmpty())
+        fallos << espera_.at(0).toUpper() + espera_.mid(1) + '.';
     if (!fallos.isEmpty())
         AvisarFallos(fallos);
     return fallos.isEmpty();

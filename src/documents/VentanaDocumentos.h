@@ -26,12 +26,12 @@ protected:
     /// cause; the result is then false.
     ///
     /// With a blank `carpeta` every document goes to the printer that was the default when the run began,
-    /// and a project that fails also says which of its documents had been sent. Detenida() tells afterwards
-    /// whether they wait in the queue of a stopped printer.
+    /// and a project that fails also says which of its documents had been sent. Espera() tells afterwards
+    /// whether some still wait in the printer's queue, unprinted.
     bool Producir(bool EstadoEdicion::*bandera, const DocumentosElegidos& elegidos, const QString& carpeta,
                   const Rematar& rematar = {});
-    /// "la impresora taller está detenida: los documentos esperan en su cola", or "" when it is not.
-    const QString& Detenida() const { return detenida_; }
+    /// "la impresora taller está detenida: los documentos esperan en su cola", or "" when none waits.
+    const QString& Espera() const { return espera_; }
 
     /// The error box of a run, with one line for each failure.
     void AvisarFallos(const QStringList& fallos);
@@ -46,7 +46,7 @@ protected:
 private:
     Edicion& edicion_;
     TrabajoImpresion& trabajo_;
-    QString detenida_;
+    QString espera_;
 };
 
 } // namespace ostrane

@@ -65,9 +65,9 @@ void frmImprimir::Imprimir() {
         return;
     elegidos->Instrucciones = QuiereInstrucciones();
     if (Producir(&EstadoEdicion::ImprimiendoProyecto, *elegidos, {}))
-        mensajes_.Avisar(Detenida().isEmpty() ? Icono::Informacion : Icono::Exclamacion, "Info",
+        mensajes_.Avisar(Espera().isEmpty() ? Icono::Informacion : Icono::Exclamacion, "Info",
                          "Documentación enviada a imprimir" +
-                             (Detenida().isEmpty() ? QString() : ", pero " + Detenida()));
+                             (Espera().isEmpty() ? QString() : ", pero " + Espera()));
     Cerrar();
 }
 

@@ -89,7 +89,7 @@ TEST_F(Impresion, UnaColaEnMarchaRecibeElJuegoEnteroEnLaImpresoraDelComienzo) {
     EXPECT_EQ(cups.Documentos().size(), 4);
 }
 
-TEST_F(Impresion, UnaColaDetenidaGuardaLosDocumentosYElFinalLoDice) {
+TEST_F(Impresion, UnaColaQueGuardaLosDocumentosSinImprimirlosLoDiceAlFinal) {
     const ServidorCups cups;
     cups.AnadirImpresora(Cola::Detenida);
     EXPECT_EQ(ImprimirPiso(), (Guion::Aviso{Icono::Exclamacion, "Info",
@@ -97,6 +97,15 @@ TEST_F(Impresion, UnaColaDetenidaGuardaLosDocumentosYElFinalLoDice) {
                                             "detenida: los documentos esperan en su cola"}));
     EXPECT_EQ(cups.Trabajos().join(' '), "Certificado1,3 Elec2, Mantenimiento,2 Mantenimiento2,2");
     EXPECT_EQ(cups.Documentos(), QStringList());
+
+    // One that fails a document and is to try it again later holds it, and prints the others.
+    cups.AnadirImpresora(Cola::EnMarcha, "oficina");
+    cups.Reintentar("oficina");
+    cups.Fallar("Elec2", ServidorCups::Fallo::Averia, "oficina");
+    EXPECT_EQ(ImprimirPiso(), (Guion::Aviso{Icono::Exclamacion, "Info",
+                                            "Documentación enviada a imprimir, pero la impresora oficina "
+                                            "retiene documentos sin imprimirlos: esperan en su cola"}));
+    EXPECT_EQ(Nombres(cups.Documentos("oficina")), "Certificado1 Mantenimiento Mantenimiento2");
 }
 
 /// The printing system speaks the language of the machine, which is seldom Spanish; the program does not.

@@ -47,6 +47,11 @@ public:
 
     void Predeterminar(const QString& nombre) const { Ejecutar("/usr/sbin/lpadmin", {"-d", nombre}); }
 
+    /// A fault of its backend has the job held, to be tried again later.
+    void Reintentar(const QString& nombre) const {
+        Ejecutar("/usr/sbin/lpadmin", {"-p", nombre, "-o", "printer-error-policy=retry-job"});
+    }
+
     /// The default printer turns every job away, as `cupsreject` makes it.
     void Rechazar() const { Ejecutar("/usr/sbin/cupsreject", {"taller"}); }
 

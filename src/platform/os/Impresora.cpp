@@ -206,13 +206,19 @@ QStringList Impresora::Enviados(qsizetype desde) const {
     return enviados;
 }
 
-bool Impresora::Detenida() {
-    if (Estado() != IPP_PSTATE_STOPPED)
-        return false;
+QString Impresora::Espera() {
     const QHash<int, int> estados = cups_->Estados(destino_);
-    return std::ranges::any_of(trabajos_, [&](const Trabajo& trabajo) {
-        return estados.value(trabajo.Id, IPP_JSTATE_COMPLETED) < IPP_JSTATE_CANCELED;
-    });
+    const auto hay = [&](auto&& espera) {
+        return std::ranges::any_of(trabajos_, [&](const Trabajo& trabajo) {
+            return espera(estados.value(trabajo.Id, IPP_JSTATE_COMPLETED));
+        });
+    };
+    const QString impresora = "la impresora " + nombre_;
+    if (Estado() == IPP_PSTATE_STOPPED && hay([](int estado) { return estado < IPP_JSTATE_CANCELED; }))
+        return impresora + " está detenida: los documentos esperan en su cola";
+    if (hay([](int estado) { return estado == IPP_JSTATE_HELD; }))
+        return impresora + " retiene documentos sin imprimirlos: esperan en su cola";
+    return {};
 }
 
 } // namespace ostrane

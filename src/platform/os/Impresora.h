@@ -30,8 +30,9 @@ public:
     /// The titles of the documents sent, from the one numbered `desde`, in order, but those that failed.
     QStringList Enviados(qsizetype desde = 0) const;
 
-    /// Whether the printer is stopped, with documents of this run still in its queue.
-    bool Detenida();
+    /// Why documents of this run still wait in the printer's queue: "la impresora taller está detenida: los
+    /// documentos esperan en su cola", or that it holds them. "" when none waits for either.
+    QString Espera();
 
 private:
     struct Cups;
