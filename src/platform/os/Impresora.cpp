@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 
 /// How long a document is followed while the printer works on it. Past that it is in the printer's hands:
 /// a long document is still printing, and the next ones queue behind it.
-constexpr auto Seguimiento = 10s;
+constexpr auto Seguimiento = 20s;
 
 /// What the printing system's status means, in the installer's words.
 QString Causa(ipp_status_t estado, const char* clave) {
