@@ -1,9 +1,11 @@
 #include "documents/VentanaDocumentos.h"
 
+#include "platform/os/Regional.h"
 #include "widgets/Aspecto.h"
 #include "widgets/Disposicion.h"
 #include "widgets/Porcentaje.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace ostrane {
@@ -41,6 +43,17 @@ QPushButton* VentanaDocumentos::BotonGrande(const QString& nombre, const QString
 bool VentanaDocumentos::Producir(bool EstadoEdicion::*bandera, const DocumentosElegidos& elegidos,
                                  const QString& carpeta, const Rematar& rematar) {
     const QScopedValueRollback produciendo(edicion_.Estado.*bandera, true);
+    espera_.clear();
+    std::optional<Impresora>& impresora = trabajo_.Impresora;
+    const auto sinImpresora = qScopeGuard([&] { impresora.reset(); });
+    if (EnBlanco(carpeta))
+        try {
+            impresora.emplace();
+        } catch (const Error& fallo) {
+            AvisarFallos({fallo.Descripcion()});
+            return false;
+        }
+
     const std::vector<ProyectoListado> proyectos = lista_->Elegidos();
     QStringList fallos;
     {
@@ -53,18 +66,29 @@ bool VentanaDocumentos::Producir(bool EstadoEdicion::*bandera, const DocumentosE
             const auto avanzar = [&](const QString& etapa) {
                 porcentaje.AvanzarPorcentaje("Proyecto nº " + QString::number(id) + ": " + etapa);
             };
+            const qsizetype enviados = impresora ? impresora->Cuantos() : 0;
             try {
                 Imprimir_Proyecto_WebBrowser(entorno_, edicion_, trabajo_,
                                              ParaProyecto(elegidos, id, proyecto.IdDaz), carpeta, avanzar,
                                              rematar);
             } catch (const std::exception& fallo) {
-                fallos << DescribirFallo(id, fallo);
+                fallos << DescribirFallo(id, fallo) +
+                              (impresora ? '\n' + DescribirEnviados(impresora->Enviados(enviados))
+                                         : QString());
             }
         }
     }
+    espera_ = impresora ? impresora->Espera() : QString();
+    if (!fallos.isEmpty() && !espera_.isEmpty())
+        fallos << espera_.at(0).toUpper() + espera_.mid(1) + '.';
     if (!fallos.isEmpty())
         AvisarFallos(fallos);
     return fallos.isEmpty();
+}
+
+QString VentanaDocumentos::DescribirEnviados(const QStringList& enviados) {
+    return enviados.isEmpty() ? "No se ha enviado ninguno de sus documentos a la impresora."
+                              : "Se habían enviado a la impresora: " + enviados.join(", ") + '.';
 }
 
 void VentanaDocumentos::AvisarFallos(const QStringList& fallos) {

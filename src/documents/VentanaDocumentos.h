@@ -24,13 +24,21 @@ protected:
     /// `rematar` finish each before it takes its place. A project that fails keeps what it had in the folder,
     /// and the others still go on. At the end one error box names each that failed, the document and the
     /// cause; the result is then false.
+    ///
+    /// With a blank `carpeta` every document goes to the printer that was the default when the run began,
+    /// and a project that fails also says which of its documents had been sent. Espera() tells afterwards
+    /// whether some still wait in the printer's queue, unprinted.
     bool Producir(bool EstadoEdicion::*bandera, const DocumentosElegidos& elegidos, const QString& carpeta,
                   const Rematar& rematar = {});
+    /// "la impresora taller está detenida: los documentos esperan en su cola", or "" when none waits.
+    const QString& Espera() const { return espera_; }
 
     /// The error box of a run, with one line for each failure.
     void AvisarFallos(const QStringList& fallos);
     /// One of those lines.
     static QString DescribirFallo(int idProyecto, const std::exception& fallo);
+    /// What of a project that failed had reached the printer.
+    static QString DescribirEnviados(const QStringList& enviados);
 
     Entorno& entorno_;
     ListaProyectos* lista_;
@@ -38,6 +46,7 @@ protected:
 private:
     Edicion& edicion_;
     TrabajoImpresion& trabajo_;
+    QString espera_;
 };
 
 } // namespace ostrane

@@ -65,7 +65,9 @@ void frmImprimir::Imprimir() {
         return;
     elegidos->Instrucciones = QuiereInstrucciones();
     if (Producir(&EstadoEdicion::ImprimiendoProyecto, *elegidos, {}))
-        mensajes_.Avisar(Icono::Informacion, "Info", "Documentación enviada a imprimir");
+        mensajes_.Avisar(Espera().isEmpty() ? Icono::Informacion : Icono::Exclamacion, "Info",
+                         "Documentación enviada a imprimir" +
+                             (Espera().isEmpty() ? QString() : ", pero " + Espera()));
     Cerrar();
 }
 

@@ -104,8 +104,10 @@ void FormularioInforme::ImprimirReport(Entorno& entorno, TrabajoImpresion& traba
                                           .arg(paginas));
     if (aPdf)
         EscribirArchivo(ruta, informe.ComoPdf());
+    else if (copias > 0 && trabajo.Impresora)
+        trabajo.Impresora->Imprimir(informe.Titulo, informe.ComoPdf(), copias);
     else if (copias > 0)
-        ImprimirPdf(informe.Titulo, informe.ComoPdf(), copias);
+        Impresora().Imprimir(informe.Titulo, informe.ComoPdf(), copias); // a document printed on its own
 }
 
 std::unique_ptr<Ventana> FormularioInforme::Cargar_Report(Entorno& entorno, TrabajoImpresion& trabajo,

@@ -52,9 +52,10 @@ struct FormularioInforme {
     std::function<QVariantMap(Entorno&, const Peticion&)> Parametros;
     Lanzar Fallos = Lanzar::Nunca; ///< whether the preview shows the error box for a failure
 
-    /// Writes the file RutaPdf() or, when `carpeta` is blank, prints on the default printer. Says nothing.
-    /// Throws when a source, the template, the output or the printer failed, or when the document does not
-    /// take the `paginas` that were counted for it: there is then no file and no printout.
+    /// Writes the file RutaPdf() or, when `carpeta` is blank, prints on the printer of the run, or else on
+    /// the default printer. Says nothing. Throws when a source, the template, the output or the printer
+    /// failed, or when the document does not take the `paginas` that were counted for it: there is then no
+    /// file and no printout.
     void ImprimirReport(Entorno& entorno, TrabajoImpresion& trabajo, const Peticion& peticion, int copias,
                         const QString& carpeta, int paginas = 1) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/os/Impresora.h"
 #include "platform/report/MotorInformes.h"
 
 #include <QStringList>
@@ -35,6 +36,7 @@ struct TrabajoImpresion {
     ostrane::PaginasDocumentos PaginasDocumentos;
     QStringList ListaPdf; ///< full paths, in the order of the merge
     MotorInformes AppInformes;
+    std::optional<ostrane::Impresora> Impresora; ///< of the run that prints, while it lasts
 };
 
 } // namespace ostrane

@@ -208,7 +208,8 @@ TEST_F(Juego, CadaFalloDiceElProyectoElDocumentoYLaCausa) {
          "La plantilla rptMantenimiento2.rpt ha salido con 2 páginas en lugar de 1", true},
         {[&] { EscribirArchivo(Ruta("rpt/rptQuelix5.rpt"), "export default i => {\n  i.nada();\n};"); },
          "Memoria técnica de diseño, parte 5",
-         "La plantilla " + Ruta("rpt/rptQuelix5.rpt") + " tiene un error en la línea 2 de rptQuelix5.rpt",
+         "La plantilla " + Ruta("rpt/rptQuelix5.rpt") +
+             " tiene un error en la línea 2: «nada» no es una función",
          true},
         {[&] {
              EscribirArchivo(certificado, "%PDF-1.4 roto");
@@ -264,7 +265,7 @@ TEST_F(Juego, UnFracasoDejaEnSuSitioElJuegoFirmadoQueSeEntrego) {
     EXPECT_THAT(guion.Tomar(),
                 FracasoCon(QStringList{"Proyecto nº 1, Contrato de mantenimiento:\nLa plantilla " +
                                        Ruta("rpt/rptMantenimiento.rpt") +
-                                       " tiene un error en la línea 2 de rptMantenimiento.rpt"}));
+                                       " tiene un error en la línea 2: «nada» no es una función"}));
     EXPECT_EQ(LeerArchivo(RutaDelJuego(destino, 1)), entregado);
     EXPECT_EQ(EnDestino(), "1_MemoriaTecnica");
     EXPECT_EQ(ListarArchivos(Ruta("Temp"), "*"), QStringList());
@@ -349,6 +350,8 @@ TEST_F(Juego, SinNadaQueHacerLaVentanaSigueAbierta) {
     EXPECT_EQ(ventana.Texto("txtSoli") + ventana.Texto("txtMemoria"), "01");
     ASSERT_TRUE(ventana.Abierta());
 
+    const ServidorCups cups;
+    cups.AnadirImpresora();
     guion.Responder(false); // the flat has no supply line, so that nothing is printed
     ventana.Pulsar("cmdImpresora");
     EXPECT_THAT(
@@ -402,31 +405,6 @@ TEST_F(Juego, UnaFirmaQueFallaEsUnFracasoYNoDejaElPdfSinFirmar) {
     EscribirArchivo(Ruta(".pki/nssdb/cert9.db"), QByteArray(4096, 'x'));
     Abrir({1}).Pulsar("cmdFirma");
     EXPECT_EQ(guion.Tomar().Texto, "Atención, error en componentes Certificado Digital");
-}
-
-TEST_F(Juego, LaImpresoraRecibeCadaDocumentoConSusCopiasOSeNombraAlRechazarlo) {
-    const ServidorCups cups;
-    const auto imprimirPiso = [&] {
-        const Mando ventana = Abrir({1});
-        for (const auto& [caja, copias] :
-             {std::pair{"txtSoli", "0"}, {"txtCerti", "3"}, {"txtElec3", ""}, {"txtMante", "2"}})
-            ventana.Escribir(caja, copias);
-        guion.Responder(false);
-        ventana.Pulsar("cmdImpresora");
-        return guion.Tomar();
-    };
-    EXPECT_THAT(imprimirPiso(), FracasoCon(QStringList{"Proyecto nº 1, Certificado de instalación:\n"
-                                                       "No hay ninguna impresora predeterminada"}));
-
-    cups.AnadirImpresora();
-    cups.Rechazar();
-    EXPECT_THAT(imprimirPiso(), FracasoCon(QStringList{"Proyecto nº 1, Certificado de instalación:\n"
-                                                       "La impresora taller no ha aceptado el trabajo"}));
-    EXPECT_EQ(cups.Trabajos(), QStringList());
-
-    cups.AnadirImpresora();
-    EXPECT_EQ(imprimirPiso().Texto, "Documentación enviada a imprimir");
-    EXPECT_EQ(cups.Trabajos().join(' '), "Certificado1,3 Elec2, Mantenimiento,2 Mantenimiento2,2");
 }
 
 TEST_F(Juego, VisualizarOfreceLoQueElProyectoTieneYAbreElVisor) {

@@ -7,6 +7,7 @@
 #include "support/Guion.h"
 #include "support/PdfLeido.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -134,16 +135,41 @@ TEST_F(MotorInformesTest, WhatFallsOffThePageOrIntoTheStampsCornerFailsTheTempla
     EXPECT_EQ(pdf.Texto(1), "Página 1 de 1");
 }
 
-TEST_F(MotorInformesTest, AFailureNamesTheLineOfTheTemplateWhereItHappened) {
-    for (const auto& [fuente, linea] : std::initializer_list<std::pair<const char*, int>>{
-             {"export default informe => {\n    informe.nada();\n};", 2},
-             {"export default informe => {\n\n    informe.fila(1).Nada;\n};", 3},
-             {"export default informe => {\n    informe.lienzo.linea([0, 0, 300, 0]);\n};", 2},
-         })
-        EXPECT_THAT([&] { motor.Componer(Modulo(fuente)); },
-                    testing::ThrowsMessage<Error>(HasSubstr(
-                        QString("tiene un error en la línea %1 de año #1.rpt: ").arg(linea).toStdString())))
+TEST_F(MotorInformesTest, AFailureNamesTheFileAndLineOnceAndItsCauseInSpanish) {
+    // Whatever the interpreter's own words, and wherever it fails: in the template, or in the kit that it
+    // calls.
+    for (const auto& [fuente, causa] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"export default informe => {\n    nada();\n};",
+              " en la línea 2: no existe nada llamado «nada»"},
+             {"export default informe => {\n    informe.nada();\n};",
+              " en la línea 2: «nada» no es una función"},
+             {"export default informe => {\n    informe.lienzo.texto('a' 'b');\n};",
+              " en la línea 2: la sintaxis no es válida"},
+             {"export default informe => {\n    const t = informe.parametros.Titular;\n    t.trim();\n};",
+              " en la línea 3: «trim» se ha pedido a un valor que no existe"},
+             {"export default informe => {\n\n    informe.fila(1).Nada;\n};",
+              " en la línea 3: la tabla 1 no tiene la columna Nada"},
+             {"export default informe => {\n    informe.lienzo.linea([0, 0, 300, 0]);\n};",
+              " en la línea 2: Un trazo queda fuera de la página"},
+             {"import { Hoja } from 'kit';\nexport default informe => {\n    new Hoja(informe, null);\n};",
+              " en la línea 3: un valor no es del tipo que la plantilla esperaba"},
+             // The interpreter tells no place for what is not an Error.
+             {"export default informe => {\n    throw 'Falta el titular';\n};", ": Falta el titular"},
+         }) {
+        std::string mensaje;
+        try {
+            motor.Componer(Modulo(fuente));
+        } catch (const Error& fallo) {
+            mensaje = fallo.what();
+        }
+        const std::string plantilla = temporal.filePath("año #1.rpt").toStdString();
+        EXPECT_THAT(mensaje, testing::StartsWith("La plantilla " + plantilla + " tiene un error" + causa))
             << fuente;
+        EXPECT_EQ(QString::fromStdString(mensaje).count("año #1.rpt"), 1) << mensaje;
+        EXPECT_FALSE(QString::fromStdString(mensaje).contains(
+            QRegularExpression("Error|defined|not a|of null|[Tt]oken|[Ss]yntax|[Uu]nexpected")))
+            << mensaje;
+    }
 }
 
 TEST_F(MotorInformesTest, StopsATemplateThatDoesNotEnd) {

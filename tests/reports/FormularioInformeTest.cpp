@@ -13,6 +13,7 @@ namespace ostrane {
 namespace {
 
 using testing::AllOf;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -72,7 +73,7 @@ TEST_F(FormularioInformeTest, AFailureNamesItsCauseAndLeavesNoFileNotEvenAnEarli
                 AllOf(HasSubstr("No se encuentra la plantilla"), HasSubstr("rpt/rptCertificado1.rpt")));
     EscribirArchivo(Ruta("rpt/rptCertificado2.rpt"), "export default informe => {\n    informe.nada();\n};");
     EXPECT_THAT(Exportar(frmRptImprimirCerti2),
-                HasSubstr("tiene un error en la línea 2 de rptCertificado2.rpt: TypeError"));
+                EndsWith("rptCertificado2.rpt tiene un error en la línea 2: «nada» no es una función"));
     EscribirArchivo(Ruta("rpt/rptCertificado3.rpt"),
                     "export default informe => informe.lienzo.nuevaPagina();");
     EXPECT_EQ(Exportar(frmRptImprimirCerti3),

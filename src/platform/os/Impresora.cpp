@@ -4,18 +4,78 @@
 
 #include <cups/cups.h>
 
-#include <memory>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <ranges>
 
 namespace ostrane {
 namespace {
 
+using namespace std::chrono_literals;
+
+/// How long a document is followed while the printer works on it. Past that it is in the printer's hands:
+/// a long document is still printing, and the next ones queue behind it.
+constexpr auto Seguimiento = 20s;
+
+/// What the printing system's status means, in the installer's words.
+QString Causa(ipp_status_t estado, const char* clave) {
+    switch (estado) {
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+        return "no admite documentos nuevos";
+    case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
+        return "está desactivada";
+    case IPP_STATUS_ERROR_NOT_FOUND:
+    case IPP_STATUS_ERROR_GONE:
+        return "el servicio de impresión ya no la tiene";
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+    case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
+        return "no deja imprimir a este usuario";
+    case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
+    case IPP_STATUS_ERROR_DOCUMENT_FORMAT_ERROR:
+    case IPP_STATUS_ERROR_DOCUMENT_UNPRINTABLE:
+        return "no sabe imprimir documentos PDF";
+    case IPP_STATUS_ERROR_REQUEST_ENTITY:
+        return "el documento es demasiado grande para ella";
+    case IPP_STATUS_ERROR_BUSY:
+    case IPP_STATUS_ERROR_TEMPORARY:
+    case IPP_STATUS_ERROR_TOO_MANY_JOBS:
+        return "está ocupada; pruebe más tarde";
+    case IPP_STATUS_ERROR_DEVICE:
+        return "tiene una avería";
+    case IPP_STATUS_ERROR_JOB_CANCELED:
+        return "ha anulado el documento";
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+        return "el servicio de impresión no responde";
+    case IPP_STATUS_ERROR_TIMEOUT:
+        return "el servicio de impresión ha tardado demasiado en responder";
+    case IPP_STATUS_ERROR_CUPS_PKI:
+    case IPP_STATUS_ERROR_CUPS_UPGRADE_REQUIRED:
+        return "no se ha podido hablar con el servicio de impresión por una conexión segura";
+    default:
+        return QString("el servicio de impresión ha respondido con el código IPP 0x%1 (%2)")
+            .arg(static_cast<int>(estado), 4, 16, QChar('0'))
+            .arg(clave);
+    }
+}
+
+} // namespace
+
 /// The printing system's client. It brings a dozen libraries of its own (encryption, Kerberos, service
 /// discovery), so it is loaded only when a document is printed, not at every start.
-struct Cups : Biblioteca {
+struct Impresora::Cups : Biblioteca {
     Cups() : Biblioteca("cups", 2) {}
 
-    OSTRANE_FUNCION(cupsLastErrorString);
+    OSTRANE_FUNCION(cupsSetServer);
+    OSTRANE_FUNCION(cupsLastError);
+    OSTRANE_FUNCION(ippErrorString);
+    OSTRANE_FUNCION(ippNewRequest);
+    OSTRANE_FUNCION(ippDelete);
+    OSTRANE_FUNCION(cupsDoRequest);
     OSTRANE_FUNCION(cupsGetNamedDest);
+    OSTRANE_FUNCION(cupsGetOption);
     OSTRANE_FUNCION(cupsFreeDests);
     OSTRANE_FUNCION(cupsAddOption);
     OSTRANE_FUNCION(cupsFreeOptions);
@@ -27,60 +87,138 @@ struct Cups : Biblioteca {
     OSTRANE_FUNCION(cupsGetJobs2);
     OSTRANE_FUNCION(cupsFreeJobs);
 
-    Error Rechazo(const char* impresora, const QString& que, bool porque = true) {
-        const QString causa = porque ? QString(": ") + QString::fromUtf8(cupsLastErrorString()) : QString();
-        return Error(Error::Documento,
-                     QString("La impresora %1 %2").arg(QString::fromUtf8(impresora), que) + causa);
+    /// Why the last request failed.
+    QString Causa() { return ostrane::Causa(cupsLastError(), ippErrorString(cupsLastError())); }
+
+    /// Whether a printing service answers at all: with none, asking for the default printer fails as it
+    /// does when there is no default.
+    bool HayServicio() {
+        ipp_t* respuesta = cupsDoRequest(CUPS_HTTP_DEFAULT, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+        ippDelete(respuesta);
+        return respuesta || cupsLastError() < IPP_STATUS_ERROR_INTERNAL;
     }
 
-    /// The state of a job that the server still knows, or 0.
-    ipp_jstate_t EstadoDe(const char* impresora, int trabajo) {
+    /// The state of every job of the printer that the server still knows.
+    QHash<int, int> Estados(const char* destino) {
         cups_job_t* trabajos = nullptr;
-        const int cuantos = cupsGetJobs2(CUPS_HTTP_DEFAULT, &trabajos, impresora, 0, CUPS_WHICHJOBS_ALL);
-        ipp_jstate_t estado{};
+        const int cuantos = cupsGetJobs2(CUPS_HTTP_DEFAULT, &trabajos, destino, 0, CUPS_WHICHJOBS_ALL);
+        QHash<int, int> estados;
         for (int i = 0; i < cuantos; ++i)
-            if (trabajos[i].id == trabajo)
-                estado = trabajos[i].state;
+            estados[trabajos[i].id] = trabajos[i].state;
         cupsFreeJobs(cuantos, trabajos);
-        return estado;
+        return estados;
     }
 };
 
-} // namespace
-
-void ImprimirPdf(const QString& titulo, const QByteArray& pdf, int copias) {
-    Cups cups;
-    const auto liberar = [&cups](cups_dest_t* d) { cups.cupsFreeDests(1, d); };
-    const std::unique_ptr<cups_dest_t, decltype(liberar)> destino(
-        cups.cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr), liberar);
-    if (!destino)
+Impresora::Impresora() : cups_(std::make_unique<Cups>()) {
+    cups_->cupsSetServer(nullptr); // the service as it is set up now, not as it was at an earlier run
+    cups_dest_t* destino = cups_->cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!destino) {
+        if (!cups_->HayServicio())
+            throw Error(Error::Documento, "No hay ningún servicio de impresión en marcha");
         throw Error(Error::Documento, "No hay ninguna impresora predeterminada");
-    const char* impresora = destino->name;
+    }
+    destino_ = destino->name;
+    instancia_ = destino->instance ? QByteArray(destino->instance) : QByteArray();
+    nombre_ = QString::fromUtf8(destino_) + (instancia_.isEmpty() ? "" : "/" + QString::fromUtf8(instancia_));
+    cups_->cupsFreeDests(1, destino);
+}
 
+Impresora::~Impresora() = default;
+
+void Impresora::Imprimir(const QString& titulo, const QByteArray& pdf, int copias) {
+    const auto fallo = [&](const QString& que) {
+        return QString("La impresora %1 %2 el documento %3: ").arg(nombre_, que, titulo);
+    };
     cups_option_t* opciones = nullptr;
     int numero = 0;
     if (copias > 1) {
-        numero = cups.cupsAddOption("copies", QByteArray::number(copias), numero, &opciones);
-        numero = cups.cupsAddOption("multiple-document-handling", "separate-documents-uncollated-copies",
-                                    numero, &opciones);
+        numero = cups_->cupsAddOption("copies", QByteArray::number(copias), numero, &opciones);
+        numero = cups_->cupsAddOption("multiple-document-handling", "separate-documents-uncollated-copies",
+                                      numero, &opciones);
     }
     const QByteArray nombre = titulo.toUtf8();
-    const int trabajo = cups.cupsCreateJob(CUPS_HTTP_DEFAULT, impresora, nombre, numero, opciones);
-    cups.cupsFreeOptions(numero, opciones);
+    const int trabajo = cups_->cupsCreateJob(CUPS_HTTP_DEFAULT, destino_, nombre, numero, opciones);
+    cups_->cupsFreeOptions(numero, opciones);
     if (trabajo == 0)
-        throw cups.Rechazo(impresora, "no ha aceptado el trabajo");
+        throw Error(Error::Documento, fallo("no ha aceptado") + cups_->Causa());
 
     const bool enviado =
-        cups.cupsStartDocument(CUPS_HTTP_DEFAULT, impresora, trabajo, nombre, CUPS_FORMAT_PDF, 1) ==
+        cups_->cupsStartDocument(CUPS_HTTP_DEFAULT, destino_, trabajo, nombre, CUPS_FORMAT_PDF, 1) ==
             HTTP_STATUS_CONTINUE &&
-        cups.cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), pdf.size()) == HTTP_STATUS_CONTINUE;
-    if (cups.cupsFinishDocument(CUPS_HTTP_DEFAULT, impresora) != IPP_STATUS_OK || !enviado) {
-        const Error rechazo = cups.Rechazo(impresora, "no ha recibido el documento");
-        cups.cupsCancelJob2(CUPS_HTTP_DEFAULT, impresora, trabajo, 0);
-        throw rechazo;
+        cups_->cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), pdf.size()) == HTTP_STATUS_CONTINUE;
+    if (cups_->cupsFinishDocument(CUPS_HTTP_DEFAULT, destino_) != IPP_STATUS_OK || !enviado) {
+        const QString causa = cups_->Causa();
+        cups_->cupsCancelJob2(CUPS_HTTP_DEFAULT, destino_, trabajo, 0);
+        throw Error(Error::Documento, fallo("no ha recibido") + causa);
     }
-    if (cups.EstadoDe(impresora, trabajo) >= IPP_JSTATE_CANCELED)
-        throw cups.Rechazo(impresora, "ha anulado el trabajo", false);
+    trabajos_.push_back({trabajo, titulo});
+
+    // Until the server has done with it, holds it, or has it wait behind another job or a stopped printer.
+    const QDeadlineTimer plazo(Seguimiento);
+    for (;;) {
+        const QHash<int, int> estados = Revisar();
+        const int estado = estados.value(trabajo, IPP_JSTATE_COMPLETED);
+        if (estado != IPP_JSTATE_PENDING && estado != IPP_JSTATE_PROCESSING)
+            return;
+        const bool detras = std::ranges::any_of(estados.asKeyValueRange(), [&](const auto& otro) {
+            return otro.first < trabajo &&
+                   (otro.second == IPP_JSTATE_PENDING || otro.second == IPP_JSTATE_PROCESSING);
+        });
+        if (detras || Estado() == IPP_PSTATE_STOPPED || plazo.hasExpired())
+            return;
+        QThread::msleep(50);
+    }
+}
+
+QHash<int, int> Impresora::Revisar() {
+    const QHash<int, int> estados = cups_->Estados(destino_);
+    for (Trabajo& trabajo : trabajos_) {
+        const int estado = estados.value(trabajo.Id, IPP_JSTATE_COMPLETED);
+        if (trabajo.Fallido || (estado != IPP_JSTATE_CANCELED && estado != IPP_JSTATE_ABORTED))
+            continue;
+        trabajo.Fallido = true;
+        throw Error(Error::Documento, QString(estado == IPP_JSTATE_CANCELED
+                                                  ? "La impresora %1 ha anulado el documento %2"
+                                                  : "La impresora %1 no ha podido imprimir el documento "
+                                                    "%2 y lo ha anulado")
+                                          .arg(nombre_, trabajo.Titulo));
+    }
+    return estados;
+}
+
+int Impresora::Estado() const {
+    cups_dest_t* destino = cups_->cupsGetNamedDest(CUPS_HTTP_DEFAULT, destino_,
+                                                   instancia_.isEmpty() ? nullptr : instancia_.constData());
+    const int estado =
+        destino ? QByteArray(cups_->cupsGetOption("printer-state", destino->num_options, destino->options))
+                      .toInt()
+                : 0;
+    cups_->cupsFreeDests(1, destino);
+    return estado;
+}
+
+QStringList Impresora::Enviados(qsizetype desde) const {
+    QStringList enviados;
+    for (const Trabajo& trabajo : trabajos_ | std::views::drop(desde))
+        if (!trabajo.Fallido)
+            enviados << trabajo.Titulo;
+    return enviados;
+}
+
+QString Impresora::Espera() {
+    const QHash<int, int> estados = cups_->Estados(destino_);
+    const auto hay = [&](auto&& espera) {
+        return std::ranges::any_of(trabajos_, [&](const Trabajo& trabajo) {
+            return espera(estados.value(trabajo.Id, IPP_JSTATE_COMPLETED));
+        });
+    };
+    const QString impresora = "la impresora " + nombre_;
+    if (Estado() == IPP_PSTATE_STOPPED && hay([](int estado) { return estado < IPP_JSTATE_CANCELED; }))
+        return impresora + " está detenida: los documentos esperan en su cola";
+    if (hay([](int estado) { return estado == IPP_JSTATE_HELD; }))
+        return impresora + " retiene documentos sin imprimirlos: esperan en su cola";
+    return {};
 }
 
 } // namespace ostrane

@@ -1,12 +1,57 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
+#include <QHash>
+#include <QStringList>
+
+#include <memory>
 
 namespace ostrane {
 
-/// Sends a PDF to the default printer as one job named `titulo`, in `copias` copies that are not collated.
-/// Throws, naming the printer, when there is none, or when it refuses or aborts the job.
-void ImprimirPdf(const QString& titulo, const QByteArray& pdf, int copias);
+/// The printer of one run: the default printer when the run begins, which takes every document of it,
+/// whatever becomes the default meanwhile. Its failures are told in Spanish, from the printing system's
+/// status codes and job states, whatever the language of that system.
+class Impresora {
+public:
+    /// Throws when no printing service answers, or when it has no default printer.
+    Impresora();
+    ~Impresora();
+    Impresora(const Impresora&) = delete;
+
+    const QString& Nombre() const { return nombre_; }
+
+    /// Sends a PDF as one job named `titulo`, in `copias` copies that are not collated, and follows it while
+    /// the printer works on it. A job that is done, held, queued or being printed is sent; one that the
+    /// server refuses, cancels or aborts throws, naming the printer and the document.
+    void Imprimir(const QString& titulo, const QByteArray& pdf, int copias);
+
+    /// How many documents it has been sent.
+    qsizetype Cuantos() const { return std::ssize(trabajos_); }
+    /// The titles of the documents sent, from the one numbered `desde`, in order, but those that failed.
+    QStringList Enviados(qsizetype desde = 0) const;
+
+    /// Why documents of this run still wait in the printer's queue: "la impresora taller está detenida: los
+    /// documentos esperan en su cola", or that it holds them. "" when none waits for either.
+    QString Espera();
+
+private:
+    struct Cups;
+    struct Trabajo {
+        int Id;
+        QString Titulo;
+        bool Fallido = false;
+    };
+
+    /// The state of each job of the printer that the server still knows. Throws for the first job of the run
+    /// that it has cancelled or aborted since it was sent.
+    QHash<int, int> Revisar();
+    /// The state of the printer now.
+    int Estado() const;
+
+    std::unique_ptr<Cups> cups_;
+    QString nombre_;
+    QByteArray destino_, instancia_;
+    std::vector<Trabajo> trabajos_;
+};
 
 } // namespace ostrane

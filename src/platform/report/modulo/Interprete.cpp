@@ -4,6 +4,8 @@
 #include "platform/report/modulo/Lienzo.h"
 #include "platform/report/modulo/Tablas.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJSEngine>
 #include <QRegularExpression>
 #include <QUrl>
@@ -56,6 +58,9 @@ public:
         if (kit_.isEmpty())
             js_.registerModule("kit", Importar(kit_ = encargo.Kit));
         const QJSValue plantilla = Importar(encargo.Plantilla).property("default");
+        if (!plantilla.isCallable())
+            throw Error(Error::Documento, "La plantilla " + encargo.Plantilla +
+                                              " no exporta por defecto la función que dibuja el documento");
         cargadas_[encargo.Plantilla] = codigo;
 
         Informe informe{.Plantilla = encargo.Plantilla, .Orientacion = encargo.Orientacion};
@@ -81,26 +86,87 @@ private:
         return js_.newQObject(&objeto);
     }
 
-    /// Names the template and, where the interpreter tells it, the file and the line of the fault.
+    /// Names the template, the line of the fault and its cause, in Spanish.
     Error Fallo(const QString& ruta, const QJSValue& causa) const {
         const QString plantilla = "La plantilla " + ruta;
         if (js_.isInterrupted())
             return Error(Error::Documento, plantilla + " no termina");
-        QString archivo = causa.property("fileName").toString();
+        return Error(Error::Documento,
+                     plantilla + " tiene un error" + Lugar(ruta, causa) + ": " + Causa(causa));
+    }
+
+    /// " en la línea 3", in the template itself; " en la línea 3 de kit/hoja.mjs" when the fault lies in
+    /// another file that no line of the template leads to. The interpreter gives the place of its own errors;
+    /// for those that the program throws only the stack has it: "funcion@archivo:linea", innermost first.
+    static QString Lugar(const QString& ruta, const QJSValue& causa) {
+        const auto local = [](const QString& archivo) {
+            const QUrl url(archivo);
+            return url.isLocalFile() ? url.toLocalFile() : archivo;
+        };
+        QString archivo = local(causa.property("fileName").toString());
         int linea = causa.property("lineNumber").toInt();
-        // What the program throws, for a missing column or a drawing off the page, tells its place only in
-        // the stack: "funcion@archivo:linea", the innermost first.
         static const QRegularExpression Marco(R"(@(.+):(\d+)$)");
         for (const QString& marco : causa.property("stack").toString().split('\n'))
-            if (const auto encontrado = Marco.match(marco);
-                (linea <= 0 || archivo.isEmpty()) && encontrado.hasMatch()) {
-                archivo = encontrado.captured(1);
-                linea = encontrado.captured(2).toInt();
+            if (const auto encontrado = Marco.match(marco); encontrado.hasMatch()) {
+                const QString suyo = local(encontrado.captured(1));
+                if (suyo == ruta || linea <= 0 || archivo.isEmpty()) {
+                    archivo = suyo;
+                    linea = encontrado.captured(2).toInt();
+                }
+                if (suyo == ruta)
+                    break;
             }
-        QString donde;
-        if (linea > 0 && !archivo.isEmpty())
-            donde = QString(" en la línea %1 de %2").arg(linea).arg(QUrl(archivo).fileName());
-        return Error(Error::Documento, plantilla + " tiene un error" + donde + ": " + causa.toString());
+        if (linea <= 0 || archivo.isEmpty())
+            return {};
+        const QString donde = QString(" en la línea %1").arg(linea);
+        return archivo == ruta ? donde : donde + " de " + QFileInfo(ruta).dir().relativeFilePath(archivo);
+    }
+
+    /// The interpreter's own errors are in English and of a kind of their own; what the program, the kit or
+    /// the template throws is already in the reader's words.
+    static QString Causa(const QJSValue& causa) {
+        const QString tipo = causa.property("name").toString();
+        const QString texto = causa.property("message").toString();
+        const auto nombre = [&](const char* patron) {
+            const auto encontrado = QRegularExpression(patron).match(texto);
+            return encontrado.hasMatch() ? encontrado.captured(1) : QString();
+        };
+        if (const QString modulo = nombre(R"(^Could not open module (\S+) for reading)"); !modulo.isEmpty())
+            return "no se puede leer el módulo " + QUrl(modulo).toLocalFile();
+        if (tipo == "SyntaxError") {
+            QString falta = nombre(R"(^Expected token `([^\w\s]{1,3})')"), sobra;
+            if (falta.isEmpty())
+                sobra = nombre(R"(^Unexpected token `([^\w\s]{1,3})')");
+            return "la sintaxis no es válida" + (!falta.isEmpty()   ? " (falta «" + falta + "»)"
+                                                 : !sobra.isEmpty() ? " (sobra «" + sobra + "»)"
+                                                                    : QString());
+        }
+        if (tipo == "ReferenceError")
+            if (const QString cual = nombre(R"(^(\S+) is not defined)"); !cual.isEmpty())
+                return "no existe nada llamado «" + cual + "»";
+        if (tipo == "RangeError") {
+            if (texto.contains("call stack"))
+                return "la plantilla se llama a sí misma sin fin";
+            if (texto.contains("out of range") || texto.startsWith("Invalid"))
+                return "un número está fuera de lo admitido";
+        }
+        if (tipo == "TypeError") {
+            QString cual = nombre(R"(^Property '(.+)' of object .* is not a function)");
+            if (cual.isEmpty())
+                cual = nombre(R"(^(\S+) is not a function)");
+            if (!cual.isEmpty())
+                return "«" + cual + "» no es una función";
+            if (const QString pedido =
+                    nombre(R"(^Cannot (?:call method|read property) '(.+)' of (?:undefined|null))");
+                !pedido.isEmpty())
+                return "«" + pedido + "» se ha pedido a un valor que no existe";
+            if (const QString clase = nombre(R"(^(\S+) is not a constructor)"); !clase.isEmpty())
+                return "«" + clase + "» no es una clase que se pueda crear con new";
+            return "un valor no es del tipo que la plantilla esperaba";
+        }
+        if (tipo == "URIError" || tipo == "EvalError")
+            return "un valor no es del tipo que la plantilla esperaba";
+        return texto.isEmpty() ? causa.toString() : texto;
     }
 
     QJSEngine js_;

@@ -1,0 +1,150 @@
+#include "ServidorCups.h"
+#include "documents/frmImprimir.h"
+#include "support/Mando.h"
+#include "support/PdfLeido.h"
+
+#include <QAbstractItemView>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <gmock/gmock.h>
+
+namespace ostrane {
+namespace {
+
+using Cola = ServidorCups::Cola;
+
+/// Printer runs from the print window, against a real print server.
+class Impresion : public Prueba {
+protected:
+    Impresion() : Prueba(Datos::Ejemplo) {}
+
+    /// Prints the flat (project 1): three copies of its certificate, its diagram and two of its maintenance
+    /// contract, without the instructions. Gives what the run said at its end.
+    Guion::Aviso ImprimirPiso() {
+        const Mando ventana(imprimir.emplace(entorno, edicion, trabajo));
+        auto& lista = ventana.Control<QAbstractItemView>("ListView1");
+        for (int fila = 0; fila < lista.model()->rowCount(); ++fila)
+            if (const QModelIndex celda = lista.model()->index(fila, 0); celda.data().toInt() == 1)
+                lista.selectionModel()->select(celda,
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        for (const auto& [caja, copias] :
+             {std::pair{"txtSoli", "0"}, {"txtCerti", "3"}, {"txtElec3", ""}, {"txtMante", "2"}})
+            ventana.Escribir(caja, copias);
+        guion.Responder(false);
+        ventana.Pulsar("cmdImpresora");
+        EXPECT_FALSE(ventana.Abierta() || edicion.Estado.ImprimiendoProyecto);
+        return guion.Tomar();
+    }
+
+    /// The box of a run that failed, with one paragraph for each failure.
+    static Guion::Aviso Fracaso(const QString& fallo) {
+        return {Icono::Critico, "Error", QString(ErroresEnElProceso) + "\n\n" + fallo};
+    }
+
+    static QString Nombres(const QStringList& documentos) {
+        QStringList nombres;
+        for (const QString& documento : documentos)
+            nombres << QFileInfo(documento).completeBaseName().section('-', 1);
+        return nombres.join(' ');
+    }
+
+    /// The footer of every page of those documents, in order.
+    static QStringList Pies(const QStringList& documentos) {
+        static const QRegularExpression Pie("Página \\d+ de \\d+");
+        QStringList pies;
+        for (const QString& documento : documentos) {
+            const PdfLeido pdf(documento);
+            for (int pagina = 1; pagina <= pdf.Paginas(); ++pagina)
+                pies << Pie.match(QString::fromStdString(pdf.Texto(pagina))).captured();
+        }
+        return pies;
+    }
+
+    Edicion edicion;
+    TrabajoImpresion trabajo;
+    std::optional<frmImprimir> imprimir;
+};
+
+TEST_F(Impresion, UnaColaEnMarchaRecibeElJuegoEnteroEnLaImpresoraDelComienzo) {
+    const ServidorCups cups;
+    cups.AnadirImpresora(Cola::EnMarcha, "otra");
+    cups.AnadirImpresora(Cola::EnMarcha, "taller");
+    // Someone chooses another printer as soon as the first document is out.
+    cups.CambiarLaPredeterminadaAlImprimir("otra");
+
+    const Guion::Aviso enviada{Icono::Informacion, "Info", "Documentación enviada a imprimir"};
+    EXPECT_EQ(ImprimirPiso(), enviada);
+    const QString juego = "Certificado1 Elec2 Mantenimiento Mantenimiento2";
+    EXPECT_EQ(Nombres(cups.Documentos()), juego);
+    EXPECT_EQ(Pies(cups.Documentos()),
+              QStringList({"Página 1 de 4", "Página 2 de 4", "Página 3 de 4", "Página 4 de 4"}));
+    EXPECT_EQ(cups.Trabajos().join(' '), "Certificado1,3 Elec2, Mantenimiento,2 Mantenimiento2,2");
+    EXPECT_EQ(cups.Documentos("otra"), QStringList());
+
+    // The next run goes where the default is now, and it too arrives whole.
+    EXPECT_EQ(ImprimirPiso(), enviada);
+    EXPECT_EQ(Nombres(cups.Documentos("otra")), juego);
+    EXPECT_EQ(Pies(cups.Documentos("otra")), Pies(cups.Documentos()));
+    EXPECT_EQ(cups.Documentos().size(), 4);
+}
+
+TEST_F(Impresion, UnaColaQueGuardaLosDocumentosSinImprimirlosLoDiceAlFinal) {
+    const ServidorCups cups;
+    cups.AnadirImpresora(Cola::Detenida);
+    EXPECT_EQ(ImprimirPiso(), (Guion::Aviso{Icono::Exclamacion, "Info",
+                                            "Documentación enviada a imprimir, pero la impresora taller está "
+                                            "detenida: los documentos esperan en su cola"}));
+    EXPECT_EQ(cups.Trabajos().join(' '), "Certificado1,3 Elec2, Mantenimiento,2 Mantenimiento2,2");
+    EXPECT_EQ(cups.Documentos(), QStringList());
+
+    // One that fails a document and is to try it again later holds it, and prints the others.
+    cups.AnadirImpresora(Cola::EnMarcha, "oficina");
+    cups.Reintentar("oficina");
+    cups.Fallar("Elec2", ServidorCups::Fallo::Averia, "oficina");
+    EXPECT_EQ(ImprimirPiso(), (Guion::Aviso{Icono::Exclamacion, "Info",
+                                            "Documentación enviada a imprimir, pero la impresora oficina "
+                                            "retiene documentos sin imprimirlos: esperan en su cola"}));
+    EXPECT_EQ(Nombres(cups.Documentos("oficina")), "Certificado1 Mantenimiento Mantenimiento2");
+}
+
+/// The printing system speaks the language of the machine, which is seldom Spanish; the program does not.
+class ImpresionEnOtroIdioma : public Impresion, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ImpresionEnOtroIdioma, CadaFalloDeLaImpresoraSeDiceEnEspanolConLoQueYaSeHabiaEnviado) {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        qputenv(variable, GetParam());
+
+    EXPECT_EQ(ImprimirPiso(), Fracaso("No hay ningún servicio de impresión en marcha"));
+
+    const ServidorCups cups;
+    EXPECT_EQ(ImprimirPiso(), Fracaso("No hay ninguna impresora predeterminada"));
+
+    cups.AnadirImpresora(Cola::EnMarcha);
+    cups.Rechazar();
+    EXPECT_EQ(ImprimirPiso(), Fracaso("Proyecto nº 1, Certificado de instalación:\n"
+                                      "La impresora taller no ha aceptado el documento Certificado1: no "
+                                      "admite documentos nuevos\n"
+                                      "No se ha enviado ninguno de sus documentos a la impresora."));
+    EXPECT_EQ(cups.Trabajos(), QStringList());
+
+    cups.AnadirImpresora(Cola::EnMarcha);
+    cups.Fallar("Elec2");
+    EXPECT_EQ(ImprimirPiso(), Fracaso("Proyecto nº 1, Esquema unifilar de la instalación:\n"
+                                      "La impresora taller no ha podido imprimir el documento Elec2 y lo ha "
+                                      "anulado\n"
+                                      "Se habían enviado a la impresora: Certificado1."));
+    EXPECT_EQ(Nombres(cups.Documentos()), "Certificado1");
+
+    cups.Fallar("Certificado1", ServidorCups::Fallo::Anulacion);
+    EXPECT_EQ(ImprimirPiso(), Fracaso("Proyecto nº 1, Certificado de instalación:\n"
+                                      "La impresora taller ha anulado el documento Certificado1\n"
+                                      "No se ha enviado ninguno de sus documentos a la impresora."));
+    EXPECT_EQ(Nombres(cups.Documentos()), "Certificado1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, ImpresionEnOtroIdioma,
+                         testing::Values("C.UTF-8", "en_US.UTF-8", "es_ES.UTF-8"));
+
+} // namespace
+} // namespace ostrane
