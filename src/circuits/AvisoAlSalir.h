@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -12,6 +14,8 @@ namespace ostrane {
 
 /// Holds the drop notice of a row back while the user is still in that row, so that it speaks of the row
 /// as they leave it and not of the figures that pass while they type or choose.
+/// A row left by pressing a button with the mouse gives its notice as the button is let go, and the press
+/// then goes on; "Cancelar" gives none, as what it spoke of is being given up.
 class AvisoAlSalir : public QObject {
 public:
     /// `filaDe` tells the row that a control of the window belongs to. `avisar` shows the notice of a row
@@ -29,6 +33,8 @@ protected:
 
 private:
     void CambiarFoco(QWidget* ahora);
+    /// The button held since the row was left is let go. Whether the release has been dealt with.
+    bool Soltar(QAbstractButton& boton, const QMouseEvent& evento);
     std::optional<int> FilaDe(const QWidget* control) const;
 
     QWidget& ventana_;
@@ -36,6 +42,8 @@ private:
     std::function<void(int)> avisar_;
     std::set<int> retenidas_;
     QPointer<QWidget> foco_;
+    /// The button being pressed, whose release gives the notices held back.
+    QPointer<QWidget> pulsado_;
     bool vigilando_ = false;
 };
 

@@ -4,6 +4,9 @@
 #include "model/Almacen.h"
 #include "support/Proyectos.h"
 
+#include <QWindow>
+#include <QtTest/qtestmouse.h>
+
 namespace ostrane {
 namespace {
 
@@ -342,6 +345,48 @@ TEST_F(Diferencial, ElAvisoDeCaidaHablaDeLaFilaAlDejarla) {
     EsperarAvisoDeCaida("Info - línea 2");
     editor.Tecla("txtLong_1", Qt::Key_Return);
     EXPECT_FALSE(editor.Abierta());
+}
+
+/// Presses a button with the mouse and lets it go, as a user does: a notice that comes up while the button is
+/// held takes the release, and is then closed.
+void PulsarConElRaton(const Mando& ventana, const QString& nombre, bool conAviso) {
+    QWindow* marco = ventana->windowHandle();
+    const QPoint donde = ventana.Control(nombre).mapTo(ventana.operator->(), QPoint(4, 4));
+    QApplication::setActiveWindow(ventana.operator->());
+    auto sujeto = std::make_shared<bool>(true);
+    if (conAviso)
+        EsperarDialogo("frmCaidaTension", [sujeto](Mando aviso) {
+            if (std::exchange(*sujeto, false))
+                QTest::mouseRelease(aviso->windowHandle(), Qt::LeftButton, {}, QPoint(4, 4));
+            aviso->close();
+        });
+    QTest::mousePress(marco, Qt::LeftButton, {}, donde);
+    if (std::exchange(*sujeto, false))
+        QTest::mouseRelease(marco, Qt::LeftButton, {}, donde);
+}
+
+TEST_F(Diferencial, UnAvisoAlDejarLaFilaConUnBotonDejaSeguirLaPulsacion) {
+    // The button, whether it gives the notice, and the length that the model then holds.
+    for (const auto& [boton, aviso, longitud] :
+         {std::tuple("cmdAceptar", true, 25), {"cmdCancelar", false, 0}, {"cmdEliminarLineas_0", true, -1}}) {
+        diferencial = {};
+        const Mando editor = Abrir();
+        PonerCabecera(editor, "opt230");
+        PonerLinea(editor, 0, "16", "20");
+        editor.Escribir("cboSeccion_0", "2x1,5+1,5TT");
+        editor.Escribir("txtLong_0", "25"); // 4,1408 %, held back while the row has the focus
+        const bool elimina = longitud < 0;
+        if (elimina)
+            guion.Responder(true);
+        PulsarConElRaton(editor, boton, aviso);
+        EXPECT_EQ(editor.Abierta(), elimina) << boton;
+        if (elimina)
+            EXPECT_EQ(editor.Texto("cboPia_0"), "");
+        else
+            EXPECT_EQ(diferencial.Circuitos[0].LongitudPia, longitud) << boton;
+        ventana.reset();
+    }
+    EXPECT_EQ(guion.Preguntas().size(), 1);
 }
 
 TEST_F(Diferencial, DesdeCuarentaAmperiosAconsejaUnInterruptorUnaSolaVez) {
