@@ -14,7 +14,7 @@ namespace ostrane {
 EditorAlimentador::EditorAlimentador(const VarianteAlimentador& variante, Entorno& entorno, Edicion& edicion,
                                      QWidget* padre)
     : Ventana(variante.Ventana, TituloAlimentador, entorno.Mensajes, padre), variante_(variante),
-      entorno_(entorno), edicion_(edicion), subcuadro_(variante.Subcuadro(edicion)),
+      entorno_(entorno), edicion_(edicion), subcuadro_(variante.Subcuadro(edicion)), alAbrir_(subcuadro_),
       motor_(entorno.Mensajes, entorno.Conexiones.ConexionBD, edicion.Estado,
              {[this] { Pintar(); }, [this] { aviso_.Pedir(0); }}),
       aviso_(
@@ -243,7 +243,10 @@ void EditorAlimentador::Aceptar() {
 }
 
 void EditorAlimentador::Terminar(DialogCode resultado) {
-    if (resultado != Accepted && directoAlAbrir_ != subcuadro_.DirectoReceptor) {
+    // Nobody would see what its differentials hold, yet it would be counted and printed.
+    if (resultado != Accepted && !alAbrir_.Existe())
+        subcuadro_ = alAbrir_;
+    else if (resultado != Accepted && directoAlAbrir_ != subcuadro_.DirectoReceptor) {
         // The differentials that the tick took away come back; those beside a receiver were empty.
         PonerDirectoReceptor(subcuadro_, directoAlAbrir_);
         if (!directoAlAbrir_)

@@ -12,7 +12,8 @@
 namespace ostrane {
 
 /// Edits the line that feeds the sub-panel that the cursors name, and leads to its four differentials.
-/// "Aceptar" writes the feeder into the model; what is done to the differentials stays after "Cancelar" too.
+/// "Aceptar" writes the feeder into the model; what is done to the differentials stays after "Cancelar" too,
+/// but for a sub-panel that did not exist when it opened: without its feeder it leaves nothing behind.
 class EditorAlimentador : public Ventana {
 public:
     EditorAlimentador(const VarianteAlimentador& variante, Entorno& entorno, Edicion& edicion,
@@ -48,6 +49,7 @@ private:
     Entorno& entorno_;
     Edicion& edicion_;
     DatosSubcuadro& subcuadro_;
+    const DatosSubcuadro alAbrir_;
     MotorAlimentador motor_;
 
     QComboBox* cboDisjuntor_ = CrearListaEditable("cboDisjuntor", 6);

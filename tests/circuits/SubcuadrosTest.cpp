@@ -167,11 +167,26 @@ TEST_F(SubcuadroIga, UnAlimentadorDeAluminioCaeComoAluminio) {
     EXPECT_DOUBLE_EQ(subcuadro.CaidaParcialDisjuntor, 1.2422);
 }
 
-TEST_F(SubcuadroIga, UnDiferencialAceptadoSigueALaVistaAunqueSeCanceleElAlimentador) {
-    const Mando editor = Abrir();
+TEST_F(SubcuadroIga, CanceladoAlCrearseNoDejaNadaYYaCreadoGuardaLoAceptadoDentro) {
+    Mando editor = Abrir();
     editor.Pulsar("cmdDifSub_1", "frmDiferencialSub", AceptarConUnaLinea);
     Cancelar(editor);
-    EXPECT_EQ(Abrir().Estado("cmdDifSub_1"), Correcto);
+    EXPECT_EQ(subcuadro, DatosSubcuadro());
+    EXPECT_EQ(DiferencialesSubEnUso(modelo), 0);
+    editor = Abrir();
+    EXPECT_EQ(editor.Estado("cmdDifSub_1"), Vacio);
+
+    PonerAlimentador(editor);
+    editor.Pulsar("cmdAceptar");
+    const DatosSubcuadro creado = subcuadro;
+    editor = Abrir(true);
+    editor.Pulsar("cmdDifSub_2", "frmDiferencialSub", AceptarConUnaLinea);
+    editor.Escribir("txtLong", "40");
+    Cancelar(editor);
+    EXPECT_EQ(subcuadro.LongitudDisjuntor, creado.LongitudDisjuntor);
+    EXPECT_EQ(DiferencialesSubEnUso(modelo), 1);
+    EXPECT_TRUE(subcuadro.DiferencialesSub[2].EnUso());
+    EXPECT_EQ(Abrir(true).Estado("cmdDifSub_2"), Correcto);
 }
 
 TEST_F(SubcuadroIga, EliminarUnDiferencialNoMueveLosDemasNiSeDeshace) {
