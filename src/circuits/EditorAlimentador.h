@@ -62,11 +62,13 @@ private:
     CasillasCable cable_;
     QWidget* simboloInterruptor_;
     std::vector<Salida> salidas_;
-    /// The differentials as they were before "Directo a Receptor" took all but the first.
+    /// The differentials as they were before "Directo a Receptor" took all but the first line.
     std::optional<std::array<DiferencialSub, MaxDiferencialesSub>> apartados_;
     /// The feeder is one row, its boxes.
     AvisoAlSalir aviso_;
-    bool directoAlAbrir_ = false;
+    bool cargando_ = false;
+    /// Whether the opening found it direct to a receiver with more than the receiver's line.
+    bool preguntadoAlCargar_ = false;
 };
 
 } // namespace ostrane

@@ -8,6 +8,8 @@
 #include "model/Reglas.h"
 #include "support/Proyectos.h"
 
+#include <gmock/gmock.h>
+
 namespace ostrane {
 namespace {
 
@@ -242,6 +244,51 @@ TEST_F(SubcuadroIga, DirectoAReceptorPreguntaAntesDeQuitarLosDemasYCancelarLosDe
     EXPECT_EQ(editor.Texto("cmdDifSub_0"), "DIF");
     EXPECT_TRUE(editor.Visible("cmdDifSub_3") && !subcuadro.DirectoReceptor);
     Cancelar(editor);
+    EXPECT_TRUE(subcuadro.DirectoReceptor);
+}
+
+TEST_F(SubcuadroIga, DirectoAReceptorDejaSoloLaLineaQueSeVe) {
+    const auto lineas = [&] {
+        GuardarProyecto(base, 8, modelo);
+        return ComoTexto(
+            base.Escalar("SELECT COUNT(*) FROM SubcuadroIga WHERE IdProyecto = 8 AND PiaSub <> ''"));
+    };
+    Mando editor = AbrirLleno();
+    editor.Pulsar("cmdDifSub_0", "frmDiferencialSub", [](Mando diferencial) {
+        PonerLinea(diferencial, 1, "10", "5");
+        diferencial.Pulsar("cmdAceptar");
+    });
+    guion.Responder(true);
+    editor.Pulsar("chkDirectoReceptor");
+    EXPECT_THAT(guion.Preguntas().last().Texto.toStdString(), testing::HasSubstr("primera línea"));
+    editor.Pulsar("cmdDifSub_0", "frmDiferencialSub", [](Mando receptor) {
+        EXPECT_FALSE(receptor.Visible("cboPia_1"));
+        receptor.Pulsar("cmdAceptar");
+    });
+    editor.Pulsar("cmdAceptar");
+    EXPECT_EQ(lineas(), "1");
+
+    // As an earlier version may have stored it: direct to its receiver, with a second line out of sight.
+    edicion.Estado.ProyectoNuevo = false;
+    subcuadro.DiferencialesSub[0].CircuitosSub[1] = {.PiaSub = "10", .ReceptorSub = "TOMAS"};
+    const DatosSubcuadro guardado = subcuadro;
+    guion.Responder(false);
+    editor = Abrir(true);
+    EXPECT_THAT(guion.Preguntas().last().Texto.toStdString(), testing::HasSubstr("no se verían"));
+    EXPECT_FALSE(editor.Marcado("chkDirectoReceptor") || subcuadro.DirectoReceptor);
+    EXPECT_EQ(editor.Texto("cmdDifSub_0"), "DIF");
+    editor.Pulsar("cmdDifSub_0", "frmDiferencialSub", [](Mando diferencial) {
+        EXPECT_EQ(diferencial.Texto("cboReceptor_1"), "TOMAS");
+        Cancelar(diferencial);
+    });
+    Cancelar(editor);
+    EXPECT_EQ(subcuadro, guardado);
+
+    guion.Responder(true);
+    editor = Abrir(true);
+    EXPECT_EQ(editor.Texto("cmdDifSub_0"), "REC");
+    editor.Pulsar("cmdAceptar");
+    EXPECT_EQ(lineas(), "1");
     EXPECT_TRUE(subcuadro.DirectoReceptor);
 }
 
