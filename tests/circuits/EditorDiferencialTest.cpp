@@ -4,9 +4,6 @@
 #include "model/Almacen.h"
 #include "support/Proyectos.h"
 
-#include <QWindow>
-#include <QtTest/qtestmouse.h>
-
 namespace ostrane {
 namespace {
 
@@ -345,24 +342,6 @@ TEST_F(Diferencial, ElAvisoDeCaidaHablaDeLaFilaAlDejarla) {
     EsperarAvisoDeCaida("Info - línea 2");
     editor.Tecla("txtLong_1", Qt::Key_Return);
     EXPECT_FALSE(editor.Abierta());
-}
-
-/// Presses a button with the mouse and lets it go, as a user does: a notice that comes up while the button is
-/// held takes the release, and is then closed.
-void PulsarConElRaton(const Mando& ventana, const QString& nombre, bool conAviso) {
-    QWindow* marco = ventana->windowHandle();
-    const QPoint donde = ventana.Control(nombre).mapTo(ventana.operator->(), QPoint(4, 4));
-    QApplication::setActiveWindow(ventana.operator->());
-    auto sujeto = std::make_shared<bool>(true);
-    if (conAviso)
-        EsperarDialogo("frmCaidaTension", [sujeto](Mando aviso) {
-            if (std::exchange(*sujeto, false))
-                QTest::mouseRelease(aviso->windowHandle(), Qt::LeftButton, {}, QPoint(4, 4));
-            aviso->close();
-        });
-    QTest::mousePress(marco, Qt::LeftButton, {}, donde);
-    if (std::exchange(*sujeto, false))
-        QTest::mouseRelease(marco, Qt::LeftButton, {}, donde);
 }
 
 TEST_F(Diferencial, UnAvisoAlDejarLaFilaConUnBotonDejaSeguirLaPulsacion) {

@@ -151,6 +151,15 @@ TEST_F(SubcuadroIga, ElAvisoDeCaidaHablaDelAlimentadorAlDejarlo) {
     editor.Pulsar("chkSinInterruptor");
 }
 
+TEST_F(SubcuadroIga, UnAvisoAlDejarElAlimentadorConUnBotonDejaSeguirLaPulsacion) {
+    const Mando editor = Abrir();
+    PonerAlimentador(editor);
+    editor.Escribir("cboSeccion", "2x1,5+1,5TT"); // held back while the feeder has the focus
+    PulsarConElRaton(editor, "cmdDifSub_0", true, [] { EsperarDialogo("frmDiferencialSub", Cancelar); });
+    EXPECT_FALSE(Mando::HayVentana("frmDiferencialSub"));
+    EXPECT_TRUE(editor.Abierta());
+}
+
 TEST_F(SubcuadroIga, SinLongitudNoHayCaida) {
     const Mando editor = Abrir();
     PonerAlimentador(editor);
