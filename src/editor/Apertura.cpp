@@ -78,12 +78,15 @@ void ResolverSubcuadrosSinLinea(Mensajes& mensajes, ModeloProyecto& modelo) {
         for (const DiferencialSub& diferencial : subcuadro.DiferencialesSub)
             lineas +=
                 static_cast<int>(std::ranges::count_if(diferencial.CircuitosSub, &CircuitoSub::Presente));
+        const QString disyuntor = subcuadro.Existe() ? QString("disyuntor de %1 A").arg(subcuadro.Disjuntor)
+                                                     : QString("sin disyuntor");
         const QString cual =
-            QString("El subcuadro del diferencial %1 (disyuntor de %2 A, %3 líneas) no tiene "
-                    "ninguna línea «%4» que lo alimente.")
+            QString("El subcuadro del diferencial %1 (%2, %3 %4) no tiene ninguna línea «%5» que "
+                    "lo alimente.")
                 .arg(d + 1)
-                .arg(subcuadro.Disjuntor)
+                .arg(disyuntor)
                 .arg(lineas)
+                .arg(lineas == 1 ? "línea" : "líneas")
                 .arg(ReceptorSubcuadro);
         if (caso.Fila) {
             if (mensajes.Preguntar(Icono::Pregunta, "Subcuadro sin línea",

@@ -286,7 +286,9 @@ TEST_F(SubcuadroIga, DirectoAReceptorDejaSoloLaLineaQueSeVe) {
     EXPECT_THAT(guion.Preguntas().last().Texto.toStdString(), testing::HasSubstr("no se verían"));
     EXPECT_FALSE(editor.Marcado("chkDirectoReceptor") || subcuadro.DirectoReceptor);
     EXPECT_EQ(editor.Texto("cmdDifSub_0"), "DIF");
+    editor.Revisar("frmSubcuadro-directoConMas");
     editor.Pulsar("cmdDifSub_0", "frmDiferencialSub", [](Mando diferencial) {
+        diferencial.Revisar("frmDiferencialSub-directoConMas");
         EXPECT_EQ(diferencial.Texto("cboReceptor_1"), "TOMAS");
         Cancelar(diferencial);
     });

@@ -229,7 +229,7 @@ TEST_F(Hub, UnSubcuadroSinLineaSeNombraAlAbrirYNadaSeQuitaSinDecirlo) {
     ASSERT_EQ(preguntas.size(), 2);
     EXPECT_EQ(
         preguntas[0].Texto,
-        "El subcuadro del diferencial 1 (disyuntor de 25 A, 1 líneas) no tiene ninguna línea «SUBCUADRO» "
+        "El subcuadro del diferencial 1 (disyuntor de 25 A, 1 línea) no tiene ninguna línea «SUBCUADRO» "
         "que lo alimente. ¿Quiere conservarlo? Si responde Sí, la línea 2, que está libre, pasa a "
         "alimentarlo; si responde No, se elimina el subcuadro con todas sus líneas.");
     EXPECT_THAT(preguntas[1].Texto.toStdString(), HasSubstr("El subcuadro del diferencial 2"));
