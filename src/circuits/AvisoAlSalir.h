@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QAbstractButton>
-#include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -9,6 +7,9 @@
 #include <functional>
 #include <optional>
 #include <set>
+
+class QAbstractButton;
+class QMouseEvent;
 
 namespace ostrane {
 
