@@ -258,7 +258,8 @@ void EditorAlimentador::Terminar(DialogCode resultado) {
         // What the question at the opening took away, or what was added beside the receiver, goes back.
         if (!subcuadro_.DirectoReceptor || preguntadoAlCargar_) {
             subcuadro_.DirectoReceptor = true;
-            subcuadro_.DiferencialesSub = alAbrir_.DiferencialesSub;
+            apartados_ = alAbrir_.DiferencialesSub;
+            Reponer(); // the receiver's own line stays as its editor left it
         }
     } else if (resultado != Accepted && subcuadro_.DirectoReceptor) {
         // The differentials and lines that the tick took away come back.

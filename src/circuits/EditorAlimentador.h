@@ -38,7 +38,7 @@ private:
     void Pintar();
     void MostrarEstado(int diferencial, EstadoSeccion estado);
     void MarcarDirecto(bool directo);
-    /// Gives back the differentials that "Directo a Receptor" took away.
+    /// Gives back the lines and the differentials that "Directo a Receptor" took away.
     void Reponer();
     void AbrirDiferencial(int diferencial);
     void EliminarDiferencial(int diferencial);

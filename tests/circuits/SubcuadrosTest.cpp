@@ -290,10 +290,14 @@ TEST_F(SubcuadroIga, DirectoAReceptorDejaSoloLaLineaQueSeVe) {
     editor.Pulsar("cmdDifSub_0", "frmDiferencialSub", [](Mando diferencial) {
         diferencial.Revisar("frmDiferencialSub-directoConMas");
         EXPECT_EQ(diferencial.Texto("cboReceptor_1"), "TOMAS");
-        Cancelar(diferencial);
+        diferencial.Escribir("cboReceptor_0", "HORNO");
+        diferencial.Pulsar("cmdAceptar");
     });
     Cancelar(editor);
-    EXPECT_EQ(subcuadro, guardado);
+    // What was stored comes back, and what the receiver's editor accepted stays.
+    DatosSubcuadro esperado = guardado;
+    esperado.DiferencialesSub[0].CircuitosSub[0].ReceptorSub = "HORNO";
+    EXPECT_EQ(subcuadro, esperado);
 
     guion.Responder(true);
     editor = Abrir(true);
