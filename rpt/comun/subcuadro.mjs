@@ -28,10 +28,11 @@ export function subcuadro(informe, { nombre, origen, hoja: hojaDelOrigen, ramas 
 export function leerSubcuadroDiferencial(informe) {
     const diferencial = informe.fila(1).IdDif;
     const origen = diferencial === null ? "" : `DIF ${diferencial + 1}`;
+    const conLinea = (informe.parametros.SubcuadrosConLinea || []).includes(diferencial);
     return {
         nombre: origen ? `Subcuadro del ${origen}` : "Subcuadro",
-        origen,
-        hoja: diferencial === null ? null : hojasDelJuego(informe, { diferencial }).cuadro(diferencial),
+        origen: conLinea ? origen : "",
+        hoja: diferencial === null || !conLinea ? null : hojasDelJuego(informe, { diferencial }).cuadro(diferencial),
         ramas: informe.filas(1).map(fila => leerRama(fila, unir([origen, fila.IdDifSub + 1], "."),
                                                      fila.SubSinDiferencial, fila.DifClasseSubPia)),
     };

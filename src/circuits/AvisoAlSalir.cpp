@@ -1,6 +1,9 @@
 #include "circuits/AvisoAlSalir.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QWindow>
 
 namespace ostrane {
@@ -12,6 +15,9 @@ AvisoAlSalir::AvisoAlSalir(QWidget& ventana, std::function<std::optional<int>(co
 }
 
 bool AvisoAlSalir::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == pulsado_ && evento->type() == QEvent::MouseButtonRelease)
+        return Soltar(*qobject_cast<QAbstractButton*>(std::exchange(pulsado_, nullptr).data()),
+                      static_cast<QMouseEvent&>(*evento));
     // The window's own focus, which moves also while another window is the active one.
     if (objeto == &ventana_ && evento->type() == QEvent::Show && !vigilando_ && ventana_.windowHandle()) {
         vigilando_ = true;
@@ -37,10 +43,33 @@ void AvisoAlSalir::Dar() {
         avisar_(fila);
 }
 
+bool AvisoAlSalir::Soltar(QAbstractButton& boton, const QMouseEvent& evento) {
+    boton.removeEventFilter(this);
+    if (boton.objectName() == "cmdCancelar")
+        retenidas_.clear();
+    if (retenidas_.empty())
+        return false;
+    const bool sobreElBoton = boton.rect().contains(evento.position().toPoint());
+    Dar();
+    if (!sobreElBoton || boton.isDown())
+        return false;
+    // The notice took the press from the button, which goes on as the user meant it.
+    boton.click();
+    return true;
+}
+
 void AvisoAlSalir::CambiarFoco(QWidget* ahora) {
     const auto dejada = FilaDe(std::exchange(foco_, ahora));
-    if (!dejada || FilaDe(ahora) == dejada || !retenidas_.erase(*dejada))
+    if (!dejada || FilaDe(ahora) == dejada || !retenidas_.contains(*dejada))
         return;
+    // A notice that came now would take the press away from the button.
+    if (qobject_cast<QAbstractButton*>(ahora) && QGuiApplication::mouseButtons() != Qt::NoButton) {
+        if (pulsado_)
+            pulsado_->removeEventFilter(this);
+        pulsado_ = ahora;
+        return ahora->installEventFilter(this);
+    }
+    retenidas_.erase(*dejada);
     avisar_(*dejada);
 }
 

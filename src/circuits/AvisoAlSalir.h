@@ -8,10 +8,15 @@
 #include <optional>
 #include <set>
 
+class QAbstractButton;
+class QMouseEvent;
+
 namespace ostrane {
 
 /// Holds the drop notice of a row back while the user is still in that row, so that it speaks of the row
 /// as they leave it and not of the figures that pass while they type or choose.
+/// A row left by pressing a button with the mouse gives its notice as the button is let go, and the press
+/// then goes on; "Cancelar" gives none, as what it spoke of is being given up.
 class AvisoAlSalir : public QObject {
 public:
     /// `filaDe` tells the row that a control of the window belongs to. `avisar` shows the notice of a row
@@ -29,6 +34,8 @@ protected:
 
 private:
     void CambiarFoco(QWidget* ahora);
+    /// The button held since the row was left is let go. Whether the release has been dealt with.
+    bool Soltar(QAbstractButton& boton, const QMouseEvent& evento);
     std::optional<int> FilaDe(const QWidget* control) const;
 
     QWidget& ventana_;
@@ -36,6 +43,8 @@ private:
     std::function<void(int)> avisar_;
     std::set<int> retenidas_;
     QPointer<QWidget> foco_;
+    /// The button being pressed, whose release gives the notices held back.
+    QPointer<QWidget> pulsado_;
     bool vigilando_ = false;
 };
 

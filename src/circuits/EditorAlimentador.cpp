@@ -14,7 +14,7 @@ namespace ostrane {
 EditorAlimentador::EditorAlimentador(const VarianteAlimentador& variante, Entorno& entorno, Edicion& edicion,
                                      QWidget* padre)
     : Ventana(variante.Ventana, TituloAlimentador, entorno.Mensajes, padre), variante_(variante),
-      entorno_(entorno), edicion_(edicion), subcuadro_(variante.Subcuadro(edicion)),
+      entorno_(entorno), edicion_(edicion), subcuadro_(variante.Subcuadro(edicion)), alAbrir_(subcuadro_),
       motor_(entorno.Mensajes, entorno.Conexiones.ConexionBD, edicion.Estado,
              {[this] { Pintar(); }, [this] { aviso_.Pedir(0); }}),
       aviso_(
@@ -150,9 +150,11 @@ void EditorAlimentador::Cargar() {
         subcuadro_.DirectoReceptor = false;
         return motor_.Cargar(TextosDeAlimentadorNuevo(edicion_.Modelo.Cabecera.TensionSuministro));
     }
-    directoAlAbrir_ = subcuadro_.DirectoReceptor;
-    if (chkDirectoReceptor_)
+    if (chkDirectoReceptor_) {
+        cargando_ = true;
         chkDirectoReceptor_->setChecked(subcuadro_.DirectoReceptor);
+        cargando_ = false;
+    }
     motor_.Cargar(nuevo ? TextosDeAlimentadorNuevo(0) : TextosDe(subcuadro_));
 }
 
@@ -172,18 +174,22 @@ void EditorAlimentador::MostrarEstado(int diferencial, EstadoSeccion estado) {
 }
 
 void EditorAlimentador::MarcarDirecto(bool directo) {
-    const auto lleno = [&](int dd) {
-        return EstadoDe(subcuadro_.DiferencialesSub[dd], variante_) == EstadoSeccion::Correcto;
-    };
-    if (directo && std::ranges::any_of(std::views::iota(1, MaxDiferencialesSub), lleno)) {
-        if (!mensajes_.Preguntar(Icono::Pregunta, "Atención",
-                                 "Directo a receptor solo conserva el primer diferencial: se quitarán los "
-                                 "demás con todas sus líneas. ¿Quiere continuar?",
-                                 Respuesta::No)) {
-            const QSignalBlocker bloqueo(chkDirectoReceptor_);
-            return chkDirectoReceptor_->setChecked(false);
-        }
+    if (directo && DirectoQuitaria(subcuadro_, variante_)) {
+        // Stored so by an earlier version, it would print what the editor of its receiver does not show.
+        const QString pregunta =
+            cargando_
+                ? "Este subcuadro va directo a receptor, pero guarda además otras líneas o diferenciales, "
+                  "que no se verían y sí se imprimirían. ¿Quiere quitarlos? Si responde No, el subcuadro "
+                  "deja de ir directo a receptor."
+                : "Directo a receptor solo conserva la primera línea del primer diferencial: se quitarán "
+                  "las demás líneas y los demás diferenciales. ¿Quiere continuar?";
         apartados_ = subcuadro_.DiferencialesSub;
+        preguntadoAlCargar_ = cargando_;
+        if (!mensajes_.Preguntar(Icono::Pregunta, "Atención", pregunta, Respuesta::No)) {
+            const QSignalBlocker bloqueo(chkDirectoReceptor_);
+            chkDirectoReceptor_->setChecked(false);
+            directo = false;
+        }
     }
     PonerDirectoReceptor(subcuadro_, directo);
     if (!directo)
@@ -200,6 +206,8 @@ void EditorAlimentador::MarcarDirecto(bool directo) {
 void EditorAlimentador::Reponer() {
     if (!apartados_)
         return;
+    auto& circuitos = subcuadro_.DiferencialesSub[0].CircuitosSub;
+    std::ranges::copy((*apartados_)[0].CircuitosSub | std::views::drop(1), circuitos.begin() + 1);
     for (int dd = 1; dd < MaxDiferencialesSub; ++dd)
         subcuadro_.DiferencialesSub[dd] = (*apartados_)[dd];
     apartados_.reset();
@@ -243,11 +251,20 @@ void EditorAlimentador::Aceptar() {
 }
 
 void EditorAlimentador::Terminar(DialogCode resultado) {
-    if (resultado != Accepted && directoAlAbrir_ != subcuadro_.DirectoReceptor) {
-        // The differentials that the tick took away come back; those beside a receiver were empty.
-        PonerDirectoReceptor(subcuadro_, directoAlAbrir_);
-        if (!directoAlAbrir_)
-            Reponer();
+    // Nobody would see what its differentials hold, yet it would be counted and printed.
+    if (resultado != Accepted && !alAbrir_.Existe())
+        subcuadro_ = alAbrir_;
+    else if (resultado != Accepted && alAbrir_.DirectoReceptor) {
+        // What the question at the opening took away, or what was added beside the receiver, goes back.
+        if (!subcuadro_.DirectoReceptor || preguntadoAlCargar_) {
+            subcuadro_.DirectoReceptor = true;
+            apartados_ = alAbrir_.DiferencialesSub;
+            Reponer(); // the receiver's own line stays as its editor left it
+        }
+    } else if (resultado != Accepted && subcuadro_.DirectoReceptor) {
+        // The differentials and lines that the tick took away come back.
+        PonerDirectoReceptor(subcuadro_, false);
+        Reponer();
     }
     if (variante_.OlvidaLaVisita)
         variante_.Visitado(edicion_) = false;

@@ -12,7 +12,8 @@
 namespace ostrane {
 
 /// Edits the line that feeds the sub-panel that the cursors name, and leads to its four differentials.
-/// "Aceptar" writes the feeder into the model; what is done to the differentials stays after "Cancelar" too.
+/// "Aceptar" writes the feeder into the model; what is done to the differentials stays after "Cancelar" too,
+/// but for a sub-panel that did not exist when it opened: without its feeder it leaves nothing behind.
 class EditorAlimentador : public Ventana {
 public:
     EditorAlimentador(const VarianteAlimentador& variante, Entorno& entorno, Edicion& edicion,
@@ -37,7 +38,7 @@ private:
     void Pintar();
     void MostrarEstado(int diferencial, EstadoSeccion estado);
     void MarcarDirecto(bool directo);
-    /// Gives back the differentials that "Directo a Receptor" took away.
+    /// Gives back the lines and the differentials that "Directo a Receptor" took away.
     void Reponer();
     void AbrirDiferencial(int diferencial);
     void EliminarDiferencial(int diferencial);
@@ -48,6 +49,7 @@ private:
     Entorno& entorno_;
     Edicion& edicion_;
     DatosSubcuadro& subcuadro_;
+    const DatosSubcuadro alAbrir_;
     MotorAlimentador motor_;
 
     QComboBox* cboDisjuntor_ = CrearListaEditable("cboDisjuntor", 6);
@@ -60,11 +62,13 @@ private:
     CasillasCable cable_;
     QWidget* simboloInterruptor_;
     std::vector<Salida> salidas_;
-    /// The differentials as they were before "Directo a Receptor" took all but the first.
+    /// The differentials as they were before "Directo a Receptor" took all but the first line.
     std::optional<std::array<DiferencialSub, MaxDiferencialesSub>> apartados_;
     /// The feeder is one row, its boxes.
     AvisoAlSalir aviso_;
-    bool directoAlAbrir_ = false;
+    bool cargando_ = false;
+    /// Whether the opening found it direct to a receiver with more than the receiver's line.
+    bool preguntadoAlCargar_ = false;
 };
 
 } // namespace ostrane

@@ -1,5 +1,7 @@
 #include "circuits/Subcuadros.h"
 
+#include <ranges>
+
 namespace ostrane {
 namespace {
 
@@ -25,8 +27,22 @@ void EliminarDiferencialSubcuadro(DatosSubcuadro& subcuadro, int diferencial) {
 
 void PonerDirectoReceptor(DatosSubcuadro& subcuadro, bool directo) {
     subcuadro.DirectoReceptor = directo;
-    for (int dd = MaxDiferencialesSub - 1; directo && dd > 0; --dd)
+    if (!directo)
+        return;
+    for (int dd = MaxDiferencialesSub - 1; dd > 0; --dd)
         EliminarDiferencialSubcuadro(subcuadro, dd);
+    // The editor shows the receiver's line alone, so no other may be printed.
+    for (CircuitoSub& circuito : subcuadro.DiferencialesSub[0].CircuitosSub | std::views::drop(1))
+        circuito = {};
+}
+
+bool DirectoQuitaria(const DatosSubcuadro& subcuadro, const VarianteAlimentador& variante) {
+    const auto& primero = subcuadro.DiferencialesSub[0].CircuitosSub;
+    const auto completo = [&](const DiferencialSub& d) {
+        return EstadoDe(d, variante) == EstadoSeccion::Correcto;
+    };
+    return std::ranges::any_of(subcuadro.DiferencialesSub | std::views::drop(1), completo) ||
+           !std::ranges::all_of(primero | std::views::drop(1), &QString::isEmpty, &CircuitoSub::PiaSub);
 }
 
 void EliminarSubcuadroPia(ModeloProyecto& modelo, int diferencial) {

@@ -9,8 +9,11 @@ namespace ostrane {
 void EliminarSubcuadroIga(ModeloProyecto& modelo, int subcuadro);
 void EliminarDiferencialSubcuadro(DatosSubcuadro& subcuadro, int diferencial);
 
-/// A sub-panel that feeds its receiver directly loses every differential but the first.
+/// A sub-panel that feeds its receiver directly keeps one line: the first of its first differential.
 void PonerDirectoReceptor(DatosSubcuadro& subcuadro, bool directo);
+/// Whether feeding a receiver directly would take away a line, or a differential that `variante` shows as
+/// complete.
+bool DirectoQuitaria(const DatosSubcuadro& subcuadro, const VarianteAlimentador& variante);
 
 /// Removes the sub-panel of a main differential. The classes of its differentials stay.
 void EliminarSubcuadroPia(ModeloProyecto& modelo, int diferencial);

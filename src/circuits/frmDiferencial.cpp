@@ -88,7 +88,6 @@ void frmDiferencial::ElegirReceptor(int fila) {
     // The catalogue may spell it in small letters, and only the capitals mark the line.
     motor_.Escribir(fila, &TextosFila::Receptor, ReceptorSubcuadro);
     const DiferencialCuadro antes = diferencial_;
-    const DatosSubcuadro subcuadroAntes = subcuadro_;
     diferencial_.TieneSubcuadro = true;
     diferencial_.PiaSubcuadro = static_cast<qint16>(fila);
     SustituirReceptor(fila, cmdSubcuadro1_);
@@ -97,9 +96,9 @@ void frmDiferencial::ElegirReceptor(int fila) {
     alimentador.ProponerDisyuntor(textos.Pia);
     if (EditarSubcuadro(alimentador))
         return;
-    // Without its feeder there is no sub-panel, and the line does not read as if there were one.
+    // Without its feeder there is no sub-panel (the feeder leaves none), and the line does not read as if
+    // there were one.
     diferencial_ = antes;
-    subcuadro_ = subcuadroAntes;
     SustituirReceptor(std::nullopt, cmdSubcuadro1_);
     motor_.Escribir(fila, &TextosFila::Receptor, {});
 }

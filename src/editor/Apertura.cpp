@@ -5,6 +5,7 @@
 #include "model/Almacen.h"
 #include "model/Consultas.h"
 #include "model/Reglas.h"
+#include "model/SubcuadrosSinLinea.h"
 #include "platform/os/Regional.h"
 
 namespace ostrane {
@@ -56,6 +57,58 @@ void AbrirDiferenciales(const Consultas& guardado, Edicion& edicion) {
     }
 }
 
+/// Names each sub-panel that no line feeds, and each line to a sub-panel that is not there, before the hub
+/// shows them: nothing of them is dropped without a word, nor hidden under the "Subcuadro" button.
+void ResolverSubcuadrosSinLinea(Mensajes& mensajes, ModeloProyecto& modelo) {
+    for (const SubcuadroSinLinea& caso : BuscarSubcuadrosSinLinea(modelo)) {
+        const int d = caso.Diferencial;
+        if (caso.LineaSinDatos) {
+            mensajes.Avisar(
+                Icono::Exclamacion, "Subcuadro sin datos",
+                QString("La línea %1 del diferencial %2 lleva al receptor «%3», pero no hay datos de "
+                        "ese subcuadro: para darlos, elija «%3» en la lista de receptores de esa "
+                        "línea. Mientras no los tenga, el proyecto no se puede finalizar.")
+                    .arg(*caso.Fila + 1)
+                    .arg(d + 1)
+                    .arg(ReceptorSubcuadro));
+            continue;
+        }
+        const DatosSubcuadro& subcuadro = modelo.SubcuadrosPia[d];
+        int lineas = 0;
+        for (const DiferencialSub& diferencial : subcuadro.DiferencialesSub)
+            lineas +=
+                static_cast<int>(std::ranges::count_if(diferencial.CircuitosSub, &CircuitoSub::Presente));
+        const QString disyuntor = subcuadro.Existe() ? QString("disyuntor de %1 A").arg(subcuadro.Disjuntor)
+                                                     : QString("sin disyuntor");
+        const QString cual =
+            QString("El subcuadro del diferencial %1 (%2, %3 %4) no tiene ninguna línea «%5» que "
+                    "lo alimente.")
+                .arg(d + 1)
+                .arg(disyuntor)
+                .arg(lineas)
+                .arg(lineas == 1 ? "línea" : "líneas")
+                .arg(ReceptorSubcuadro);
+        if (caso.Fila) {
+            if (mensajes.Preguntar(Icono::Pregunta, "Subcuadro sin línea",
+                                   cual +
+                                       QString(" ¿Quiere conservarlo? Si responde Sí, la línea %1, que está "
+                                               "libre, pasa a alimentarlo; si responde No, se elimina el "
+                                               "subcuadro con todas sus líneas.")
+                                           .arg(*caso.Fila + 1)))
+                AlimentarDesde(modelo, d, *caso.Fila);
+            else
+                modelo.SubcuadrosPia[d] = {};
+        } else if (mensajes.Preguntar(
+                       Icono::Pregunta, "Subcuadro sin línea",
+                       cual + " No queda ninguna línea libre que pueda alimentarlo. ¿Quiere "
+                              "eliminarlo con todas sus líneas? Si responde No, se conserva, y el "
+                              "proyecto no se puede finalizar hasta que una línea lo alimente.",
+                       Respuesta::No))
+            modelo.SubcuadrosPia[d] = {};
+    }
+    MarcarSubcuadros(modelo);
+}
+
 } // namespace
 
 std::optional<OrdenExterna> LeerLineaComando(const QString& linea) {
@@ -86,6 +139,7 @@ Apertura PrepararProyectoGuardado(Entorno& entorno, Edicion& edicion, qint16 idP
     BaseDatos& base = entorno.Conexiones.ConexionBD;
     Reiniciar(edicion, idProyecto, false);
     const bool leido = CargarProyecto(entorno.Mensajes, base, idProyecto, edicion.Modelo, edicion.Estado);
+    ResolverSubcuadrosSinLinea(entorno.Mensajes, edicion.Modelo);
 
     const Consultas guardado(entorno.Mensajes, base, idProyecto);
     AbrirSecciones(guardado, edicion);

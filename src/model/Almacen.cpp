@@ -2,6 +2,7 @@
 
 #include "model/Calculos.h"
 #include "model/Reglas.h"
+#include "model/SubcuadrosSinLinea.h"
 #include "model/tablas/Tablas.h"
 
 #include <QCryptographicHash>
@@ -75,22 +76,10 @@ void OcuparNumero(BaseDatos& base, qint16 idProyecto) {
         base.Insertar("Contador", {{"ultimo", idProyecto}});
 }
 
-void MarcarSubcuadro(DiferencialCuadro& diferencial, const DatosSubcuadro& subcuadro) {
-    for (qint16 fila = 0; fila < MaxCircuitos; ++fila)
-        if (diferencial.Circuitos[fila].ReceptorPia.toUpper() == ReceptorSubcuadro) {
-            diferencial.TieneSubcuadro = true;
-            diferencial.PiaSubcuadro = fila;
-        }
-    for (const DiferencialSub& interior : subcuadro.DiferencialesSub)
-        for (const CircuitoSub& circuito : interior.CircuitosSub)
-            diferencial.TieneSubcuadro |= !circuito.ReceptorSub.isEmpty();
-}
-
 /// Fills in what follows from the stored columns and has none of its own.
 void Deducir(ModeloProyecto& modelo, EstadoEdicion& estado) {
     modelo.Cabecera.TensionSuministro = ClasificarTension(modelo.Cabecera.TensionPrincipal);
-    for (int d = 0; d < MaxDiferenciales; ++d)
-        MarcarSubcuadro(modelo.Diferenciales[d], modelo.SubcuadrosPia[d]);
+    MarcarSubcuadros(modelo);
     estado.DiferencialesPrevistos = DiferencialesEnUso(modelo);
     estado.DiferencialesSubPrevistos = DiferencialesSubEnUso(modelo);
 }

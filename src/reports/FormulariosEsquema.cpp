@@ -42,6 +42,12 @@ QVariantMap HojasDelJuego(Entorno& entorno, const Peticion& peticion) {
              Numeros(base,
                      "SELECT DISTINCT IdDiferencial AS n FROM CabeceraSubcuadro WHERE IdProyecto = ?"
                      " AND Disjuntor <> 0 ORDER BY n",
+                     peticion.Proyecto)},
+            // A sub-panel that no drawn line feeds names no line as its origin.
+            {"SubcuadrosConLinea",
+             Numeros(base,
+                     "SELECT DISTINCT IdDiferencial AS n FROM DetalleProyecto WHERE IdProyecto = ?"
+                     " AND ValorPia <> '' AND UPPER(TRIM(ReceptorPia)) = 'SUBCUADRO' ORDER BY n",
                      peticion.Proyecto)}};
 }
 

@@ -389,6 +389,30 @@ TEST_F(Diferencial, ElAvisoDeCaidaHablaDeLaFilaAlDejarla) {
     EXPECT_FALSE(editor.Abierta());
 }
 
+TEST_F(Diferencial, UnAvisoAlDejarLaFilaConUnBotonDejaSeguirLaPulsacion) {
+    // The button, whether it gives the notice, and the length that the model then holds.
+    for (const auto& [boton, aviso, longitud] :
+         {std::tuple("cmdAceptar", true, 25), {"cmdCancelar", false, 0}, {"cmdEliminarLineas_0", true, -1}}) {
+        diferencial = {};
+        const Mando editor = Abrir();
+        PonerCabecera(editor, "opt230");
+        PonerLinea(editor, 0, "16", "20");
+        editor.Escribir("cboSeccion_0", "2x1,5+1,5TT");
+        editor.Escribir("txtLong_0", "25"); // 4,1408 %, held back while the row has the focus
+        const bool elimina = longitud < 0;
+        if (elimina)
+            guion.Responder(true);
+        PulsarConElRaton(editor, boton, aviso);
+        EXPECT_EQ(editor.Abierta(), elimina) << boton;
+        if (elimina)
+            EXPECT_EQ(editor.Texto("cboPia_0"), "");
+        else
+            EXPECT_EQ(diferencial.Circuitos[0].LongitudPia, longitud) << boton;
+        ventana.reset();
+    }
+    EXPECT_EQ(guion.Preguntas().size(), 1);
+}
+
 TEST_F(Diferencial, DesdeCuarentaAmperiosAconsejaUnInterruptorUnaSolaVez) {
     const Mando editor = Abrir();
     editor.Pulsar("opt230");

@@ -5,6 +5,12 @@
 #include "support/Prueba.h"
 #include "widgets/Disposicion.h"
 
+#include <QApplication>
+#include <QWindow>
+#include <QtTest/qtestmouse.h>
+
+#include <memory>
+
 namespace ostrane {
 
 /// A new project on a 400 V supply, with three main differentials foreseen.
@@ -67,6 +73,28 @@ inline QString Textos(const Mando& ventana, const QStringList& controles) {
 
 inline bool EnRojo(const Mando& ventana, const QString& etiqueta) {
     return ventana.Control(etiqueta).palette().color(QPalette::WindowText) == Qt::red;
+}
+
+/// Presses a button with the mouse and lets it go, as a user does: a notice that comes up while the button is
+/// held takes the release, and is then closed.
+/// `luego` expects what the press then opens.
+inline void PulsarConElRaton(const Mando& ventana, const QString& nombre, bool conAviso,
+                             const std::function<void()>& luego = {}) {
+    QWindow* marco = ventana->windowHandle();
+    const QPoint donde = ventana.Control(nombre).mapTo(ventana.operator->(), QPoint(4, 4));
+    QApplication::setActiveWindow(ventana.operator->());
+    auto sujeto = std::make_shared<bool>(true);
+    if (conAviso)
+        EsperarDialogo("frmCaidaTension", [sujeto](Mando aviso) {
+            if (std::exchange(*sujeto, false))
+                QTest::mouseRelease(aviso->windowHandle(), Qt::LeftButton, {}, QPoint(4, 4));
+            aviso->close();
+        });
+    if (luego)
+        luego();
+    QTest::mousePress(marco, Qt::LeftButton, {}, donde);
+    if (std::exchange(*sujeto, false))
+        QTest::mouseRelease(marco, Qt::LeftButton, {}, donde);
 }
 
 } // namespace ostrane

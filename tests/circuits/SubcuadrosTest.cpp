@@ -8,6 +8,8 @@
 #include "model/Reglas.h"
 #include "support/Proyectos.h"
 
+#include <gmock/gmock.h>
+
 namespace ostrane {
 namespace {
 
@@ -149,6 +151,15 @@ TEST_F(SubcuadroIga, ElAvisoDeCaidaHablaDelAlimentadorAlDejarlo) {
     editor.Pulsar("chkSinInterruptor");
 }
 
+TEST_F(SubcuadroIga, UnAvisoAlDejarElAlimentadorConUnBotonDejaSeguirLaPulsacion) {
+    const Mando editor = Abrir();
+    PonerAlimentador(editor);
+    editor.Escribir("cboSeccion", "2x1,5+1,5TT"); // held back while the feeder has the focus
+    PulsarConElRaton(editor, "cmdDifSub_0", true, [] { EsperarDialogo("frmDiferencialSub", Cancelar); });
+    EXPECT_FALSE(Mando::HayVentana("frmDiferencialSub"));
+    EXPECT_TRUE(editor.Abierta());
+}
+
 TEST_F(SubcuadroIga, SinLongitudNoHayCaida) {
     const Mando editor = Abrir();
     PonerAlimentador(editor);
@@ -167,11 +178,26 @@ TEST_F(SubcuadroIga, UnAlimentadorDeAluminioCaeComoAluminio) {
     EXPECT_DOUBLE_EQ(subcuadro.CaidaParcialDisjuntor, 1.2422);
 }
 
-TEST_F(SubcuadroIga, UnDiferencialAceptadoSigueALaVistaAunqueSeCanceleElAlimentador) {
-    const Mando editor = Abrir();
+TEST_F(SubcuadroIga, CanceladoAlCrearseNoDejaNadaYYaCreadoGuardaLoAceptadoDentro) {
+    Mando editor = Abrir();
     editor.Pulsar("cmdDifSub_1", "frmDiferencialSub", AceptarConUnaLinea);
     Cancelar(editor);
-    EXPECT_EQ(Abrir().Estado("cmdDifSub_1"), Correcto);
+    EXPECT_EQ(subcuadro, DatosSubcuadro());
+    EXPECT_EQ(DiferencialesSubEnUso(modelo), 0);
+    editor = Abrir();
+    EXPECT_EQ(editor.Estado("cmdDifSub_1"), Vacio);
+
+    PonerAlimentador(editor);
+    editor.Pulsar("cmdAceptar");
+    const DatosSubcuadro creado = subcuadro;
+    editor = Abrir(true);
+    editor.Pulsar("cmdDifSub_2", "frmDiferencialSub", AceptarConUnaLinea);
+    editor.Escribir("txtLong", "40");
+    Cancelar(editor);
+    EXPECT_EQ(subcuadro.LongitudDisjuntor, creado.LongitudDisjuntor);
+    EXPECT_EQ(DiferencialesSubEnUso(modelo), 1);
+    EXPECT_TRUE(subcuadro.DiferencialesSub[2].EnUso());
+    EXPECT_EQ(Abrir(true).Estado("cmdDifSub_2"), Correcto);
 }
 
 TEST_F(SubcuadroIga, EliminarUnDiferencialNoMueveLosDemasNiSeDeshace) {
@@ -227,6 +253,57 @@ TEST_F(SubcuadroIga, DirectoAReceptorPreguntaAntesDeQuitarLosDemasYCancelarLosDe
     EXPECT_EQ(editor.Texto("cmdDifSub_0"), "DIF");
     EXPECT_TRUE(editor.Visible("cmdDifSub_3") && !subcuadro.DirectoReceptor);
     Cancelar(editor);
+    EXPECT_TRUE(subcuadro.DirectoReceptor);
+}
+
+TEST_F(SubcuadroIga, DirectoAReceptorDejaSoloLaLineaQueSeVe) {
+    const auto lineas = [&] {
+        GuardarProyecto(base, 8, modelo);
+        return ComoTexto(
+            base.Escalar("SELECT COUNT(*) FROM SubcuadroIga WHERE IdProyecto = 8 AND PiaSub <> ''"));
+    };
+    Mando editor = AbrirLleno();
+    editor.Pulsar("cmdDifSub_0", "frmDiferencialSub", [](Mando diferencial) {
+        PonerLinea(diferencial, 1, "10", "5");
+        diferencial.Pulsar("cmdAceptar");
+    });
+    guion.Responder(true);
+    editor.Pulsar("chkDirectoReceptor");
+    EXPECT_THAT(guion.Preguntas().last().Texto.toStdString(), testing::HasSubstr("primera línea"));
+    editor.Pulsar("cmdDifSub_0", "frmDiferencialSub", [](Mando receptor) {
+        EXPECT_FALSE(receptor.Visible("cboPia_1"));
+        receptor.Pulsar("cmdAceptar");
+    });
+    editor.Pulsar("cmdAceptar");
+    EXPECT_EQ(lineas(), "1");
+
+    // As an earlier version may have stored it: direct to its receiver, with a second line out of sight.
+    edicion.Estado.ProyectoNuevo = false;
+    subcuadro.DiferencialesSub[0].CircuitosSub[1] = {.PiaSub = "10", .ReceptorSub = "TOMAS"};
+    const DatosSubcuadro guardado = subcuadro;
+    guion.Responder(false);
+    editor = Abrir(true);
+    EXPECT_THAT(guion.Preguntas().last().Texto.toStdString(), testing::HasSubstr("no se verían"));
+    EXPECT_FALSE(editor.Marcado("chkDirectoReceptor") || subcuadro.DirectoReceptor);
+    EXPECT_EQ(editor.Texto("cmdDifSub_0"), "DIF");
+    editor.Revisar("frmSubcuadro-directoConMas");
+    editor.Pulsar("cmdDifSub_0", "frmDiferencialSub", [](Mando diferencial) {
+        diferencial.Revisar("frmDiferencialSub-directoConMas");
+        EXPECT_EQ(diferencial.Texto("cboReceptor_1"), "TOMAS");
+        diferencial.Escribir("cboReceptor_0", "HORNO");
+        diferencial.Pulsar("cmdAceptar");
+    });
+    Cancelar(editor);
+    // What was stored comes back, and what the receiver's editor accepted stays.
+    DatosSubcuadro esperado = guardado;
+    esperado.DiferencialesSub[0].CircuitosSub[0].ReceptorSub = "HORNO";
+    EXPECT_EQ(subcuadro, esperado);
+
+    guion.Responder(true);
+    editor = Abrir(true);
+    EXPECT_EQ(editor.Texto("cmdDifSub_0"), "REC");
+    editor.Pulsar("cmdAceptar");
+    EXPECT_EQ(lineas(), "1");
     EXPECT_TRUE(subcuadro.DirectoReceptor);
 }
 

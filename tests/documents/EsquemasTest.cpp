@@ -174,6 +174,32 @@ TEST_F(EsquemasTest, EachPanelNamesThePagesOfThePanelsThatItFeedsAndOfTheOneThat
     }
 }
 
+TEST_F(EsquemasTest, ASubPanelThatNoDrawnLineFeedsNamesNoLineAsItsOrigin) {
+    // As earlier versions stored them: the line of DIF 2 has another receiver, and that of DIF 3 no breaker.
+    DiferencialCuadro& segundo = modelo.Diferenciales[1];
+    segundo.Circuitos[segundo.PiaSubcuadro].ReceptorPia = "ALUMBRADO";
+    DiferencialCuadro& tercero = modelo.Diferenciales[2];
+    tercero.Circuitos[tercero.PiaSubcuadro].ValorPia = "";
+    Preparar();
+    const auto leer = [&](const FormularioInforme& formulario, int pagina, int subcuadro) {
+        trabajo.NumPagina = pagina;
+        const Peticion peticion{.Proyecto = Proyecto, .Subcuadro = subcuadro};
+        EscribirArchivo(Ruta("Temp/a.pdf"), formulario.Componer(entorno, trabajo, peticion).ComoPdf());
+        const PdfLeido pdf(Ruta("Temp/a.pdf"));
+        pdf.Revisar(QString("dif-sin-linea-%1").arg(subcuadro + 1));
+        return pdf.Texto();
+    };
+    EXPECT_THAT(leer(frmRptImprimirElec2DifOpc, 4, 0),
+                AllOf(Dice("Subcuadro del DIF 1 · página 15"), Not(Dice("Subcuadro del DIF 2")),
+                      Not(Dice("Subcuadro del DIF 3"))));
+    EXPECT_THAT(leer(frmRptImprimirElec2Subcuadro, 15, 0),
+                Dice("Desde el cuadro general · DIF 1 · página 4"));
+    for (const int d : {1, 2})
+        EXPECT_THAT(leer(frmRptImprimirElec2Subcuadro, 15 + d, d),
+                    AllOf(Dice("Subcuadro del DIF " + QString::number(d + 1)),
+                          Dice("Desde el cuadro general"), Not(Dice("Desde el cuadro general ·"))));
+}
+
 TEST_F(EsquemasTest, TakesAPageForEveryFourDifferentialsInUseAndOneAtLeast) {
     modelo = {.Cabecera = {.ResistenciaTierra = "0"}};
     const PdfLeido vacio = Cuadro();

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 namespace ostrane {
 namespace {
 
@@ -49,6 +51,14 @@ QString Abiertas(const Mando& hub) {
             nombres << seccion->objectName().mid(3) + (seccion->Estado() == Correcto ? "+" : "");
     nombres.sort();
     return nombres.join(' ');
+}
+
+/// The texts of these controls, joined by "|".
+QString Textos(const Mando& ventana, const QStringList& controles) {
+    QStringList textos;
+    for (const QString& control : controles)
+        textos << ventana.Texto(control);
+    return textos.join('|');
 }
 
 /// Two differentials foreseen, of which the first is in use.
@@ -187,6 +197,95 @@ TEST_F(Hub, UnProyectoGuardadoSeAbreConSusColores) {
     EXPECT_EQ(Guardado("FechaProyecto IS NULL"), "1");
 }
 
+TEST_F(Hub, UnSubcuadroSinLineaSeNombraAlAbrirYNadaSeQuitaSinDecirlo) {
+    // As earlier versions could store them: the sub-panels of DIF 1 and DIF 2 have no line that feeds them,
+    // and the line of DIF 3 that reads SUBCUADRO has no sub-panel.
+    ModeloProyecto modelo = {.Cabecera = Piso().Cabecera};
+    modelo.Cabecera.Numero1 = "3";
+    modelo.Cabecera.Numero3 = "";
+    for (DiferencialCuadro& diferencial : std::span(modelo.Diferenciales).first(3))
+        diferencial = {.TensionDif = Tension230, .Intensidad = 40, .Sensibilidad = 30};
+    modelo.Diferenciales[0].Circuitos[0] = {.ValorPia = "10", .ReceptorPia = "ALUMBRADO"};
+    modelo.Diferenciales[1].Circuitos[0] = {.ValorPia = "16", .ReceptorPia = "COCINA"};
+    modelo.Diferenciales[2].Circuitos[2] = {.ValorPia = "25", .ReceptorPia = "SUBCUADRO"};
+    for (const int d : {0, 1}) {
+        DatosSubcuadro& subcuadro = modelo.SubcuadrosPia[d];
+        subcuadro = {.TensionSubcuadro = 230,
+                     .Disjuntor = 25,
+                     .InterruptorSub = 40,
+                     .SeccionDisjuntor = "2x6+6TT",
+                     .KwDisjuntor = 5.75,
+                     .TipoCableDisjuntor = "CU",
+                     .LongitudDisjuntor = 20,
+                     .CaidaParcialDisjuntor = 1.2422};
+        subcuadro.DiferencialesSub[0] = {.TensionDiferencialSub = 230, .Intensidad = 40, .Sensibilidad = 30};
+        subcuadro.DiferencialesSub[0].CircuitosSub[0] = {
+            .PiaSub = "16", .ReceptorSub = "TOMAS", .KwLineaSub = 3.68};
+    }
+    guion.Responder(true);  // DIF 1 keeps it, through its first free line
+    guion.Responder(false); // DIF 2 drops it
+    Mando hub = Abrir(modelo);
+    const QList<Guion::Aviso> preguntas = guion.Preguntas();
+    ASSERT_EQ(preguntas.size(), 2);
+    EXPECT_EQ(
+        preguntas[0].Texto,
+        "El subcuadro del diferencial 1 (disyuntor de 25 A, 1 línea) no tiene ninguna línea «SUBCUADRO» "
+        "que lo alimente. ¿Quiere conservarlo? Si responde Sí, la línea 2, que está libre, pasa a "
+        "alimentarlo; si responde No, se elimina el subcuadro con todas sus líneas.");
+    EXPECT_THAT(preguntas[1].Texto.toStdString(), HasSubstr("El subcuadro del diferencial 2"));
+    EXPECT_THAT(guion.Tomar().Texto.toStdString(),
+                HasSubstr("La línea 3 del diferencial 3 lleva al receptor «SUBCUADRO», pero no hay datos"));
+
+    hub.Pulsar("cmdDif_0", "frmDiferencial", [](Mando editor) {
+        editor.Revisar("frmDiferencial-sinLinea");
+        EXPECT_EQ(editor.Texto("cboReceptor_0"), "ALUMBRADO");
+        EXPECT_TRUE(editor.Visible("cboReceptor_0") && editor.Visible("cmdSubcuadro1"));
+        EXPECT_EQ(Textos(editor, {"cboPia_1", "cboSeccion_1", "txtKw_1", "txtLong_1"}), "25|2x6+6TT|3,68|20");
+        Aceptar(editor);
+    });
+    hub.Pulsar("cmdDif_1", "frmDiferencial", [](Mando editor) {
+        EXPECT_EQ(editor.Texto("cboReceptor_0"), "COCINA");
+        EXPECT_FALSE(editor.Visible("cmdSubcuadro1"));
+        Aceptar(editor);
+    });
+    hub.Pulsar("cmdDif_2", "frmDiferencial", [](Mando editor) {
+        EXPECT_FALSE(editor.Visible("cmdSubcuadro1"));
+        EXPECT_EQ(editor.Texto("cboReceptor_2"), "SUBCUADRO");
+        EsperarDialogo("frmSubcuadroPia", [](Mando alimentador) {
+            alimentador.Escribir("cboIntSub", "40");
+            alimentador.Elegir("cboTension", "230");
+            alimentador.Escribir("txtLong", "10");
+            alimentador.Pulsar("cmdDifSubPia_0", "frmDiferencialSubPia", [](Mando diferencial) {
+                diferencial.Pulsar("opt230");
+                diferencial.Elegir("cboIntensidad", "40");
+                diferencial.Elegir("cboSensibilidad", "30");
+                diferencial.Elegir("cboPia_0", "10");
+                diferencial.Escribir("cboReceptor_0", "HORNO");
+                Aceptar(diferencial);
+            });
+            Aceptar(alimentador);
+        });
+        editor.Elegir("cboReceptor_2", "SUBCUADRO"); // now in sight, it gives the sub-panel its data
+        Aceptar(editor);
+    });
+    Finalizar(hub);
+    EXPECT_FALSE(hub.Abierta());
+
+    hub = Abrir(27); // with nothing left to ask
+    EXPECT_EQ(
+        base.Consultar("SELECT IdDiferencial || ':' || IdPia || ' ' || ValorPia || ' ' || ReceptorPia AS l "
+                       "FROM DetalleProyecto WHERE IdProyecto = 27 AND ReceptorPia <> '' ORDER BY 1")
+            .Textos("l"),
+        QStringList({"0:1 10 ALUMBRADO", "0:2 25 SUBCUADRO", "1:1 16 COCINA", "2:3 25 SUBCUADRO"}));
+    EXPECT_EQ(base.Consultar("SELECT IdDiferencial || ' ' || ReceptorSub AS l FROM Subcuadro "
+                             "WHERE IdProyecto = 27 AND PiaSub <> '' ORDER BY 1")
+                  .Textos("l"),
+              QStringList({"0 TOMAS", "2 HORNO"}));
+    EXPECT_EQ(ComoTexto(base.Escalar("SELECT Disjuntor FROM CabeceraSubcuadro WHERE IdProyecto = 27 AND "
+                                     "IdDiferencial = 1")),
+              "0");
+}
+
 TEST_F(Hub, CadaBotonAbreSuDialogoYCancelarTodosNoCambiaNada) {
     const Mando hub = Abrir(ProyectoMayor());
     hub.Revisar("frmPrincipal-mayor");
@@ -243,8 +342,11 @@ TEST_F(Hub, ConNombresLarguisimosCadaVentanaCabeEnLaPantalla) {
                            &c.CaracteristicasEdificio})
         *texto = largo;
     for (DiferencialCuadro& diferencial : modelo.Diferenciales)
-        for (CircuitoPia& circuito : diferencial.Circuitos)
-            circuito.ReceptorPia = circuito.TipoConductoPia = largo;
+        for (CircuitoPia& circuito : diferencial.Circuitos) {
+            circuito.TipoConductoPia = largo;
+            if (circuito.ReceptorPia != ReceptorSubcuadro) // which would leave a sub-panel without its line
+                circuito.ReceptorPia = largo;
+        }
     for (DatosSubcuadro& subcuadro : modelo.SubcuadrosIga)
         subcuadro.TipoCableDisjuntor = subcuadro.DiferencialesSub[0].CircuitosSub[0].ReceptorSub = largo;
 
