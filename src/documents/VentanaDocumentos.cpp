@@ -53,10 +53,14 @@ bool VentanaDocumentos::Producir(bool EstadoEdicion::*bandera, const DocumentosE
             const auto avanzar = [&](const QString& etapa) {
                 porcentaje.AvanzarPorcentaje("Proyecto nº " + QString::number(id) + ": " + etapa);
             };
+            const auto esperar = [&] {
+                porcentaje.ComentarPorcentaje("Proyecto nº " + QString::number(id) +
+                                              ": otra ventana del programa está preparando documentos");
+            };
             try {
                 Imprimir_Proyecto_WebBrowser(entorno_, edicion_, trabajo_,
                                              ParaProyecto(elegidos, id, proyecto.IdDaz), carpeta, avanzar,
-                                             rematar);
+                                             rematar, esperar);
             } catch (const std::exception& fallo) {
                 fallos << DescribirFallo(id, fallo);
             }

@@ -289,9 +289,8 @@ TEST_F(Juego, UnaCarpetaProtegidaOLlenaEsUnFracasoQueLaNombra) {
     guion.Responder(false);
     guion.Responder(llena);
     Abrir({1}).Pulsar("cmdPDF");
-    EXPECT_THAT(guion.Tomar(), FracasoCon(QStringList{"Proyecto nº 1, Documento completo:\n"
-                                                      "No queda espacio en la carpeta " +
-                                                      llena}));
+    EXPECT_THAT(guion.Tomar(),
+                FracasoCon(QStringList{"Proyecto nº 1, Documento completo:\n" + SinEspacio + llena}));
     EXPECT_EQ(QDir(llena).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{".relleno", "1_MemoriaTecnica.pdf"}));
     EXPECT_EQ(LeerArchivo(llena + "/1_MemoriaTecnica.pdf"), "el anterior");

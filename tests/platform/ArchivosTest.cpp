@@ -63,9 +63,8 @@ TEST_F(Archivos, ReemplazarNombraLaCarpetaQueNoLoAdmiteYLaDejaComoEstaba) {
         GTEST_SKIP() << "no file system may be mounted here";
     EscribirArchivo(Ruta("llena/1.pdf"), "el anterior");
     llena.Llenar(8);
-    EXPECT_THAT(
-        [&] { ReemplazarArchivo(Ruta("llena"), "1.pdf", QByteArray(64 * 1024, 'y')); },
-        ThrowsMessage<Error>(StrEq(("No queda espacio en la carpeta " + Ruta("llena")).toStdString())));
+    EXPECT_THAT([&] { ReemplazarArchivo(Ruta("llena"), "1.pdf", QByteArray(64 * 1024, 'y')); },
+                ThrowsMessage<Error>(StrEq((SinEspacio + Ruta("llena")).toStdString())));
     EXPECT_EQ(Entradas(Ruta("llena")), (QStringList{".relleno", "1.pdf"}));
     EXPECT_EQ(Literal(Ruta("llena/1.pdf")), "el anterior");
 }
