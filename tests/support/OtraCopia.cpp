@@ -48,8 +48,13 @@ bool OtraCopia::Soltar() {
 
 void OtraCopia::Senal(int senal) {
     ::kill(static_cast<pid_t>(proceso_.processId()), senal);
-    EXPECT_TRUE(proceso_.waitForFinished(60'000));
-    EXPECT_EQ(proceso_.exitStatus(), QProcess::CrashExit);
+    EsperarMuerte();
+}
+
+void OtraCopia::EsperarMuerte() {
+    EXPECT_TRUE(proceso_.state() == QProcess::NotRunning || proceso_.waitForFinished(60'000));
+    dicho_ += proceso_.readAll();
+    EXPECT_EQ(proceso_.exitStatus(), QProcess::CrashExit) << dicho_.constData();
 }
 
 QByteArray LeerLinea() {

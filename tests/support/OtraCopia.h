@@ -17,7 +17,10 @@ public:
     void Decir(const QByteArray& linea);
     /// Closes its input and waits for it to end; true when it ended well.
     bool Soltar();
+    /// Sends it the signal, and waits for it to die of it.
     void Senal(int senal);
+    /// Waits for it to die of a signal of its own doing.
+    void EsperarMuerte();
     qint64 Pid() const { return proceso_.processId(); }
     /// All that it printed.
     const QByteArray& Dicho() const { return dicho_; }
