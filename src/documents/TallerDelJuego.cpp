@@ -37,7 +37,12 @@ std::vector<Cerrojo> EsperarTurnoDeDocumentos(const Entorno& entorno,
                                               const std::function<void()>& esperando) {
     std::vector<Cerrojo> turno;
     for (const QString& archivo : TurnosDe(entorno))
-        turno.push_back(Cerrojo::Esperar(archivo, esperando));
+        try {
+            turno.push_back(Cerrojo::Esperar(archivo, esperando));
+        } catch (const Error&) {
+            // A folder where the lock cannot be made is one where this run cannot fill a work table either:
+            // it fails there, and says so, without a turn.
+        }
     return turno;
 }
 
