@@ -77,8 +77,8 @@ void BorrarTemporalesMuertos(const QString& carpeta, const QString& nombre) {
         const int fd = ::open(ruta.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
-        struct stat abierto {
-        }, nombrado{};
+        struct stat abierto {};
+        struct stat nombrado {};
         // Held while it is checked, so that its writer, should it start now, takes another name.
         if (Cerrojo::TomarDescriptor(fd) && ::fstat(fd, &abierto) == 0 &&
             ::lstat(ruta.constData(), &nombrado) == 0 && abierto.st_dev == nombrado.st_dev &&
@@ -88,14 +88,18 @@ void BorrarTemporalesMuertos(const QString& carpeta, const QString& nombre) {
     }
 }
 
+Error OcupadoPorCarpeta(const QString& carpeta, const QString& nombre) {
+    return Error(Error::ArchivoInaccesible, "En la carpeta " + carpeta + " hay una carpeta que se llama " +
+                                                nombre + ": cámbiele el nombre o elija otra carpeta");
+}
+
 /// Refuses to put the file where an entry of that name is no file that it may replace.
 void ComprobarLugar(const QString& carpeta, const QString& real, const QString& nombre) {
     struct stat existente {};
     if (::lstat(QFile::encodeName(real + '/' + nombre).constData(), &existente) != 0)
         return;
     if (S_ISDIR(existente.st_mode))
-        throw Error(Error::ArchivoInaccesible, "En la carpeta " + carpeta + " hay una carpeta que se llama " +
-                                                   nombre + ": cámbiele el nombre o elija otra carpeta");
+        throw OcupadoPorCarpeta(carpeta, nombre);
     // The name was found, but not as it is written: the folder does not tell letter case apart, and the
     // entry is another file, most likely the user's.
     const QStringList entradas = QDir(real).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
@@ -119,9 +123,7 @@ Error NoSeReemplaza(int causa, const QString& carpeta, const QString& real, cons
     struct stat existente {};
     const bool hay = ::lstat(QFile::encodeName(real + '/' + nombre).constData(), &existente) == 0;
     if (causa == EISDIR || causa == ENOTEMPTY || (hay && S_ISDIR(existente.st_mode)))
-        return Error(Error::ArchivoInaccesible, "En la carpeta " + carpeta +
-                                                    " hay una carpeta que se llama " + nombre +
-                                                    ": cámbiele el nombre o elija otra carpeta");
+        return OcupadoPorCarpeta(carpeta, nombre);
     if ((causa == EPERM || causa == EACCES) && hay && existente.st_uid != ::geteuid())
         return Error(Error::ArchivoInaccesible,
                      "El archivo " + real + '/' + nombre +
