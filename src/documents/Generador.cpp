@@ -15,7 +15,6 @@
 #include "supplyline_reports/FormulariosDaz.h"
 
 #include <QPainter>
-#include <QStorageInfo>
 
 namespace ostrane {
 namespace {
@@ -362,8 +361,8 @@ private:
 FalloDelJuego ConSuCausa(const Entorno& entorno, const FalloDelJuego& fallo) {
     constexpr qint64 Margen = 1024 * 1024; // more than any document that failed to fit in what was left
     const QString temporal = entorno.Aplicacion.Ruta("Temp");
-    const QStorageInfo disco(temporal);
-    if (fallo.Causa().startsWith(SinEspacio) || !disco.isValid() || disco.bytesAvailable() >= Margen)
+    if (const qint64 libre = BytesLibres(temporal);
+        fallo.Causa().startsWith(SinEspacio) || libre < 0 || libre >= Margen)
         return fallo;
     return FalloDelJuego(fallo.Documento(), Error(Error::ArchivoInaccesible, SinEspacio + temporal));
 }

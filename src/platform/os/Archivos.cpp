@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace ostrane {
@@ -252,6 +253,13 @@ void ReemplazarArchivo(const QString& carpeta, const QString& nombre, const QByt
             ::unlink(temporal.constData());
         throw escrito ? NoSeReemplaza(causa, carpeta, real, nombre) : SinSitio(causa, carpeta);
     }
+}
+
+qint64 BytesLibres(const QString& carpeta) {
+    struct statvfs disco {};
+    if (::statvfs(QFile::encodeName(ResolverRuta(carpeta)).constData(), &disco) != 0)
+        return -1;
+    return static_cast<qint64>(disco.f_bavail) * static_cast<qint64>(disco.f_frsize);
 }
 
 void BorrarArchivo(const QString& ruta) {

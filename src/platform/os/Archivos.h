@@ -37,6 +37,9 @@ inline const QString SinEspacio = "No queda espacio en el disco de la carpeta ";
 /// letter case only on a folder that does not tell case apart.
 void ReemplazarArchivo(const QString& carpeta, const QString& nombre, const QByteArray& contenido);
 
+/// The bytes that the disk of the folder still takes from this user; -1 when it cannot be told.
+qint64 BytesLibres(const QString& carpeta);
+
 /// Deletes the file when it exists. Throws when it is still there afterwards.
 void BorrarArchivo(const QString& ruta);
 
