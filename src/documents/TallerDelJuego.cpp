@@ -74,15 +74,24 @@ void BorrarTalleresMuertos(const Entorno& entorno) {
     const QDir temporal(Temporal(entorno));
     for (const QString& nombre :
          temporal.entryList({QString(Prefijo) + '*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
-        if (QDir taller(temporal.filePath(nombre)); !Cerrojo::Tomado(taller.filePath(MarcaEnUso)))
-            taller.removeRecursively();
+        try {
+            if (QDir taller(temporal.filePath(nombre)); !Cerrojo::Tomado(taller.filePath(MarcaEnUso)))
+                taller.removeRecursively();
+        } catch (const Error&) {
+            // One whose mark cannot even be opened, of another user perhaps, is left as it is.
+        }
 }
 
 void BorrarTalleresMuertosAlArrancar(const Entorno& entorno) noexcept {
     try {
         std::vector<Cerrojo> turno;
         for (const QString& archivo : TurnosDe(entorno)) {
-            std::optional<Cerrojo> cerrojo = Cerrojo::Tomar(archivo);
+            std::optional<Cerrojo> cerrojo;
+            try {
+                cerrojo = Cerrojo::Tomar(archivo);
+            } catch (const Error&) {
+                continue; // as a run does without it
+            }
             if (!cerrojo)
                 return;
             turno.push_back(std::move(*cerrojo));
