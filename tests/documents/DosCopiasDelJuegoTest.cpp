@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <csignal>
@@ -150,8 +151,9 @@ TEST_F(DosCopiasDelJuego, CadaUnaHaceSuJuegoComoSiEstuvieraSola) {
 TEST_F(DosCopiasDelJuego, LaQueLlegaDespuesEsperaYLoDice) {
     if (SerLaOtraCopia())
         return;
-    // The set of the flat, as the print window makes it; `mientras` runs while it is being made.
-    const auto exportar = [&](const QString& destino, const std::function<void()>& mientras) {
+    // The set of the flat, as the print window makes it; `mientras` is asked while it is being made, a tenth
+    // of a second apart, until it answers true.
+    const auto exportar = [&](const QString& destino, const std::function<bool()>& mientras) {
         Edicion edicion;
         TrabajoImpresion trabajo;
         frmImprimir imprimir(entorno, edicion, trabajo);
@@ -159,7 +161,12 @@ TEST_F(DosCopiasDelJuego, LaQueLlegaDespuesEsperaYLoDice) {
         auto& lista = ventana.Control<QAbstractItemView>("ListView1");
         lista.selectionModel()->select(lista.model()->index(0, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        QTimer::singleShot(1500, mientras);
+        QTimer reloj;
+        QObject::connect(&reloj, &QTimer::timeout, [&] {
+            if (mientras())
+                reloj.stop();
+        });
+        reloj.start(100);
         CrearCarpeta(destino);
         guion.Responder(false);
         guion.Responder(destino);
@@ -167,21 +174,28 @@ TEST_F(DosCopiasDelJuego, LaQueLlegaDespuesEsperaYLoDice) {
         EXPECT_EQ(guion.Tomar().Texto, "Documentación generada correctamente en: " + destino);
         return Paginas(RutaDelJuego(destino, 1));
     };
-    const QStringList solo = exportar(Ruta("solo"), [] {});
+    const QStringList solo = exportar(Ruta("solo"), [] { return true; });
 
     const std::unique_ptr<OtraCopia> otra = Copia(3, Ruta("otra"), "etapa");
     otra->Decir("ya");
     otra->Esperar("parado");
-    QString dicho;
+    const QString espera = "Proyecto nº 1: otra ventana del programa está preparando documentos";
+    QElapsedTimer reloj;
+    reloj.start();
+    bool dicho = false;
     EXPECT_EQ(exportar(Ruta("aqui"),
                        [&] {
-                           const Mando progreso = Mando::De("frmPorcent");
-                           dicho = progreso.Texto("lbComentario");
-                           progreso.Revisar("frmPorcent-esperando");
+                           dicho = Mando::HayVentana("frmPorcent") &&
+                                   Mando::De("frmPorcent").Texto("lbComentario") == espera;
+                           if (!dicho && reloj.elapsed() < 60'000)
+                               return false;
+                           if (dicho)
+                               Mando::De("frmPorcent").Revisar("frmPorcent-esperando");
                            otra->Decir("sigue");
+                           return true;
                        }),
               solo);
-    EXPECT_EQ(dicho, "Proyecto nº 1: otra ventana del programa está preparando documentos");
+    EXPECT_TRUE(dicho) << "the progress window did not say why it waits";
     EXPECT_TRUE(otra->Soltar());
     EXPECT_GT(PdfLeido(RutaDelJuego(Ruta("otra"), 3)).Paginas(), 20);
 }
