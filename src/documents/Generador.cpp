@@ -3,6 +3,7 @@
 #include "documents/ArchivosDelJuego.h"
 #include "documents/PlanoEmplazamiento.h"
 #include "documents/TablasEsquema.h"
+#include "documents/TallerDelJuego.h"
 #include "model/Consultas.h"
 #include "platform/os/Regional.h"
 #include "platform/pdf/UnionPdf.h"
@@ -14,7 +15,6 @@
 #include "supplyline_reports/FormulariosDaz.h"
 
 #include <QPainter>
-#include <QTemporaryDir>
 
 namespace ostrane {
 namespace {
@@ -59,7 +59,7 @@ public:
           carpeta_(carpeta.trimmed()) {}
 
     /// The complete set, or nothing when it went to the printer.
-    QByteArray Producir(const AlAvanzar& alAvanzar) {
+    QByteArray Producir(const AlAvanzar& alAvanzar, const AlEsperar& alEsperar) {
         static constexpr std::pair<const char*, void (Generador::*)()> Etapas[EtapasDelJuego] = {
             {"Solicitud Inscripción", &Generador::Solicitud},
             {"Certificado Instalación", &Generador::Certificado},
@@ -75,8 +75,11 @@ public:
             AEntero16(linea); // throws for a number that no supply line can have
         trabajo_.ListaPdf.clear();
         trabajo_.NumPagina = 0;
+        // From the first fill of a work table to the last read, and the work folder made inside it.
+        const std::vector<Cerrojo> turno = EsperarTurnoDeDocumentos(entorno_, alEsperar);
+        BorrarTalleresMuertos(entorno_);
         if (EsPdf())
-            AbrirTaller();
+            taller_ = carpetaTaller_.emplace(entorno_).Ruta();
         Hacer("Recuento de páginas", [&] {
             trabajo_.NumTotalPaginas =
                 CalculoTotalPaginas(entorno_.Conexiones, elegidos_, paginas_) + PaginasDeLosAnexos();
@@ -310,15 +313,6 @@ private:
         trabajo_.ListaPdf << copia;
     }
 
-    /// The work folder lies with the program's temporary files: the destination sees only the finished set.
-    void AbrirTaller() {
-        const QString temporal = entorno_.Aplicacion.Ruta("Temp");
-        CrearCarpeta(temporal);
-        taller_ = carpetaTaller_.emplace(temporal + "/juego-XXXXXX").path();
-        if (!carpetaTaller_->isValid())
-            throw Error(Error::ArchivoInaccesible, "No se puede escribir en la carpeta " + temporal);
-    }
-
     /// A file of the run in the work folder: "27_Emplazamiento1.pdf".
     QString Ruta(const QString& nombre) const {
         return taller_ + '/' + QString::number(elegidos_.IdProyecto) + '_' + nombre + ".pdf";
@@ -355,20 +349,29 @@ private:
     BaseDatos& base_ = entorno_.Conexiones.ConexionBD;
     BaseDatos& daz_ = entorno_.Conexiones.ConexionDaz;
 
-    std::optional<QTemporaryDir> carpetaTaller_; ///< removed with all that it holds when the run ends
-    QString taller_;                             ///< where the documents are written; "" prints them
+    std::optional<TallerDelJuego> carpetaTaller_; ///< removed with all that it holds when the run ends
+    QString taller_;                              ///< where the documents are written; "" prints them
     std::optional<QString> certificadoEmpresa_;
     std::array<std::optional<QString>, 2> planos_; ///< the picture of each line's site plan
     QByteArray juego_;
 };
 
-} // namespace
+/// Whatever failed in the work folder when the disk that holds it is full: that is the cause, and the user
+/// knows the folder Temp of the program, not the files of the run. The document that it stopped stays.
+FalloDelJuego ConSuCausa(const Entorno& entorno, const FalloDelJuego& fallo) {
+    constexpr qint64 Margen = 1024 * 1024; // more than any document that failed to fit in what was left
+    const QString temporal = entorno.Aplicacion.Ruta("Temp");
+    if (const qint64 libre = BytesLibres(temporal);
+        fallo.Causa().startsWith(SinEspacio) || libre < 0 || libre >= Margen)
+        return fallo;
+    return FalloDelJuego(fallo.Documento(), Error(Error::ArchivoInaccesible, SinEspacio + temporal));
+}
 
-void Imprimir_Proyecto_WebBrowser(Entorno& entorno, const Edicion& edicion, TrabajoImpresion& trabajo,
-                                  const DocumentosElegidos& elegidos, const QString& carpeta,
-                                  const AlAvanzar& alAvanzar, const Rematar& rematar) {
+void Producir(Entorno& entorno, const Edicion& edicion, TrabajoImpresion& trabajo,
+              const DocumentosElegidos& elegidos, const QString& carpeta, const AlAvanzar& alAvanzar,
+              const Rematar& rematar, const AlEsperar& alEsperar) {
     Generador generador(entorno, edicion, trabajo, elegidos, carpeta);
-    QByteArray juego = generador.Producir(alAvanzar);
+    QByteArray juego = generador.Producir(alAvanzar, alEsperar);
     if (juego.isEmpty())
         return;
     const QString nombre = NombreDelJuego(elegidos.IdProyecto);
@@ -380,6 +383,21 @@ void Imprimir_Proyecto_WebBrowser(Entorno& entorno, const Edicion& edicion, Trab
             juego = LeerArchivo(ruta);
         });
     Hacer("Documento completo", [&] { ReemplazarArchivo(carpeta.trimmed(), nombre, juego); });
+}
+
+} // namespace
+
+void Imprimir_Proyecto_WebBrowser(Entorno& entorno, const Edicion& edicion, TrabajoImpresion& trabajo,
+                                  const DocumentosElegidos& elegidos, const QString& carpeta,
+                                  const AlAvanzar& alAvanzar, const Rematar& rematar,
+                                  const AlEsperar& alEsperar) {
+    try {
+        Producir(entorno, edicion, trabajo, elegidos, carpeta, alAvanzar, rematar, alEsperar);
+    } catch (const FalloDelJuego& fallo) {
+        if (EnBlanco(carpeta))
+            throw;
+        throw ConSuCausa(entorno, fallo);
+    }
 }
 
 } // namespace ostrane

@@ -11,6 +11,10 @@ namespace ostrane {
 using AlAvanzar = std::function<void(const QString& etapa)>;
 inline constexpr int EtapasDelJuego = 9;
 
+/// Called while the run waits for another copy of the program that is making documents, a tenth of a
+/// second apart.
+using AlEsperar = std::function<void()>;
+
 /// Finishes the complete set at `ruta` before it takes its place; the signature, for one. Throws to refuse
 /// it.
 using Rematar = std::function<void(const QString& ruta)>;
@@ -35,10 +39,14 @@ private:
 /// Otherwise the set is made out of sight and, once it is complete, every page counted and `rematar` done,
 /// takes the place of the file RutaDelJuego() in one step; nothing else in the folder changes.
 ///
+/// The work tables are filled and read by one run at a time, among all the copies of the program on the
+/// databases: a run waits for the other copy's, and then removes what dead runs left in Temp.
+///
 /// Throws a FalloDelJuego when any document failed, or an Error when there was none to make; the folder is
 /// then as it was. The caller has set one of the printing flags of `edicion`.
 void Imprimir_Proyecto_WebBrowser(Entorno& entorno, const Edicion& edicion, TrabajoImpresion& trabajo,
                                   const DocumentosElegidos& elegidos, const QString& carpeta,
-                                  const AlAvanzar& alAvanzar = {}, const Rematar& rematar = {});
+                                  const AlAvanzar& alAvanzar = {}, const Rematar& rematar = {},
+                                  const AlEsperar& alEsperar = {});
 
 } // namespace ostrane

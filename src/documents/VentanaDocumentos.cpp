@@ -67,10 +67,14 @@ bool VentanaDocumentos::Producir(bool EstadoEdicion::*bandera, const DocumentosE
                 porcentaje.AvanzarPorcentaje("Proyecto nº " + QString::number(id) + ": " + etapa);
             };
             const qsizetype enviados = impresora ? impresora->Cuantos() : 0;
+            const auto esperar = [&] {
+                porcentaje.ComentarPorcentaje("Proyecto nº " + QString::number(id) +
+                                              ": otra ventana del programa está preparando documentos");
+            };
             try {
                 Imprimir_Proyecto_WebBrowser(entorno_, edicion_, trabajo_,
                                              ParaProyecto(elegidos, id, proyecto.IdDaz), carpeta, avanzar,
-                                             rematar);
+                                             rematar, esperar);
             } catch (const std::exception& fallo) {
                 fallos << DescribirFallo(id, fallo) +
                               (impresora ? '\n' + DescribirEnviados(impresora->Enviados(enviados))

@@ -1,5 +1,6 @@
 #include "shell/Programa.h"
 
+#include "documents/TallerDelJuego.h"
 #include "online/Actualizacion.h"
 #include "online/DriverOdbc.h"
 #include "platform/os/Ini.h"
@@ -80,6 +81,7 @@ bool Programa::CargarPrincipal(const QString& lineaComando) {
     entorno_.Mensajes.Proteger(principal_.windowTitle(), [&] {
         CrearCarpeta(aplicacion.Ruta("Emplazamientos"));
         LeerRutasDaz(conexiones);
+        BorrarTalleresMuertosAlArrancar(entorno_);
         primeraVez = EnBlanco(conexiones.RutaBDDaz);
         if (primeraVez) {
             frmConfigura(entorno_).exec();

@@ -58,6 +58,13 @@ void Porcentaje::AvanzarPorcentaje(const QString& comentario) {
     ventana_->PintarAhora();
 }
 
+void Porcentaje::ComentarPorcentaje(const QString& comentario) {
+    if (!ventana_)
+        return;
+    ventana_->lbComentario->setText(comentario);
+    ventana_->PintarAhora();
+}
+
 void Porcentaje::CerrarPorcentaje() {
     ventana_.reset();
 }

@@ -16,6 +16,8 @@ public:
     void AbrirPorcentaje(int pasos, const QString& titulo);
     /// Announces the step that starts now. Past the last one the bar stays full.
     void AvanzarPorcentaje(const QString& comentario);
+    /// Says why the step that started does not move.
+    void ComentarPorcentaje(const QString& comentario);
     void CerrarPorcentaje();
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/pdf/DocumentoPdf.h"
 #include "platform/pdf/PaginaSuelta.h"
 #include "support/CarpetaPequena.h"
+#include "support/CarpetaSinCaja.h"
 #include "support/Certificados.h"
 #include "support/Edificio.h"
 #include "support/Mando.h"
@@ -290,12 +291,28 @@ TEST_F(Juego, UnaCarpetaProtegidaOLlenaEsUnFracasoQueLaNombra) {
     guion.Responder(false);
     guion.Responder(llena);
     Abrir({1}).Pulsar("cmdPDF");
-    EXPECT_THAT(guion.Tomar(), FracasoCon(QStringList{"Proyecto nº 1, Documento completo:\n"
-                                                      "No queda espacio en la carpeta " +
-                                                      llena}));
+    EXPECT_THAT(guion.Tomar(),
+                FracasoCon(QStringList{"Proyecto nº 1, Documento completo:\n" + SinEspacio + llena}));
     EXPECT_EQ(QDir(llena).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{".relleno", "1_MemoriaTecnica.pdf"}));
     EXPECT_EQ(LeerArchivo(llena + "/1_MemoriaTecnica.pdf"), "el anterior");
+}
+
+TEST_F(Juego, EnUnaMemoriaQueNoDistingueMayusculasElArchivoDelUsuarioNoSeSustituye) {
+    const QString memoria = Ruta("memoria");
+    const CarpetaSinCaja montada(memoria);
+    if (!montada.Valida())
+        GTEST_SKIP() << "no folder that ignores letter case may be mounted here";
+    EscribirArchivo(memoria + "/1_memoriatecnica.pdf", "del usuario");
+    guion.Responder(false);
+    guion.Responder(memoria);
+    Abrir({1, 2}).Pulsar("cmdPDF");
+    EXPECT_THAT(guion.Tomar(), FracasoCon(QStringList{"Proyecto nº 1, Documento completo:\nEn la carpeta " +
+                                                      memoria + " ya está el archivo 1_memoriatecnica.pdf"}));
+    EXPECT_EQ(LeerArchivo(memoria + "/1_memoriatecnica.pdf"), "del usuario");
+    EXPECT_EQ(QDir(memoria).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"1_memoriatecnica.pdf", "2_MemoriaTecnica.pdf"}));
+    EXPECT_GT(PdfLeido(memoria + "/2_MemoriaTecnica.pdf").Paginas(), 10);
 }
 
 TEST_F(Juego, LoQueFaltaDelProyectoNoDejaEnBlancoLoQueTiene) {

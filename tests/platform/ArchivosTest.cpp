@@ -3,10 +3,18 @@
 #include "platform/os/Ini.h"
 #include "platform/os/Procesos.h"
 #include "support/CarpetaPequena.h"
+#include "support/CarpetaSinCaja.h"
+#include "support/OtraCopia.h"
 #include "support/Prueba.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -63,11 +71,205 @@ TEST_F(Archivos, ReemplazarNombraLaCarpetaQueNoLoAdmiteYLaDejaComoEstaba) {
         GTEST_SKIP() << "no file system may be mounted here";
     EscribirArchivo(Ruta("llena/1.pdf"), "el anterior");
     llena.Llenar(8);
-    EXPECT_THAT(
-        [&] { ReemplazarArchivo(Ruta("llena"), "1.pdf", QByteArray(64 * 1024, 'y')); },
-        ThrowsMessage<Error>(StrEq(("No queda espacio en la carpeta " + Ruta("llena")).toStdString())));
+    EXPECT_THAT([&] { ReemplazarArchivo(Ruta("llena"), "1.pdf", QByteArray(64 * 1024, 'y')); },
+                ThrowsMessage<Error>(StrEq((SinEspacio + Ruta("llena")).toStdString())));
     EXPECT_EQ(Entradas(Ruta("llena")), (QStringList{".relleno", "1.pdf"}));
     EXPECT_EQ(Literal(Ruta("llena/1.pdf")), "el anterior");
+}
+
+constexpr const char* SinCaja = "no folder that ignores letter case may be mounted here";
+
+TEST_F(Archivos, EnUnaCarpetaQueNoDistingueMayusculasElArchivoDelUsuarioNoSeToca) {
+    const QString memoria = Ruta("memoria");
+    const CarpetaSinCaja montada(memoria);
+    if (!montada.Valida())
+        GTEST_SKIP() << SinCaja;
+    EscribirArchivo(memoria + "/1_memoriatecnica.pdf", "del usuario");
+    EXPECT_THAT(
+        [&] { ReemplazarArchivo(memoria, "1_MemoriaTecnica.pdf", "nuevo"); },
+        ThrowsMessage<Error>(StrEq(("En la carpeta " + memoria +
+                                    " ya está el archivo 1_memoriatecnica.pdf, y esa carpeta no distingue "
+                                    "mayúsculas de minúsculas: 1_MemoriaTecnica.pdf ocuparía su lugar. No "
+                                    "se ha tocado; cámbiele el nombre o elija otra carpeta")
+                                       .toStdString())));
+    EXPECT_EQ(Entradas(memoria), QStringList{"1_memoriatecnica.pdf"});
+    EXPECT_EQ(Literal(memoria + "/1_memoriatecnica.pdf"), "del usuario");
+
+    // Its own file it replaces there as anywhere.
+    ReemplazarArchivo(memoria, "2_MemoriaTecnica.pdf", "primero");
+    ReemplazarArchivo(memoria, "2_MemoriaTecnica.pdf", "segundo");
+    EXPECT_EQ(Entradas(memoria), (QStringList{"1_memoriatecnica.pdf", "2_MemoriaTecnica.pdf"}));
+    EXPECT_EQ(Literal(memoria + "/2_MemoriaTecnica.pdf"), "segundo");
+}
+
+TEST_F(Archivos, LoQueOcupaElNombreYNoSePuedeSustituirSeNombraYSeDejaComoEsta) {
+    const QString obra = Ruta("obra");
+    CrearCarpeta(obra + "/1_MemoriaTecnica.pdf");
+    EXPECT_THAT([&] { ReemplazarArchivo(obra, "1_MemoriaTecnica.pdf", "nuevo"); },
+                ThrowsMessage<Error>(StrEq(("En la carpeta " + obra +
+                                            " hay una carpeta que se llama 1_MemoriaTecnica.pdf: cámbiele el "
+                                            "nombre o elija otra carpeta")
+                                               .toStdString())));
+    EXPECT_TRUE(QFileInfo(obra + "/1_MemoriaTecnica.pdf").isDir());
+
+    // Read-only, it is refused as every other writer of the program refuses it.
+    const QString protegido = obra + "/2_MemoriaTecnica.pdf";
+    EscribirArchivo(protegido, "el anterior");
+    QFile::setPermissions(protegido, QFile::ReadOwner | QFile::ReadOther);
+    QString comoLosDemas;
+    try {
+        EscribirArchivo(protegido, "nuevo");
+    } catch (const Error& error) {
+        comoLosDemas = error.Descripcion();
+    }
+    EXPECT_EQ(comoLosDemas, "No se ha podido escribir el archivo " + protegido);
+    EXPECT_THAT([&] { ReemplazarArchivo(obra, "2_MemoriaTecnica.pdf", "nuevo"); },
+                ThrowsMessage<Error>(StrEq(comoLosDemas.toStdString())));
+    EXPECT_EQ(Literal(protegido), "el anterior");
+    EXPECT_EQ(Entradas(obra), (QStringList{"1_MemoriaTecnica.pdf", "2_MemoriaTecnica.pdf"}));
+}
+
+TEST_F(Archivos, ElArchivoDeOtroUsuarioEnUnaCarpetaCompartidaSeNombra) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the administrator may act as another user here";
+    // A folder where anyone may write, but only replace what is their own, as the shared ones are.
+    const QString compartida = Ruta("compartida");
+    CrearCarpeta(compartida);
+    EscribirArchivo(compartida + "/3_MemoriaTecnica.pdf", "de otro");
+    for (QString arriba = compartida; arriba.startsWith(temporal.path()); arriba = CarpetaDe(arriba))
+        ::chmod(QFile::encodeName(arriba).constData(), 0755);
+    ::chmod(QFile::encodeName(compartida).constData(), 01777);
+
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        QByteArray dicho = "reemplazado";
+        if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
+            try {
+                ReemplazarArchivo(compartida, "3_MemoriaTecnica.pdf", "mío");
+            } catch (const Error& error) {
+                dicho = error.Descripcion().toUtf8();
+            }
+        } else {
+            dicho = "no es otro usuario";
+        }
+        [[maybe_unused]] const ssize_t escrito = ::write(tubo[1], dicho.constData(), dicho.size());
+        ::_exit(0);
+    }
+    ::close(tubo[1]);
+    QByteArray dicho;
+    char trozo[512];
+    for (ssize_t leido; (leido = ::read(tubo[0], trozo, sizeof trozo)) > 0;)
+        dicho.append(trozo, leido);
+    ::close(tubo[0]);
+    ::waitpid(hijo, nullptr, 0);
+    EXPECT_EQ(QString::fromUtf8(dicho),
+              "El archivo " + compartida +
+                  "/3_MemoriaTecnica.pdf es de otro usuario, y la carpeta solo deja "
+                  "que lo sustituya él: pídale que lo quite o elija otra carpeta");
+    EXPECT_EQ(Literal(compartida + "/3_MemoriaTecnica.pdf"), "de otro");
+    EXPECT_EQ(Entradas(compartida), QStringList{"3_MemoriaTecnica.pdf"});
+}
+
+/// Set in the environment of the process that writes "1.pdf" and is cut off in the middle: the folder, and
+/// "morir" to die there or "parar" to stay there, alive.
+constexpr const char* EscrituraCortada = "OSTRANE_ESCRITURA_CORTADA";
+
+bool SerLaEscrituraCortada() {
+    const QStringList papel = qEnvironmentVariable(EscrituraCortada).split('\n');
+    if (papel.size() != 2)
+        return false;
+    const struct rlimit sinVolcado {};
+    ::setrlimit(RLIMIT_CORE, &sinVolcado);
+    if (papel[1] == "parar") {
+        struct sigaction parar {};
+        parar.sa_handler = [](int) {
+            static constexpr char Parado[] = "parado\n";
+            [[maybe_unused]] const ssize_t escrito = ::write(STDOUT_FILENO, Parado, sizeof Parado - 1);
+            for (;;)
+                ::pause();
+        };
+        ::sigaction(SIGXFSZ, &parar, nullptr);
+    }
+    // A file can grow to 64 kB here: the write of 1 MB is stopped by a signal half way.
+    const struct rlimit limite = {64 * 1024, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    ReemplazarArchivo(papel[0], "1.pdf", QByteArray(1024 * 1024, 'x'));
+    ADD_FAILURE() << "the write was not cut off";
+    return true;
+}
+
+std::unique_ptr<OtraCopia> CortarEscritura(const QString& carpeta, const QString& modo) {
+    QProcessEnvironment ambiente;
+    ambiente.insert(EscrituraCortada, carpeta + '\n' + modo);
+    return std::make_unique<OtraCopia>(ambiente);
+}
+
+/// What the process has open in `carpeta`, as the system names it.
+QStringList AbiertosEn(qint64 pid, const QString& carpeta) {
+    QStringList abiertos;
+    for (const QFileInfo& descriptor :
+         QDir(QString("/proc/%1/fd").arg(pid)).entryInfoList(QDir::AllEntries | QDir::System)) {
+        char destino[4096];
+        const ssize_t largo =
+            ::readlink(QFile::encodeName(descriptor.filePath()).constData(), destino, sizeof destino);
+        if (const QString ruta = QFile::decodeName(QByteArray(destino, std::max<ssize_t>(largo, 0)));
+            ruta.startsWith(carpeta + '/'))
+            abiertos << ruta.mid(carpeta.size() + 1);
+    }
+    return abiertos;
+}
+
+TEST_F(Archivos, UnaEscrituraCortadaNoDejaNadaODejaLoQueLaSiguienteBorra) {
+    if (SerLaEscrituraCortada())
+        return;
+    // Where the system has unnamed files, the content has no name until it is complete.
+    const QString obra = Ruta("obra");
+    CrearCarpeta(obra);
+    EscribirArchivo(obra + "/1.pdf", "el anterior");
+    const std::unique_ptr<OtraCopia> cortada = CortarEscritura(obra, "parar");
+    ASSERT_TRUE(cortada->Esperar("parado"));
+    const QStringList abiertos = AbiertosEn(cortada->Pid(), ResolverRuta(obra));
+    ASSERT_EQ(abiertos.size(), 1);
+    EXPECT_TRUE(abiertos[0].endsWith(" (deleted)")) << qUtf8Printable(abiertos[0]);
+    EXPECT_EQ(Entradas(obra), QStringList{"1.pdf"});
+    cortada->Senal(SIGKILL);
+    EXPECT_EQ(Entradas(obra), QStringList{"1.pdf"});
+    EXPECT_EQ(Literal(obra + "/1.pdf"), "el anterior");
+
+    // Where it has none, the content is written under a hidden name, which a write that dies leaves behind.
+    const QString memoria = Ruta("memoria");
+    const CarpetaSinCaja montada(memoria);
+    if (!montada.Valida())
+        GTEST_SKIP() << SinCaja;
+    const QStringList ajenos = {"1.pdf", ".1.pdf.tmp", ".1.pdf-7.tmp", ".1.pdf12-1.tmp.bak",
+                                ".2.pdf12-1.tmp"};
+    for (const QString& nombre : ajenos)
+        EscribirArchivo(memoria + '/' + nombre, "ajeno");
+    CortarEscritura(memoria, "morir")->EsperarMuerte();
+    const QStringList deLaMuerta =
+        QStringList(Entradas(memoria)).filter(QRegularExpression("^\\.1\\.pdf[0-9]+-1\\.tmp$"));
+    ASSERT_EQ(deLaMuerta.size(), 1) << qUtf8Printable(Entradas(memoria).join(' '));
+
+    const std::unique_ptr<OtraCopia> viva = CortarEscritura(memoria, "parar");
+    ASSERT_TRUE(viva->Esperar("parado"));
+    QStringList deLaViva = Entradas(memoria);
+    for (const QString& nombre : ajenos + deLaMuerta)
+        deLaViva.removeOne(nombre);
+    ASSERT_EQ(deLaViva.size(), 1);
+    EXPECT_EQ(AbiertosEn(viva->Pid(), ResolverRuta(memoria)), deLaViva);
+
+    // The next write of that name removes what the dead one left, and leaves the living one's and the rest.
+    ReemplazarArchivo(memoria, "1.pdf", "nuevo");
+    QStringList esperadas = ajenos + deLaViva;
+    esperadas.sort();
+    EXPECT_EQ(Entradas(memoria), esperadas);
+    EXPECT_EQ(Literal(memoria + "/1.pdf"), "nuevo");
+    viva->Senal(SIGKILL);
+    ReemplazarArchivo(memoria, "1.pdf", "otro");
+    esperadas.removeOne(deLaViva[0]);
+    EXPECT_EQ(Entradas(memoria), esperadas);
 }
 
 TEST_F(Archivos, LasRutasAdmitenBarraInvertidaYCualquierCaja) {

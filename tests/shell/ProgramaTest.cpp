@@ -70,8 +70,9 @@ TEST_F(Arranque, UnaVentanaDeTrabajoDeshabilitaLaPrincipalMientrasEstaAbierta) {
 }
 
 TEST_F(Arranque, LimpiaLaCarpetaYReponeSusAjustes) {
-    for (const char* resto : {"Backup.exe", "TarvelC/QuelixM_Backup.dat", "QuelixM_Backup.dat",
-                              ".actualizacion/nuevos/rpt/plantilla.rpt"}) {
+    for (const char* resto :
+         {"Backup.exe", "TarvelC/QuelixM_Backup.dat", "QuelixM_Backup.dat",
+          ".actualizacion/nuevos/rpt/plantilla.rpt", "Temp/juego-a1B2c3/3_1_Solicitud1.pdf"}) {
         CrearCarpeta(CarpetaDe(Ruta(resto)));
         EscribirArchivo(Ruta(resto), "x");
     }
@@ -80,7 +81,7 @@ TEST_F(Arranque, LimpiaLaCarpetaYReponeSusAjustes) {
 
     const Mando principal = Arrancar();
     EXPECT_FALSE(ExisteArchivo(Ruta("Backup.exe")) || ExisteArchivo(Ruta("TarvelC/QuelixM_Backup.dat")));
-    EXPECT_FALSE(QFile::exists(Ruta(".actualizacion")));
+    EXPECT_FALSE(QFile::exists(Ruta(".actualizacion")) || QFile::exists(Ruta("Temp/juego-a1B2c3")));
     EXPECT_TRUE(ExisteArchivo(Ruta("QuelixM_Backup.dat")) && QFile::exists(Ruta("Emplazamientos")));
     EXPECT_EQ(Configurado("Ruta"), "\\quelix.mdb");
     EXPECT_EQ(LeerIni(Ruta("config.ini"), "LOGOS", "Logo1"), "Mirtolen.jpg");

@@ -1,10 +1,12 @@
 #include "platform/os/Archivos.h"
 
+#include "platform/os/Cerrojo.h"
 #include "platform/os/Error.h"
 #include "platform/os/Regional.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -12,6 +14,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace ostrane {
@@ -37,7 +41,7 @@ Error SinSitio(int causa, const QString& carpeta) {
     switch (causa) {
     case ENOSPC:
     case EDQUOT:
-        return Error(Error::ArchivoInaccesible, "No queda espacio en la carpeta " + carpeta);
+        return Error(Error::ArchivoInaccesible, SinEspacio + carpeta);
     case ENOENT:
     case ENOTDIR:
         return Error(Error::ArchivoNoEncontrado, "No existe la carpeta " + carpeta);
@@ -56,11 +60,77 @@ bool EscribirTodo(int fd, const QByteArray& contenido) {
     return ::fsync(fd) == 0;
 }
 
-/// A name in the folder that nothing else uses.
+/// A name in the folder that nothing else uses: ".27_MemoriaTecnica.pdf4711-1.tmp".
 QByteArray NombreLibre(const QByteArray& carpeta, const QByteArray& nombre) {
     static unsigned contador = 0;
     return carpeta + "/." + nombre + QByteArray::number(::getpid()) + '-' + QByteArray::number(++contador) +
            ".tmp";
+}
+
+/// Removes what writes of `nombre` that ended with their process left in the folder: only the names that
+/// NombreLibre() makes, and only those whose writer holds no lock on them.
+void BorrarTemporalesMuertos(const QString& carpeta, const QString& nombre) {
+    const QRegularExpression propio('^' + QRegularExpression::escape('.' + nombre) + "[0-9]+-[0-9]+\\.tmp$");
+    for (const QString& entrada : QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!propio.match(entrada).hasMatch())
+            continue;
+        const QByteArray ruta = QFile::encodeName(carpeta + '/' + entrada);
+        const int fd = ::open(ruta.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat abierto {};
+        struct stat nombrado {};
+        // Held while it is checked, so that its writer, should it start now, takes another name.
+        if (Cerrojo::TomarDescriptor(fd) && ::fstat(fd, &abierto) == 0 &&
+            ::lstat(ruta.constData(), &nombrado) == 0 && abierto.st_dev == nombrado.st_dev &&
+            abierto.st_ino == nombrado.st_ino)
+            ::unlink(ruta.constData());
+        ::close(fd);
+    }
+}
+
+Error OcupadoPorCarpeta(const QString& carpeta, const QString& nombre) {
+    return Error(Error::ArchivoInaccesible, "En la carpeta " + carpeta + " hay una carpeta que se llama " +
+                                                nombre + ": cámbiele el nombre o elija otra carpeta");
+}
+
+/// Refuses to put the file where an entry of that name is no file that it may replace.
+void ComprobarLugar(const QString& carpeta, const QString& real, const QString& nombre) {
+    struct stat existente {};
+    if (::lstat(QFile::encodeName(real + '/' + nombre).constData(), &existente) != 0)
+        return;
+    if (S_ISDIR(existente.st_mode))
+        throw OcupadoPorCarpeta(carpeta, nombre);
+    // The name was found, but not as it is written: the folder does not tell letter case apart, and the
+    // entry is another file, most likely the user's.
+    const QStringList entradas = QDir(real).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    if (!entradas.contains(nombre)) {
+        QString otro = nombre;
+        for (const QString& entrada : entradas)
+            if (entrada.compare(nombre, Qt::CaseInsensitive) == 0)
+                otro = entrada;
+        throw Error(Error::ArchivoInaccesible,
+                    "En la carpeta " + carpeta + " ya está el archivo " + otro +
+                        ", y esa carpeta no distingue mayúsculas de minúsculas: " + nombre +
+                        " ocuparía su lugar. No se ha tocado; cámbiele el nombre o elija otra carpeta");
+    }
+    // The mode is looked at, because the administrator may write any file.
+    if (S_ISREG(existente.st_mode) && !(existente.st_mode & S_IWUSR))
+        throw Inaccesible("escribir el archivo", real + '/' + nombre);
+}
+
+/// Why the finished file could not take the place of the entry of its name.
+Error NoSeReemplaza(int causa, const QString& carpeta, const QString& real, const QString& nombre) {
+    struct stat existente {};
+    const bool hay = ::lstat(QFile::encodeName(real + '/' + nombre).constData(), &existente) == 0;
+    if (causa == EISDIR || causa == ENOTEMPTY || (hay && S_ISDIR(existente.st_mode)))
+        return OcupadoPorCarpeta(carpeta, nombre);
+    if ((causa == EPERM || causa == EACCES) && hay && existente.st_uid != ::geteuid())
+        return Error(Error::ArchivoInaccesible,
+                     "El archivo " + real + '/' + nombre +
+                         " es de otro usuario, y la carpeta solo deja que lo sustituya él: pídale que lo "
+                         "quite o elija otra carpeta");
+    return SinSitio(causa, carpeta);
 }
 
 } // namespace
@@ -131,17 +201,33 @@ void ReemplazarArchivo(const QString& carpeta, const QString& nombre, const QByt
     // The mode is looked at too, because the administrator may write anywhere.
     if (!(informacion.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)))
         throw SinSitio(EACCES, carpeta);
+    ComprobarLugar(carpeta, real, nombre);
+    BorrarTemporalesMuertos(real, nombre);
     const QByteArray destino = QFile::encodeName(real);
     const QByteArray final = destino + '/' + QFile::encodeName(nombre);
-    QByteArray temporal = NombreLibre(destino, QFile::encodeName(nombre));
 
-    // Unnamed until it is complete, so that not even a killed process leaves it behind.
-    int fd = ::open(destino.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
-    const bool anonimo = fd >= 0;
-    if (!anonimo && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-        throw SinSitio(errno, carpeta);
-    if (!anonimo && (fd = ::open(temporal.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644)) < 0)
-        throw SinSitio(errno, carpeta);
+    QByteArray temporal;
+    int fd = -1;
+    bool anonimo = false;
+    for (int intento = 0; fd < 0; ++intento) {
+        temporal = NombreLibre(destino, QFile::encodeName(nombre));
+        // Unnamed until it is complete, so that not even a killed process leaves it behind.
+        fd = ::open(destino.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+        anonimo = fd >= 0;
+        if (!anonimo && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            throw SinSitio(errno, carpeta);
+        if (!anonimo &&
+            (fd = ::open(temporal.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644)) < 0)
+            throw SinSitio(errno, carpeta);
+        // Held until it is closed: so the clean-up of another copy tells it from what a dead one left.
+        struct stat estado {};
+        if (Cerrojo::TomarDescriptor(fd) && (anonimo || (::fstat(fd, &estado) == 0 && estado.st_nlink > 0)))
+            break;
+        ::close(fd); // a clean-up took it in that very moment
+        fd = -1;
+        if (intento == 3)
+            throw SinSitio(EBUSY, carpeta);
+    }
     bool nombrado = !anonimo;
 
     int causa = 0; // of the first step that failed
@@ -155,15 +241,25 @@ void ReemplazarArchivo(const QString& carpeta, const QString& nombre, const QByt
         nombrado = paso(
             ::linkat(AT_FDCWD, propio.constData(), AT_FDCWD, temporal.constData(), AT_SYMLINK_FOLLOW) == 0);
     }
-    paso(::close(fd) == 0);
-    // rename() replaces the entry itself: a link of that name goes, and what it pointed at stays.
-    if (causa == 0)
-        paso(::rename(temporal.constData(), final.constData()) == 0);
+    // rename() replaces the entry itself: a link of that name goes, and what it pointed at stays. It is done
+    // while the lock is held, so that no clean-up takes the file for a dead one's before it has its name.
+    const bool escrito = causa == 0;
+    const bool reemplazado = escrito && paso(::rename(temporal.constData(), final.constData()) == 0);
+    // The content is already on the disk: once renamed, what close() says no longer changes the outcome.
+    if (::close(fd) != 0 && !reemplazado)
+        paso(false);
     if (causa != 0) {
         if (nombrado)
             ::unlink(temporal.constData());
-        throw SinSitio(causa, carpeta);
+        throw escrito ? NoSeReemplaza(causa, carpeta, real, nombre) : SinSitio(causa, carpeta);
     }
+}
+
+qint64 BytesLibres(const QString& carpeta) {
+    struct statvfs disco {};
+    if (::statvfs(QFile::encodeName(ResolverRuta(carpeta)).constData(), &disco) != 0)
+        return -1;
+    return static_cast<qint64>(disco.f_bavail) * static_cast<qint64>(disco.f_frsize);
 }
 
 void BorrarArchivo(const QString& ruta) {

@@ -25,11 +25,20 @@ QByteArray LeerArchivo(const QString& ruta);
 /// Writes the file whole under another name, then renames it. Throws, leaving what was there, when it cannot.
 void EscribirArchivo(const QString& ruta, const QByteArray& contenido);
 
+/// How a full disk is told, before the name of the folder.
+inline const QString SinEspacio = "No queda espacio en el disco de la carpeta ";
+
 /// Puts a file named exactly `nombre` in `carpeta`, in the place of whatever entry had that name, a link
 /// included, and never writes where a link points. The content is written whole in the same folder first,
 /// out of sight, and then takes the name in one step: a failure, or the end of the process, leaves the folder
-/// as it was. Throws, naming the folder, when it cannot be written or is full.
+/// as it was, but for a hidden named file on a file system without unnamed ones, which the next call for that
+/// name removes once its process is gone. Throws, naming the folder, when it cannot be written or is full,
+/// and refuses, naming it, an entry of that name that is a folder or a read-only file, or that differs in
+/// letter case only on a folder that does not tell case apart.
 void ReemplazarArchivo(const QString& carpeta, const QString& nombre, const QByteArray& contenido);
+
+/// The bytes that the disk of the folder still takes from this user; -1 when it cannot be told.
+qint64 BytesLibres(const QString& carpeta);
 
 /// Deletes the file when it exists. Throws when it is still there afterwards.
 void BorrarArchivo(const QString& ruta);

@@ -34,8 +34,7 @@ int Abrir(const QString& archivo, bool crear) {
 
 std::optional<Cerrojo> Cerrojo::Tomar(const QString& archivo) {
     const int descriptor = Abrir(archivo, true);
-    struct flock cerrojo = Exclusivo();
-    if (::fcntl(descriptor, F_OFD_SETLK, &cerrojo) == 0)
+    if (TomarDescriptor(descriptor))
         return Cerrojo(descriptor);
     ::close(descriptor);
     return std::nullopt;
@@ -49,6 +48,11 @@ Cerrojo Cerrojo::Esperar(const QString& archivo, const std::function<void()>& es
             esperando();
         QThread::msleep(100);
     }
+}
+
+bool Cerrojo::TomarDescriptor(int descriptor) {
+    struct flock cerrojo = Exclusivo();
+    return ::fcntl(descriptor, F_OFD_SETLK, &cerrojo) == 0;
 }
 
 bool Cerrojo::Tomado(const QString& archivo) {

@@ -24,6 +24,10 @@ public:
     /// Whether a live process, this one included, holds the lock on `archivo`; false for a missing file.
     static bool Tomado(const QString& archivo);
 
+    /// Takes the lock on a file already open for writing, for as long as that descriptor stays open; false
+    /// when anyone else holds it.
+    static bool TomarDescriptor(int descriptor);
+
     Cerrojo(Cerrojo&& otro) noexcept;
     Cerrojo& operator=(Cerrojo&& otro) noexcept;
     Cerrojo(const Cerrojo&) = delete;

@@ -1,0 +1,104 @@
+#include "documents/TallerDelJuego.h"
+
+#include "platform/os/Archivos.h"
+#include "platform/os/Error.h"
+#include "platform/os/Regional.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace ostrane {
+namespace {
+
+constexpr const char* Prefijo = "juego-";
+constexpr const char* MarcaEnUso = ".en-uso";
+
+QString Temporal(const Entorno& entorno) {
+    return entorno.Aplicacion.Ruta("Temp");
+}
+
+/// The lock file of a database's work tables, hidden beside it: ".quelix.mdb.documentos". That of the
+/// project database comes first, so that two runs take them in one order.
+QStringList TurnosDe(const Entorno& entorno) {
+    QStringList archivos;
+    for (const QString& base : {entorno.Conexiones.RutaBD, entorno.Conexiones.RutaBDDaz})
+        if (!EnBlanco(base)) {
+            const QFileInfo archivo(entorno.Aplicacion.Ruta(base));
+            const QString turno = archivo.absolutePath() + "/." + archivo.fileName() + ".documentos";
+            if (!archivos.contains(turno))
+                archivos << turno;
+        }
+    return archivos;
+}
+
+} // namespace
+
+std::vector<Cerrojo> EsperarTurnoDeDocumentos(const Entorno& entorno,
+                                              const std::function<void()>& esperando) {
+    std::vector<Cerrojo> turno;
+    for (const QString& archivo : TurnosDe(entorno))
+        try {
+            turno.push_back(Cerrojo::Esperar(archivo, esperando));
+        } catch (const Error&) {
+            // A folder where the lock cannot be made is one where this run cannot fill a work table either:
+            // it fails there, and says so, without a turn.
+        }
+    return turno;
+}
+
+TallerDelJuego::TallerDelJuego(const Entorno& entorno) {
+    const QString temporal = Temporal(entorno);
+    try {
+        CrearCarpeta(temporal);
+        QTemporaryDir carpeta(temporal + '/' + Prefijo + "XXXXXX");
+        if (carpeta.isValid()) {
+            carpeta.setAutoRemove(false);
+            ruta_ = carpeta.path();
+            enUso_ = Cerrojo::Tomar(ruta_ + '/' + MarcaEnUso);
+            return;
+        }
+    } catch (const Error&) {
+        if (!ruta_.isEmpty())
+            QDir(ruta_).removeRecursively();
+    }
+    throw Error(Error::ArchivoInaccesible, "No se puede escribir en la carpeta " + temporal);
+}
+
+/// With the lock still held. Once its mark is gone a clean-up may be removing the rest as well.
+TallerDelJuego::~TallerDelJuego() {
+    if (!ruta_.isEmpty())
+        QDir(ruta_).removeRecursively();
+}
+
+void BorrarTalleresMuertos(const Entorno& entorno) {
+    const QDir temporal(Temporal(entorno));
+    for (const QString& nombre :
+         temporal.entryList({QString(Prefijo) + '*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        try {
+            if (QDir taller(temporal.filePath(nombre)); !Cerrojo::Tomado(taller.filePath(MarcaEnUso)))
+                taller.removeRecursively();
+        } catch (const Error&) {
+            // One whose mark cannot even be opened, of another user perhaps, is left as it is.
+        }
+}
+
+void BorrarTalleresMuertosAlArrancar(const Entorno& entorno) noexcept {
+    try {
+        std::vector<Cerrojo> turno;
+        for (const QString& archivo : TurnosDe(entorno)) {
+            std::optional<Cerrojo> cerrojo;
+            try {
+                cerrojo = Cerrojo::Tomar(archivo);
+            } catch (const Error&) {
+                continue; // as a run does without it
+            }
+            if (!cerrojo)
+                return;
+            turno.push_back(std::move(*cerrojo));
+        }
+        BorrarTalleresMuertos(entorno);
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace ostrane

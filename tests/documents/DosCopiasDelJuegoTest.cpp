@@ -1,0 +1,255 @@
+#include "documents/ArchivosDelJuego.h"
+#include "documents/Generador.h"
+#include "documents/TallerDelJuego.h"
+#include "documents/frmImprimir.h"
+#include "platform/os/Ini.h"
+#include "services/Configuracion.h"
+#include "support/CarpetaPequena.h"
+#include "support/Mando.h"
+#include "support/OtraCopia.h"
+#include "support/PdfLeido.h"
+#include "support/Prueba.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <csignal>
+
+namespace ostrane {
+namespace {
+
+/// Set in the environment of another copy: the program folder, the project, the folder of its set, and where
+/// it stops until it is told to go on ("etapa" inside the work tables, "rematar" after them, or "").
+constexpr const char* CopiaDelJuego = "OSTRANE_COPIA_DEL_JUEGO";
+
+/// Every document of a project, one copy each.
+DocumentosElegidos Todos(BaseDatos& base, int proyecto) {
+    const Valor linea =
+        base.Escalar("SELECT ProyectoDaz FROM CabeceraProyecto2 WHERE IdProyecto = ?", {proyecto});
+    const int daz = linea.isNull() ? 0 : linea.toInt();
+    return {proyecto, daz, 0, 1, 1, 1, daz != 0, 1, daz != 0, daz != 0, daz != 0, false};
+}
+
+/// The text of each page.
+QStringList Paginas(const QString& ruta) {
+    const PdfLeido pdf(ruta);
+    QStringList paginas;
+    for (int pagina = 1; pagina <= pdf.Paginas(); ++pagina)
+        paginas << QString::fromStdString(pdf.Texto(pagina));
+    return paginas;
+}
+
+/// The example data: a flat (1), a shop with sub-panels of the IGA (2), a building with its supply line (3).
+class DosCopiasDelJuego : public Prueba {
+protected:
+    DosCopiasDelJuego() : Prueba(Datos::Ejemplo) {}
+
+    /// Makes the set of `proyecto` in `destino`, in this process.
+    void Hacer(int proyecto, const QString& destino, const Rematar& rematar = {}) {
+        CrearCarpeta(destino);
+        Edicion edicion;
+        edicion.Estado.ImprimiendoProyecto = true;
+        TrabajoImpresion trabajo;
+        Imprimir_Proyecto_WebBrowser(entorno, edicion, trabajo, Todos(base, proyecto), destino, {}, rematar);
+    }
+    /// The pages of that set when it is made alone.
+    QStringList Solo(int proyecto) {
+        const QString destino = Ruta("solo");
+        Hacer(proyecto, destino);
+        return Paginas(RutaDelJuego(destino, proyecto));
+    }
+
+    /// Another copy of the program on this folder, which makes the set of `proyecto` in `destino` once it is
+    /// told "ya", and stops where `parada` says, until it is told again.
+    std::unique_ptr<OtraCopia> Copia(int proyecto, const QString& destino, const QString& parada = {}) {
+        QProcessEnvironment ambiente;
+        ambiente.insert(CopiaDelJuego,
+                        QStringList{carpeta, QString::number(proyecto), destino, parada}.join('\n'));
+        auto copia = std::make_unique<OtraCopia>(ambiente);
+        copia->Esperar("listo");
+        return copia;
+    }
+
+    /// The work folders of runs in Temp.
+    QStringList Talleres() const {
+        return QDir(Ruta("Temp")).entryList({"juego-*"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+};
+
+/// What the other copy does, in its own process.
+void HacerComoOtraCopia(const QStringList& papel) {
+    const QString compartida = papel[0];
+    const int proyecto = papel[1].toInt();
+    const QString destino = papel[2];
+    const QString parada = papel[3];
+    Guion guion;
+    Entorno entorno{guion, {.CarpetaPrograma = compartida}};
+    ConexionesDatos& conexiones = entorno.Conexiones;
+    conexiones.RutaIni = entorno.Aplicacion.Ruta("quelix.ini");
+    conexiones.RutaBD = entorno.Aplicacion.Ruta("quelix.mdb");
+    LeerRutasDaz(conexiones);
+    Llegir_Configuracio_Logos(entorno.Aplicacion);
+    conexiones.ConexionBD.Abrir(conexiones.RutaBD);
+    conexiones.ConexionDaz.Abrir(entorno.Aplicacion.Ruta(conexiones.RutaBDDaz));
+    CrearCarpeta(destino);
+    Edicion edicion;
+    edicion.Estado.ImprimiendoProyecto = true;
+    TrabajoImpresion trabajo;
+    const auto parar = [&] {
+        DecirLinea("parado");
+        LeerLinea();
+    };
+    DecirLinea("listo");
+    ASSERT_EQ(LeerLinea(), "ya");
+    try {
+        Imprimir_Proyecto_WebBrowser(
+            entorno, edicion, trabajo, Todos(conexiones.ConexionBD, proyecto), destino,
+            [&](const QString& etapa) {
+                if (parada == "etapa" && etapa == "Memoria Técnica Instalación")
+                    parar();
+            },
+            [&](const QString&) {
+                if (parada == "rematar")
+                    parar();
+            });
+        DecirLinea("hecho");
+    } catch (const Error& fallo) {
+        ADD_FAILURE() << qUtf8Printable(fallo.Descripcion());
+    }
+}
+
+/// Plays the other copy when this process is one.
+bool SerLaOtraCopia() {
+    const QString papel = qEnvironmentVariable(CopiaDelJuego);
+    if (papel.isEmpty())
+        return false;
+    HacerComoOtraCopia(papel.split('\n'));
+    return true;
+}
+
+TEST_F(DosCopiasDelJuego, CadaUnaHaceSuJuegoComoSiEstuvieraSola) {
+    if (SerLaOtraCopia())
+        return;
+    const std::map<int, QStringList> solos = {{2, Solo(2)}, {3, Solo(3)}};
+    // The same project twice, and a shop with sub-panels of the IGA beside a building with a supply line.
+    for (const auto& [primero, segundo] : {std::pair{3, 3}, std::pair{2, 3}}) {
+        const QString a = Ruta(QString("a%1%2").arg(primero).arg(segundo));
+        const QString b = Ruta(QString("b%1%2").arg(primero).arg(segundo));
+        const std::unique_ptr<OtraCopia> una = Copia(primero, a);
+        const std::unique_ptr<OtraCopia> otra = Copia(segundo, b);
+        una->Decir("ya");
+        otra->Decir("ya");
+        ASSERT_TRUE(una->Soltar() && otra->Soltar());
+        EXPECT_EQ(Paginas(RutaDelJuego(a, primero)), solos.at(primero)) << primero << " beside " << segundo;
+        EXPECT_EQ(Paginas(RutaDelJuego(b, segundo)), solos.at(segundo)) << segundo << " beside " << primero;
+    }
+    EXPECT_EQ(Talleres(), QStringList());
+}
+
+TEST_F(DosCopiasDelJuego, LaQueLlegaDespuesEsperaYLoDice) {
+    if (SerLaOtraCopia())
+        return;
+    // The set of the flat, as the print window makes it; `mientras` is asked while it is being made, a tenth
+    // of a second apart, until it answers true.
+    const auto exportar = [&](const QString& destino, const std::function<bool()>& mientras) {
+        Edicion edicion;
+        TrabajoImpresion trabajo;
+        frmImprimir imprimir(entorno, edicion, trabajo);
+        const Mando ventana(imprimir);
+        auto& lista = ventana.Control<QAbstractItemView>("ListView1");
+        lista.selectionModel()->select(lista.model()->index(0, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QTimer reloj;
+        QObject::connect(&reloj, &QTimer::timeout, [&] {
+            if (mientras())
+                reloj.stop();
+        });
+        reloj.start(100);
+        CrearCarpeta(destino);
+        guion.Responder(false);
+        guion.Responder(destino);
+        ventana.Pulsar("cmdPDF");
+        EXPECT_EQ(guion.Tomar().Texto, "Documentación generada correctamente en: " + destino);
+        return Paginas(RutaDelJuego(destino, 1));
+    };
+    const QStringList solo = exportar(Ruta("solo"), [] { return true; });
+
+    const std::unique_ptr<OtraCopia> otra = Copia(3, Ruta("otra"), "etapa");
+    otra->Decir("ya");
+    otra->Esperar("parado");
+    const QString espera = "Proyecto nº 1: otra ventana del programa está preparando documentos";
+    QElapsedTimer reloj;
+    reloj.start();
+    bool dicho = false;
+    EXPECT_EQ(exportar(Ruta("aqui"),
+                       [&] {
+                           dicho = Mando::HayVentana("frmPorcent") &&
+                                   Mando::De("frmPorcent").Texto("lbComentario") == espera;
+                           if (!dicho && reloj.elapsed() < 60'000)
+                               return false;
+                           if (dicho)
+                               Mando::De("frmPorcent").Revisar("frmPorcent-esperando");
+                           otra->Decir("sigue");
+                           return true;
+                       }),
+              solo);
+    EXPECT_TRUE(dicho) << "the progress window did not say why it waits";
+    EXPECT_TRUE(otra->Soltar());
+    EXPECT_GT(PdfLeido(RutaDelJuego(Ruta("otra"), 3)).Paginas(), 20);
+}
+
+TEST_F(DosCopiasDelJuego, LoQueDejaUnaCopiaMuertaSeBorraYLoDeUnaVivaNo) {
+    if (SerLaOtraCopia())
+        return;
+    const QStringList solo = Solo(3);
+    const auto morir = [&](int senal) {
+        const std::unique_ptr<OtraCopia> muerta = Copia(2, Ruta("muerta"), "etapa");
+        muerta->Decir("ya");
+        muerta->Esperar("parado");
+        muerta->Senal(senal);
+    };
+    // A logout ends it with SIGTERM; the start that follows removes what it left.
+    const std::unique_ptr<OtraCopia> viva = Copia(3, Ruta("viva"), "rematar");
+    viva->Decir("ya");
+    viva->Esperar("parado");
+    const QStringList deLaViva = Talleres();
+    ASSERT_EQ(deLaViva.size(), 1);
+    morir(SIGTERM);
+    ASSERT_EQ(Talleres().size(), 2);
+    for (const QString& taller : Talleres())
+        EXPECT_FALSE(ListarArchivos(Ruta("Temp/" + taller), "*.pdf").isEmpty()) << qUtf8Printable(taller);
+    BorrarTalleresMuertosAlArrancar(entorno);
+    EXPECT_EQ(Talleres(), deLaViva);
+
+    // Killed outright; the next run removes what it left.
+    morir(SIGKILL);
+    EXPECT_EQ(Talleres().size(), 2);
+    Hacer(1, Ruta("aqui"));
+    EXPECT_EQ(Talleres(), deLaViva);
+
+    EXPECT_TRUE(viva->Soltar());
+    EXPECT_EQ(Paginas(RutaDelJuego(Ruta("viva"), 3)), solo);
+    EXPECT_EQ(Talleres(), QStringList());
+}
+
+TEST_F(DosCopiasDelJuego, UnDiscoLlenoEnTempLoDiceYNombraTemp) {
+    if (SerLaOtraCopia())
+        return;
+    const QString temporal = Ruta("Temp");
+    const CarpetaPequena pequena(temporal, 4096);
+    if (!pequena.Valida())
+        GTEST_SKIP() << "no file system may be mounted here";
+    pequena.Llenar(16);
+    try {
+        Hacer(3, Ruta("aqui"));
+        ADD_FAILURE() << "a set was made in a full Temp";
+    } catch (const FalloDelJuego& fallo) {
+        EXPECT_EQ(fallo.Causa(), SinEspacio + temporal) << qUtf8Printable(fallo.Descripcion());
+    }
+    EXPECT_EQ(ListarArchivos(Ruta("aqui"), "*"), QStringList());
+}
+
+} // namespace
+} // namespace ostrane

@@ -1,0 +1,72 @@
+#include "support/OtraCopia.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace ostrane {
+
+OtraCopia::OtraCopia(const QProcessEnvironment& ambiente) {
+    QProcessEnvironment todo = QProcessEnvironment::systemEnvironment();
+    todo.insert(ambiente);
+    proceso_.setProcessEnvironment(todo);
+    const auto* prueba = testing::UnitTest::GetInstance()->current_test_info();
+    proceso_.start(QCoreApplication::applicationFilePath(),
+                   {QString("--gtest_filter=%1.%2").arg(prueba->test_suite_name(), prueba->name())});
+}
+
+bool OtraCopia::Esperar(const QByteArray& linea) {
+    for (;;) {
+        if (const qsizetype donde = ('\n' + dicho_).indexOf('\n' + linea + '\n', visto_); donde >= 0) {
+            visto_ = donde + linea.size() + 1;
+            return true;
+        }
+        if (!proceso_.waitForReadyRead(120'000)) {
+            ADD_FAILURE() << "the other copy did not say " << linea.constData() << ":\n"
+                          << dicho_.constData();
+            return false;
+        }
+        dicho_ += proceso_.readAll();
+    }
+}
+
+void OtraCopia::Decir(const QByteArray& linea) {
+    proceso_.write(linea + '\n');
+    proceso_.waitForBytesWritten();
+}
+
+bool OtraCopia::Soltar() {
+    proceso_.closeWriteChannel();
+    const bool acabo = proceso_.state() == QProcess::NotRunning || proceso_.waitForFinished(300'000);
+    dicho_ += proceso_.readAll();
+    EXPECT_TRUE(acabo && proceso_.exitStatus() == QProcess::NormalExit && proceso_.exitCode() == 0)
+        << dicho_.constData();
+    return acabo && proceso_.exitCode() == 0;
+}
+
+void OtraCopia::Senal(int senal) {
+    ::kill(static_cast<pid_t>(proceso_.processId()), senal);
+    EsperarMuerte();
+}
+
+void OtraCopia::EsperarMuerte() {
+    EXPECT_TRUE(proceso_.state() == QProcess::NotRunning || proceso_.waitForFinished(60'000));
+    dicho_ += proceso_.readAll();
+    EXPECT_EQ(proceso_.exitStatus(), QProcess::CrashExit) << dicho_.constData();
+}
+
+QByteArray LeerLinea() {
+    QByteArray linea;
+    for (int letra; (letra = std::fgetc(stdin)) != EOF && letra != '\n';)
+        linea += static_cast<char>(letra);
+    return linea;
+}
+
+void DecirLinea(const QByteArray& linea) {
+    std::fputs((linea + '\n').constData(), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace ostrane

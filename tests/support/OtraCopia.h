@@ -1,0 +1,39 @@
+#pragma once
+
+#include "support/Servidores.h"
+
+#include <QProcessEnvironment>
+
+namespace ostrane {
+
+/// The test that is running, started again in a process of its own with `ambiente` added to its
+/// environment: the test tells by those variables which part it plays.
+class OtraCopia {
+public:
+    explicit OtraCopia(const QProcessEnvironment& ambiente);
+
+    /// Waits until it has printed a line that is `linea`; fails the test when it ends first.
+    bool Esperar(const QByteArray& linea);
+    void Decir(const QByteArray& linea);
+    /// Closes its input and waits for it to end; true when it ended well.
+    bool Soltar();
+    /// Sends it the signal, and waits for it to die of it.
+    void Senal(int senal);
+    /// Waits for it to die of a signal of its own doing.
+    void EsperarMuerte();
+    qint64 Pid() const { return proceso_.processId(); }
+    /// All that it printed.
+    const QByteArray& Dicho() const { return dicho_; }
+
+private:
+    ProcesoDePrueba proceso_;
+    QByteArray dicho_;
+    qsizetype visto_ = 0; ///< where the next line looked for may begin
+};
+
+/// The line that the other copy reads next from its input, without the line break; "" at its end.
+QByteArray LeerLinea();
+/// A line to the copy that started this one.
+void DecirLinea(const QByteArray& linea);
+
+} // namespace ostrane
