@@ -4,6 +4,7 @@
 #include "circuits/EditorDiferencial.h"
 #include "circuits/ReglasLinea.h"
 #include "circuits/Subcuadros.h"
+#include "model/ReceptorDirecto.h"
 #include "widgets/Combos.h"
 #include "widgets/Unifilar.h"
 
@@ -206,10 +207,7 @@ void EditorAlimentador::MarcarDirecto(bool directo) {
 void EditorAlimentador::Reponer() {
     if (!apartados_)
         return;
-    auto& circuitos = subcuadro_.DiferencialesSub[0].CircuitosSub;
-    std::ranges::copy((*apartados_)[0].CircuitosSub | std::views::drop(1), circuitos.begin() + 1);
-    for (int dd = 1; dd < MaxDiferencialesSub; ++dd)
-        subcuadro_.DiferencialesSub[dd] = (*apartados_)[dd];
+    ReponerLoQueNoEsDelReceptor(subcuadro_, *apartados_);
     apartados_.reset();
 }
 
