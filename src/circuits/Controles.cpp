@@ -71,6 +71,19 @@ QPushButton* BotonEliminar(Ventana& ventana, const QString& nombre, const QStrin
     return boton;
 }
 
+QString TextoTensionAjena(const QString& parte) {
+    return "La tensión «400» no corresponde al suministro de 230 V: elija la tensión del " + parte;
+}
+
+QLabel* AvisoTensionAjena(const QString& parte) {
+    QLabel* aviso = ConNombre(Etiqueta(TextoTensionAjena(parte)), "lbSistemaAjeno");
+    QPalette rojo = aviso->palette();
+    rojo.setColor(QPalette::WindowText, Qt::red);
+    aviso->setPalette(rojo);
+    aviso->hide();
+    return aviso;
+}
+
 QLabel* Titular(const QString& texto) {
     QLabel* titular = ConNombre(Etiqueta(texto, QFont::Bold, 13), "lbTitular");
     titular->setStyleSheet("color: " + ColorMarca.name());

@@ -30,6 +30,12 @@ void EliminarSiSeConfirma(Mensajes& mensajes, const QString& pregunta, const std
 QPushButton* BotonEliminar(Ventana& ventana, const QString& nombre, const QString& ayuda,
                            std::function<void()> accion);
 
+/// What a differential or a feeder is told while its voltage is one that the supply cannot give
+/// (TensionAjena); `parte` names which.
+QString TextoTensionAjena(const QString& parte);
+/// That, in red; hidden until the editor shows it.
+QLabel* AvisoTensionAjena(const QString& parte);
+
 /// Names what an editor is editing.
 QLabel* Titular(const QString& texto);
 /// Explains the colour of the boxes that come with a proposal.

@@ -4,6 +4,8 @@
 #include "circuits/EditorDiferencial.h"
 #include "circuits/ReglasLinea.h"
 #include "circuits/Subcuadros.h"
+#include "model/ReceptorDirecto.h"
+#include "model/Reglas.h"
 #include "widgets/Combos.h"
 #include "widgets/Unifilar.h"
 
@@ -67,6 +69,7 @@ QWidget* EditorAlimentador::CrearEsquema() {
                                   Rotulado("Sección en mm²", cboSeccion_), Hueco});
     propuestas->setSpacing(16);
     tabla->addLayout(propuestas, Propuestas, Disyuntor, 2, 3, Qt::AlignBottom);
+    tabla->addWidget(lbSistemaAjeno_, Propuestas + 2, Disyuntor, 1, 3);
     if (variante_.AdmiteDirecto) {
         chkDirectoReceptor_ = ConNombre(new QCheckBox("Directo a Receptor"), "chkDirectoReceptor");
         Conectar(chkDirectoReceptor_, &QCheckBox::toggled,
@@ -138,6 +141,10 @@ void EditorAlimentador::PrepararCasillas() {
     CargarComboSecciones(cboSeccion_);
     const QStringList calibres =
         CalibresDeCatalogo(entorno_.Conexiones.ConexionBD, edicion_.Modelo.Cabecera.TensionSuministro);
+    // A supply of 230 V offers no "400"; one that was stored or typed shows with its notice.
+    for (const int tension : {Tension230, Tension400})
+        if (!TensionAjena(tension, edicion_.Modelo.Cabecera))
+            AnadirOpciones(cboTension_, {QString::number(tension)});
     AnadirOpciones(cboDisjuntor_, calibres);
     AnadirOpciones(cboIntSub_, calibres);
 }
@@ -166,6 +173,11 @@ void EditorAlimentador::Pintar() {
     cboIntSub_->setEnabled(!textos.SinInterruptor);
     simboloInterruptor_->setHidden(textos.SinInterruptor);
     cable_.MostrarCaida(textos.Caida, motor_.CaidaExcesiva());
+    lbSistemaAjeno_->setVisible(TensionAjenaEscrita());
+}
+
+bool EditorAlimentador::TensionAjenaEscrita() const {
+    return TensionAjena(motor_.Textos().Tension.trimmed().toInt(), edicion_.Modelo.Cabecera);
 }
 
 void EditorAlimentador::MostrarEstado(int diferencial, EstadoSeccion estado) {
@@ -206,10 +218,7 @@ void EditorAlimentador::MarcarDirecto(bool directo) {
 void EditorAlimentador::Reponer() {
     if (!apartados_)
         return;
-    auto& circuitos = subcuadro_.DiferencialesSub[0].CircuitosSub;
-    std::ranges::copy((*apartados_)[0].CircuitosSub | std::views::drop(1), circuitos.begin() + 1);
-    for (int dd = 1; dd < MaxDiferencialesSub; ++dd)
-        subcuadro_.DiferencialesSub[dd] = (*apartados_)[dd];
+    ReponerLoQueNoEsDelReceptor(subcuadro_, *apartados_);
     apartados_.reset();
 }
 
@@ -235,6 +244,8 @@ void EditorAlimentador::Aceptar() {
     aviso_.Dar();
     if (const auto falta = FaltaEn(motor_.Textos(), variante_, subcuadro_))
         return Rechazar(mensajes_, *falta);
+    if (TensionAjenaEscrita())
+        return Rechazar(mensajes_, lbSistemaAjeno_->text());
     for (QWidget* control :
          std::initializer_list<QWidget*>{cboDisjuntor_, cboIntSub_, cboTension_, cable_.txtLong})
         ExigirEntero(control);

@@ -2,6 +2,7 @@
 
 #include "circuits/AvisoAlSalir.h"
 #include "circuits/CasillasCable.h"
+#include "circuits/Controles.h"
 #include "circuits/MotorAlimentador.h"
 #include "services/Entorno.h"
 #include "widgets/BotonEstado.h"
@@ -36,6 +37,7 @@ private:
 
     void Cargar();
     void Pintar();
+    bool TensionAjenaEscrita() const;
     void MostrarEstado(int diferencial, EstadoSeccion estado);
     void MarcarDirecto(bool directo);
     /// Gives back the lines and the differentials that "Directo a Receptor" took away.
@@ -56,7 +58,8 @@ private:
     QComboBox* cboIntSub_ = CrearListaEditable("cboIntSub", 6);
     QCheckBox* chkSinInterruptor_ = ConNombre(new QCheckBox("Sin Interruptor"), "chkSinInterruptor");
     QCheckBox* chkDirectoReceptor_ = nullptr;
-    QComboBox* cboTension_ = CrearListaEditable("cboTension", 6, {"230", "400"});
+    QComboBox* cboTension_ = CrearListaEditable("cboTension", 6);
+    QLabel* lbSistemaAjeno_ = AvisoTensionAjena("subcuadro");
     QLineEdit* txtKw_ = CrearCampo("txtKw", 8, SoloDecimales);
     QComboBox* cboSeccion_ = CrearListaEditable("cboSeccion", 14);
     CasillasCable cable_;

@@ -88,10 +88,6 @@ QLayout* EditorDiferencial::CrearCabecera() {
         EnFila({Grupo("TENSIÓN CIRCUITO DIFERENCIAL", tension), enGrupo("Intensidad (A)", cboIntensidad_),
                 enGrupo("Sensibilidad (mA)", cboSensibilidad_), Hueco});
     datos->setSpacing(16);
-    QPalette rojo = lbSistemaAjeno_->palette();
-    rojo.setColor(QPalette::WindowText, Qt::red);
-    lbSistemaAjeno_->setPalette(rojo);
-    lbSistemaAjeno_->hide();
     QLayout* cabecera = EnColumna(
         {EnFila({Titular(variante_.Nombre(edicion_.Cursores)), Hueco, LogoDeEditor(entorno_.Aplicacion)}),
          datos, lbSistemaAjeno_});
@@ -242,7 +238,7 @@ void EditorDiferencial::Aceptar() {
     if (const auto falta = FaltaAdemas(textos))
         return Rechazar(mensajes_, *falta);
     if (SistemaAjeno())
-        return Rechazar(mensajes_, SistemaAjenoTexto);
+        return Rechazar(mensajes_, lbSistemaAjeno_->text());
     ExigirEntero(cboIntensidad_);
     ExigirEntero(cboSensibilidad_);
     const bool deSubcuadro = std::holds_alternative<DiferencialSub*>(variante_.Diferencial(edicion_));

@@ -2,13 +2,11 @@
 
 #include "circuits/AvisoAlSalir.h"
 #include "circuits/CasillasFila.h"
+#include "circuits/Controles.h"
 #include "services/Entorno.h"
 #include "widgets/Ventana.h"
 
 namespace ostrane {
-
-inline constexpr const char* SistemaAjenoTexto =
-    "La tensión «400» no corresponde al suministro de 230 V: elija la tensión del diferencial";
 
 /// Edits a differential and its seven lines: the one that the cursors name, of the main panel or of a
 /// sub-panel. "Aceptar" writes it into the model; nothing here writes to the database.
@@ -55,7 +53,7 @@ private:
     QWidget* encabezadoOpciones_ = new QWidget;
     QLabel* lb230_;
     std::vector<std::pair<SistemaTension, QRadioButton*>> sistemas_;
-    QLabel* lbSistemaAjeno_ = ConNombre(Etiqueta(SistemaAjenoTexto), "lbSistemaAjeno");
+    QLabel* lbSistemaAjeno_ = AvisoTensionAjena("diferencial");
     QCheckBox* chkSenseDif_ = ConNombre(new QCheckBox("Sin Diferencial"), "chkSenseDif");
     QComboBox* cboClasseDif_ =
         CrearListaEditable(variante_.ListaClase, 8, {"", "Clase A", "Clase F", "Clase B"});

@@ -1,6 +1,8 @@
 #include "circuits/Subcuadros.h"
 
-#include <ranges>
+#include "model/ReceptorDirecto.h"
+
+#include <algorithm>
 
 namespace ostrane {
 namespace {
@@ -29,20 +31,21 @@ void PonerDirectoReceptor(DatosSubcuadro& subcuadro, bool directo) {
     subcuadro.DirectoReceptor = directo;
     if (!directo)
         return;
-    for (int dd = MaxDiferencialesSub - 1; dd > 0; --dd)
-        EliminarDiferencialSubcuadro(subcuadro, dd);
     // The editor shows the receiver's line alone, so no other may be printed.
-    for (CircuitoSub& circuito : subcuadro.DiferencialesSub[0].CircuitosSub | std::views::drop(1))
-        circuito = {};
+    QuitarLoQueNoEsDelReceptor(subcuadro);
 }
 
 bool DirectoQuitaria(const DatosSubcuadro& subcuadro, const VarianteAlimentador& variante) {
-    const auto& primero = subcuadro.DiferencialesSub[0].CircuitosSub;
-    const auto completo = [&](const DiferencialSub& d) {
-        return EstadoDe(d, variante) == EstadoSeccion::Correcto;
-    };
-    return std::ranges::any_of(subcuadro.DiferencialesSub | std::views::drop(1), completo) ||
-           !std::ranges::all_of(primero | std::views::drop(1), &QString::isEmpty, &CircuitoSub::PiaSub);
+    for (int dd = 0; dd < MaxDiferencialesSub; ++dd) {
+        const DiferencialSub& diferencial = subcuadro.DiferencialesSub[dd];
+        if (!DiferencialDelReceptor(dd) && EstadoDe(diferencial, variante) == EstadoSeccion::Correcto)
+            return true;
+        for (int linea = 0; linea < MaxCircuitos; ++linea)
+            if (DiferencialDelReceptor(dd) && !LineaDelReceptor(dd, linea) &&
+                !diferencial.CircuitosSub[linea].PiaSub.isEmpty())
+                return true;
+    }
+    return false;
 }
 
 void EliminarSubcuadroPia(ModeloProyecto& modelo, int diferencial) {

@@ -3,6 +3,7 @@
 #include "design_report/Lectura.h"
 #include "design_report/Quelix.h"
 #include "model/Calculos.h"
+#include "model/ReceptorDirecto.h"
 #include "platform/os/Regional.h"
 
 namespace ostrane {
@@ -21,7 +22,7 @@ QStringList ConsultasDeCircuitos() {
         " CaidaParcialSub AS CparcialPia FROM %1 WHERE IdProyecto = ? AND TRIM(PiaSub) <> '' ORDER BY %2";
     return {"SELECT * FROM DetalleProyecto WHERE IdProyecto = ? AND TRIM(ValorPia) <> ''"
             " ORDER BY IdDiferencial, IdPia",
-            deSubcuadros.arg("SubcuadroIga", "SubCuadro, IdDiferencial, IdPia"),
+            deSubcuadros.arg(LineasImpresasSubcuadroIga(), "SubCuadro, IdDiferencial, IdPia"),
             deSubcuadros.arg("Subcuadro", "IdDiferencial, IdDiferencialSub, IdPia")};
 }
 

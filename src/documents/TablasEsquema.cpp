@@ -1,6 +1,7 @@
 #include "documents/TablasEsquema.h"
 
 #include "model/ModeloProyecto.h"
+#include "model/ReceptorDirecto.h"
 
 namespace ostrane {
 namespace {
@@ -17,7 +18,7 @@ struct Clave : Copia {
 
 struct TablaEsquema {
     QString Sufijo; ///< of "tempEsquema", and of the names of its steps
-    QString Origen; ///< one row for each line
+    QString Origen; ///< one row for each line; a table, or an expression that reads as one
     std::vector<Clave> Claves;
     std::vector<Copia> DelDiferencial;
     std::vector<Copia> DeCadaLinea; ///< the work table's columns end in the line's number
@@ -64,7 +65,7 @@ const TablaEsquema Subcuadros{
 
 const TablaEsquema SubcuadrosIga{
     .Sufijo = "SubIga",
-    .Origen = "SubcuadroIga",
+    .Origen = LineasImpresasSubcuadroIga(),
     .Claves = {{{"SubCuadro"}, MaxSubcuadrosIga}, {{"IdDif", "IdDiferencial"}, MaxDiferencialesSub}},
     .DelDiferencial = {{"idProyecto"},
                        {"Intensidad"},

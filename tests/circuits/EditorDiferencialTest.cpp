@@ -355,9 +355,9 @@ TEST_F(Diferencial, UnSistemaQueYaNoCorrespondeAlSuministroSeVeYSeDiceHastaElegi
     editor.Revisar("frmDiferencial-sistemaAjeno");
     EXPECT_TRUE(editor.Visible("opt400") && editor.Marcado("opt400"));
     EXPECT_EQ(editor.Control<QLabel>("lbSistemaAjeno").isVisible() ? editor.Texto("lbSistemaAjeno") : "",
-              SistemaAjenoTexto);
+              TextoTensionAjena("diferencial"));
     editor.Pulsar("cmdAceptar");
-    EXPECT_EQ(guion.Tomar(), (Guion::Aviso{Icono::Critico, "Error", SistemaAjenoTexto}));
+    EXPECT_EQ(guion.Tomar(), (Guion::Aviso{Icono::Critico, "Error", TextoTensionAjena("diferencial")}));
     EXPECT_TRUE(editor.Abierta());
 
     editor.Pulsar("opt230");

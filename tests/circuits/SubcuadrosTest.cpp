@@ -26,6 +26,20 @@ void PonerAlimentador(const Mando& editor) {
     editor.Escribir("txtLong", "20");
 }
 
+/// Under a supply of 230 V, a feeder offers no "400", and one that holds it is told so and refused until
+/// another is chosen.
+void ComprobarTensionAjena(const Mando& alimentador, Guion& guion) {
+    const QString aviso = TextoTensionAjena("subcuadro");
+    EXPECT_EQ(alimentador.Opciones("cboTension"), QStringList{"230"});
+    EXPECT_EQ(alimentador.Visible("lbSistemaAjeno") ? alimentador.Texto("lbSistemaAjeno") : "", aviso);
+    EXPECT_TRUE(EnRojo(alimentador, "lbSistemaAjeno"));
+    alimentador.Pulsar("cmdAceptar");
+    EXPECT_EQ(guion.Tomar(), (Guion::Aviso{Icono::Critico, "Error", aviso}));
+    EXPECT_TRUE(alimentador.Abierta());
+    alimentador.Elegir("cboTension", "230");
+    EXPECT_FALSE(alimentador.Visible("lbSistemaAjeno"));
+}
+
 class SubcuadroIga : public PruebaDeEditores {
 protected:
     Mando Abrir(bool visitado = false) {
@@ -124,6 +138,22 @@ TEST_F(SubcuadroIga, LoQueNoSeConvierteSeDiceYNoSeGuardaNada) {
         EXPECT_EQ(editor.Foco(), control);
     }
     EXPECT_EQ(subcuadro, DatosSubcuadro());
+}
+
+TEST_F(SubcuadroIga, UnaTensionQueElSuministroNoDaSeDiceYNoSeAceptaHastaElegirOtra) {
+    edicion.Estado.ProyectoNuevo = false;
+    modelo.Cabecera.TensionSuministro = 230;
+    subcuadro = {.TensionSubcuadro = Tension400,
+                 .Disjuntor = 25,
+                 .InterruptorSub = 40,
+                 .SeccionDisjuntor = "4x6+6TT",
+                 .KwDisjuntor = 14.72,
+                 .LongitudDisjuntor = 30};
+    const Mando editor = Abrir(true);
+    editor.Revisar("frmSubcuadro-tensionAjena");
+    ComprobarTensionAjena(editor, guion);
+    editor.Pulsar("cmdAceptar");
+    EXPECT_EQ(subcuadro.TensionSubcuadro, Tension230);
 }
 
 TEST_F(SubcuadroIga, LaCaidaGuardadaEsLaDeLaTensionEscrita) {
@@ -559,6 +589,20 @@ TEST_F(SubcuadroPia, EnUnProyectoGuardadoUnAlimentadorNuevoTomaElAislamientoDeCu
     ASSERT_TRUE(CargarProyecto(guion, base, 7, modelo, edicion.Estado));
     edicion.Visitadas.VisitadoSubcuadroPia = true;
     EXPECT_EQ(Textos(Mando(Reabrir(1)), {"cboTensioNominal_2", "cboAillament_2"}), "750 | 500");
+}
+
+TEST_F(SubcuadroPia, UnaTensionQueElSuministroNoDaSeDiceYNoSeAceptaHastaElegirOtra) {
+    modelo.Cabecera.TensionSuministro = 230;
+    ElegirSubcuadro([&](Mando alimentador) {
+        PonerAlimentador(alimentador);
+        alimentador.Pulsar("cmdDifSubPia_0", "frmDiferencialSubPia", AceptarConUnaLinea);
+        EXPECT_FALSE(alimentador.Visible("lbSistemaAjeno"));
+        alimentador.Escribir("cboTension", "400");
+        alimentador.Revisar("frmSubcuadroPia-tensionAjena");
+        ComprobarTensionAjena(alimentador, guion);
+        alimentador.Pulsar("cmdAceptar");
+    });
+    EXPECT_EQ(subcuadro.TensionSubcuadro, Tension230);
 }
 
 TEST_F(SubcuadroPia, ElCatalogoPuedeEscribirloEnMinusculas) {

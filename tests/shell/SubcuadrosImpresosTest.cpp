@@ -8,7 +8,11 @@
 #include "support/Proyectos.h"
 #include "support/Prueba.h"
 
+#include <QRegularExpression>
+
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace ostrane {
 namespace {
@@ -28,19 +32,32 @@ protected:
     }
 
     /// The diagrams and the design report, as the set prints them.
-    std::string Imprimir() {
+    PdfLeido Imprimir() {
         edicion.Estado.ImprimiendoProyecto = true;
         Imprimir_Proyecto_WebBrowser(entorno, edicion, trabajo,
                                      {.IdProyecto = Proyecto, .CopiasElec2 = 1, .CopiasQuelix = 1}, destino);
         edicion.Estado.ImprimiendoProyecto = false;
         const PdfLeido pdf(RutaDelJuego(destino, Proyecto));
         pdf.Revisar("subcuadros-impresos");
-        return pdf.Texto();
+        return pdf;
     }
 
     QString Contar(const QString& donde) {
         return ComoTexto(
             base.Escalar("SELECT COUNT(*) FROM SubcuadroIga WHERE IdProyecto = 27 AND " + donde));
+    }
+
+    /// A main panel of one differential, whose sub-panel is left, and the first sub-panels of the main
+    /// switch; as many sub-panel differentials foreseen as there are.
+    static ModeloProyecto Pequeno(int subcuadrosIga) {
+        ModeloProyecto modelo = ProyectoMayor();
+        for (int d = 1; d < MaxDiferenciales; ++d)
+            modelo.Diferenciales[d] = {}, modelo.SubcuadrosPia[d] = {};
+        for (int s = subcuadrosIga; s < MaxSubcuadrosIga; ++s)
+            modelo.SubcuadrosIga[s] = {};
+        modelo.Cabecera.DifSubCap1 = 16;
+        modelo.Cabecera.DifSubCap2 = modelo.Cabecera.DifSubCap3 = 0;
+        return modelo;
     }
 
     static void Aceptar(Mando ventana) { ventana.Pulsar("cmdAceptar"); }
@@ -53,15 +70,7 @@ protected:
 };
 
 TEST_F(SubcuadrosImpresos, LoQueNoSeVeNoSeGuardaNiSeImprime) {
-    // Three sub-panels of the main switch, and a main panel of one differential, whose sub-panel is left.
-    ModeloProyecto modelo = ProyectoMayor();
-    for (int d = 1; d < MaxDiferenciales; ++d)
-        modelo.Diferenciales[d] = {}, modelo.SubcuadrosPia[d] = {};
-    for (int s = 3; s < MaxSubcuadrosIga; ++s)
-        modelo.SubcuadrosIga[s] = {};
-    // As many sub-panel differentials foreseen as there are.
-    modelo.Cabecera.DifSubCap1 = 16;
-    modelo.Cabecera.DifSubCap2 = modelo.Cabecera.DifSubCap3 = 0;
+    ModeloProyecto modelo = Pequeno(3);
     const auto& primero = modelo.SubcuadrosIga[0].DiferencialesSub;
     const QString receptorDelPrimero = primero[0].CircuitosSub[0].ReceptorSub;
     const QStringList ocultos = {primero[0].CircuitosSub[1].ReceptorSub,
@@ -117,13 +126,73 @@ TEST_F(SubcuadrosImpresos, LoQueNoSeVeNoSeGuardaNiSeImprime) {
         Cancelar(lista);
     });
 
-    const std::string impreso = Imprimir();
+    const std::string impreso = Imprimir().Texto();
     EXPECT_THAT(impreso, testing::AllOf(HasSubstr("TOMAS CONSERVADAS"), HasSubstr("Subcuadro del IGA n.º 3"),
                                         Not(HasSubstr("Subcuadro del IGA n.º 4")),
                                         Not(HasSubstr("HORNO SIN ALIMENTADOR")),
                                         HasSubstr(receptorDelPrimero.toStdString())));
     for (const QString& oculto : ocultos)
         EXPECT_THAT(impreso, Not(HasSubstr(oculto.toStdString())));
+}
+
+/// The receivers, named as below, that the pages holding `rotulo` show.
+std::set<std::string> ReceptoresEn(const PdfLeido& pdf, const std::string& rotulo) {
+    static const QRegularExpression nombre("^[A-Z][1-4][1-7]X$");
+    std::set<std::string> receptores;
+    for (int pagina = 1; pagina <= pdf.Paginas(); ++pagina)
+        if (pdf.Texto(pagina).find(rotulo) != std::string::npos)
+            for (const PdfLeido::Palabra& palabra : pdf.Palabras(pagina))
+                if (nombre.match(palabra.Texto).hasMatch())
+                    receptores.insert(palabra.Texto.toStdString());
+    return receptores;
+}
+
+TEST_F(SubcuadrosImpresos, UnoDirectoGuardadoConMasLineasImprimeLoQueMuestraSuVentana) {
+    // Two sub-panels of the main switch direct to a receiver, as an earlier version left them: with the
+    // lines and differentials beside the receiver's. The second has its receiver's line empty.
+    ModeloProyecto modelo = Pequeno(2);
+    for (int s = 0; s < 2; ++s) {
+        DatosSubcuadro& subcuadro = modelo.SubcuadrosIga[s];
+        subcuadro.DirectoReceptor = true;
+        for (int dd = 0; dd < MaxDiferencialesSub; ++dd)
+            for (int p = 0; p < MaxCircuitos; ++p)
+                subcuadro.DiferencialesSub[dd].CircuitosSub[p].ReceptorSub =
+                    QString("%1%2%3X").arg(QChar('A' + s)).arg(dd + 1).arg(p + 1);
+    }
+    modelo.SubcuadrosIga[1].DiferencialesSub[0].CircuitosSub[0] = {};
+    GuardarProyecto(base, Proyecto, modelo);
+
+    // Printed without being opened.
+    const PdfLeido pdf = Imprimir();
+    const std::string parte5 = "Parte 5 de 6";
+    const struct {
+        std::string Esquema;
+        std::set<std::string> Receptores;
+    } casos[] = {{"Subcuadro del IGA n.º 1 · alimentación directa", {"A11X"}},
+                 {"Subcuadro del IGA n.º 2 · alimentación directa", {}}};
+    std::set<std::string> enParte5;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Esquema);
+        EXPECT_EQ(ReceptoresEn(pdf, caso.Esquema), caso.Receptores);
+        enParte5.insert(caso.Receptores.begin(), caso.Receptores.end());
+    }
+    EXPECT_EQ(ReceptoresEn(pdf, parte5), enParte5);
+
+    // What the window shows to a user who keeps them direct to their receivers.
+    const Mando proyecto = Abrir();
+    proyecto.Pulsar("cmdSubCuadroOpcional", "frmSubCuadrosIga", [&](Mando lista) {
+        for (int s = 0; s < 2; ++s) {
+            guion.Responder(true);
+            lista.Pulsar(QString("cmdSubCuadroOpcional_%1").arg(s), "frmSubcuadro", Aceptar);
+        }
+        Aceptar(lista);
+    });
+    proyecto.Pulsar("cmdFinalizarProyecto", "frmComunidadAutonoma", Aceptar);
+    ASSERT_FALSE(proyecto.Abierta());
+    const PdfLeido guardado = Imprimir();
+    for (const auto& caso : casos)
+        EXPECT_EQ(ReceptoresEn(guardado, caso.Esquema), caso.Receptores) << caso.Esquema;
+    EXPECT_EQ(ReceptoresEn(guardado, parte5), enParte5);
 }
 
 } // namespace
