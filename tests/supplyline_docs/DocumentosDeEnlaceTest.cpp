@@ -145,7 +145,35 @@ TEST_F(DocumentosDeEnlace, HeadEachPageWithTheProjectAndCountTheMetersAndLinesTh
                                      HasSubstr("Línea n.º 7 ·"), HasSubstr("Contadores 41")));
     EXPECT_THAT(juego.Certificado,
                 AllOf(HasSubstr("N.º de contadores 41"),
-                      HasSubstr("Líneas que suman n.º 7 y, asignadas al proyecto, n.º 7 y 9")));
+                      HasSubstr("Líneas que suman n.º 7 y, asignadas al proyecto, n.º 9")));
+}
+
+TEST_F(DocumentosDeEnlace, EveryPageCountsTheMetersDrawnWhateverTheLineRecords) {
+    edificio.AnadirVariados(41);
+    // A meter whose kind names no consumer table is not drawn.
+    daz.Ejecutar(
+        "INSERT INTO Contador (IdDaz, IdContador, TipoContador, SubTipoContador) VALUES (7, 41, 9, 0)");
+    for (const char* guardados : {"20", "NULL", "41"}) {
+        daz.Ejecutar(QString("UPDATE DadesDAZ SET SumaContadors = %1").arg(guardados));
+        trabajo.NumPagina = 0;
+        const Juego juego = MemoriaDeDiseno();
+        EXPECT_THAT(juego.Partes[1][0], HasSubstr("N.º de contadores 41 Situación")) << guardados;
+        EXPECT_THAT(juego.Partes[3][0], HasSubstr("N.º total de contadores 41 Marca")) << guardados;
+        EXPECT_THAT(Documento(frmRptImprimirCertiDAZ1), HasSubstr("N.º de contadores 41 Situación"))
+            << guardados;
+    }
+}
+
+TEST_F(DocumentosDeEnlace, CertifyALineNamedTwiceOnce) {
+    edificio.AnadirVariados(2);
+    base.Ejecutar("INSERT INTO AsignacionesDAZ VALUES (12, 7)");
+    for (const int segunda : {0, 7}) {
+        peticion.Daz2 = segunda;
+        EXPECT_THAT(Documento(frmRptImprimirCertiDAZ1),
+                    AllOf(HasSubstr("Líneas que suman n.º 7 Suma de potencias máx. admisibles 155,88 kW"),
+                          HasSubstr("originales 100 kW"), Not(HasSubstr("asignadas"))))
+            << segunda;
+    }
 }
 
 TEST_F(DocumentosDeEnlace, ANullAnywhereIsABlankOrAFailedDocument) {
