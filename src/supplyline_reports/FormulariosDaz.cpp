@@ -156,10 +156,16 @@ const FormularioInforme frmRptImprimirQuelix6 = ParteDeQuelix(
 const FormularioInforme frmRptImprimirEsquemaDaz = PaginaDeEsquema("");
 const FormularioInforme frmRptImprimirEsquemaDaz2 = PaginaDeEsquema("2");
 const FormularioInforme frmRptImprimirEsquemaDaz3 = PaginaDeEsquema("3");
-const FormularioInforme frmRptImprimirMemoriaDaz = DocumentoDeLinea(
-    "frmRptImprimirMemoriaDaz", "Imprimir Memoria DEZ", "rptMemoria",
-    "SELECT *, %1 FROM DadesDAZ LEFT JOIN DadesDAZ2 USING (IdDaz) LEFT JOIN TempMemoria USING (IdDaz)"
-    " WHERE IdDaz = ? ORDER BY orden");
+const FormularioInforme frmRptImprimirMemoriaDaz = [] {
+    FormularioInforme formulario = DocumentoDeLinea(
+        "frmRptImprimirMemoriaDaz", "Imprimir Memoria DEZ", "rptMemoria",
+        "SELECT *, %1 FROM DadesDAZ LEFT JOIN DadesDAZ2 USING (IdDaz) LEFT JOIN TempMemoria USING (IdDaz)"
+        " WHERE IdDaz = ? ORDER BY orden");
+    formulario.Parametros = [](Entorno&, const Peticion&) {
+        return QVariantMap{{"Nombres", NombresDeMemoriaDaz.ComoParametro()}};
+    };
+    return formulario;
+}();
 
 const FormularioInforme frmRptImprimirCertiDAZ1 = CertificadoDeLinea(1);
 const FormularioInforme frmRptImprimirCertiDAZ2 = CertificadoDeLinea(2);

@@ -180,6 +180,27 @@ TEST_F(DocumentosDeEnlace, TheForecastsPrintedFiguresGiveItsPrintedResults) {
     EXPECT_EQ(EnCentesimas(prevision[0] + prevision[1] + prevision[2] + prevision[3]), prevision[4]);
 }
 
+/// 90 characters, which tell one another apart only at their end.
+QString NombreLargo(int numero) {
+    return QString(
+               "VIVIENDA DÚPLEX CON TRASTERO EN PLANTA BAJA TERRAZA AL PATIO INTERIOR Y PLAZA DE GARAJE %1")
+        .arg(numero, 2, 10, QChar('0'));
+}
+
+TEST_F(DocumentosDeEnlace, TablesPrintLongNamesWholeOnThePagesCounted) {
+    for (const int viviendas : {9, 40}) {
+        Edificio linea(daz, 20 + viviendas);
+        for (int i = 0; i < viviendas; ++i)
+            linea.Anadir(Edificio::Vivienda, {{"Descripcio", NombreLargo(i)}});
+        peticion.Daz = 20 + viviendas;
+        trabajo.NumPagina = 0;
+        const Juego juego = Todos(); // each document takes the pages counted for it
+        for (int i = 0; i < viviendas; ++i)
+            EXPECT_EQ(Veces({juego.Memoria}, NombreLargo(i)), 1) << viviendas << " " << i;
+        EXPECT_EQ(Veces({juego.Memoria}, "…"), 0);
+    }
+}
+
 TEST_F(DocumentosDeEnlace, HeadEachPageWithTheProjectAndCountTheMetersAndLinesThatTheyDraw) {
     base.Ejecutar("UPDATE CabeceraProyecto SET FechaProyecto = '2026-03-14'");
     base.Ejecutar("INSERT INTO AsignacionesDAZ VALUES (12, 9), (12, 7)");
