@@ -9,9 +9,10 @@ export const ALTO_FILA = 8.8;
 
 /** The left edge and the width of each of the columns that share `ancho` by their `peso`. */
 export function repartir(columnas, x, ancho) {
-    const total = columnas.reduce((suma, columna) => suma + (columna.peso || 1), 0);
+    const fijo = columnas.reduce((suma, columna) => suma + (columna.ancho || 0), 0);
+    const total = columnas.reduce((suma, columna) => suma + (columna.ancho ? 0 : columna.peso || 1), 0);
     return columnas.map(columna => {
-        const tramo = { x, ancho: ancho * (columna.peso || 1) / total };
+        const tramo = { x, ancho: columna.ancho || (ancho - fijo) * (columna.peso || 1) / total };
         x += tramo.ancho;
         return tramo;
     });

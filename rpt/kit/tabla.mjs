@@ -1,22 +1,27 @@
 import { COLOR, LETRA, TRAZO, con, mancha } from "./estilo.mjs";
 import { repartir } from "./hoja.mjs";
 
-const MARGEN = 0.8;
+/** Between a cell's border and its text, on either side. */
+export const MARGEN_DE_CELDA = 0.8;
+const MARGEN = MARGEN_DE_CELDA;
 const ALTO_GRUPO = 4;
 
 /**
  * A table that goes on over as many pages as it needs, with its heading on each.
  *
- * `columnas`: { titulo, peso, alinear, grupo, girado }. Neighbours of one `grupo` share a heading above theirs.
- * `filas`: each an array of values; or { celdas, negrita }; or { titulo }, which heads the rows that follow.
- * `ajustes`: altoFila, altoCabecera, puntos; `filasPorPagina`, when that is fixed; `reserva`, the height to leave
- * free on every page, and `pie()`, which draws there.
+ * `columnas`: { titulo, peso, ancho, alinear, grupo, girado, puntos }. Neighbours of one `grupo` share a heading
+ * above theirs. A column with an `ancho` in mm takes that; the others share the rest by their `peso`.
+ * `filas`: each an array of values; or { celdas, negrita, huecos }, a row that takes `huecos` times the height of
+ * a row; or { titulo }, which heads the rows that follow.
+ * `ajustes`: altoFila, altoCabecera, puntos; `filasPorPagina`, when that is fixed, counted in rows of `altoFila`;
+ * `reserva`, the height to leave free on every page, and `pie()`, which draws there.
  */
 export function tabla(hoja, columnas, filas, ajustes = {}) {
     const { altoFila = 5.5, altoCabecera = 8, puntos = 7.5, filasPorPagina, reserva = 0, pie = () => {} } = ajustes;
     const tramos = repartir(columnas, hoja.x, hoja.ancho);
     const letra = con(LETRA.valor, { puntos });
-    const letras = columnas.map(columna => con(letra, { alinear: columna.alinear || "centro" }));
+    const letras = columnas.map(columna => con(letra, { alinear: columna.alinear || "centro",
+                                                        puntos: columna.puntos || puntos }));
     let enPagina = 0;
     let titulo = "";
 
@@ -26,16 +31,17 @@ export function tabla(hoja, columnas, filas, ajustes = {}) {
         escribir(hoja, contenido, hoja, hoja.y, altoFila, con(LETRA.banda, { puntos }));
         hoja.y += altoFila;
     };
-    const dibujarFila = (celdas, negrita) => {
+    const huecos = fila => fila.titulo ? 2 : fila.huecos || 1;
+    const dibujarFila = (celdas, negrita, alto) => {
         tramos.forEach((tramo, i) => {
-            escribir(hoja, celdas[i], tramo, hoja.y, altoFila, negrita ? con(letras[i], { negrita }) : letras[i]);
+            escribir(hoja, celdas[i], tramo, hoja.y, alto, negrita ? con(letras[i], { negrita }) : letras[i]);
         });
-        dibujarRejilla(hoja, tramos, altoFila);
-        hoja.y += altoFila;
+        dibujarRejilla(hoja, tramos, alto);
+        hoja.y += alto;
     };
     // A title never ends a page.
-    const cabe = fila => filasPorPagina ? enPagina < filasPorPagina
-                                        : hoja.libre - reserva >= altoFila * (fila.titulo ? 2 : 1);
+    const cabe = fila => filasPorPagina ? enPagina + (fila.titulo ? 1 : huecos(fila)) <= filasPorPagina
+                                        : hoja.libre - reserva >= altoFila * huecos(fila);
 
     cabecera();
     for (const fila of filas) {
@@ -52,8 +58,8 @@ export function tabla(hoja, columnas, filas, ajustes = {}) {
             titulo = fila.titulo;
             dibujarTitulo(titulo);
         } else {
-            dibujarFila(fila.celdas || fila, fila.negrita);
-            enPagina += 1;
+            dibujarFila(fila.celdas || fila, fila.negrita, altoFila * huecos(fila));
+            enPagina += huecos(fila);
         }
     }
     if (filas.length === 0)

@@ -12,10 +12,16 @@ std::vector<Fila> LeerVentana(BaseDatos& origen, const GrupoDeHoja& grupo, int a
     std::vector<Fila> ventana;
     for (const QString& sql : grupo.Consultas) {
         const int libres = grupo.PorHoja - static_cast<int>(ventana.size());
+        if (libres == 0)
+            break;
         const Filas filas =
             origen.Consultar(sql + " LIMIT ? OFFSET ?", grupo.Parametros + Valores{libres, anteriores});
         ventana.insert(ventana.end(), filas.begin(), filas.end());
-        anteriores = filas.empty() ? std::max(0, anteriores - ContarFilas(origen, sql, grupo.Parametros)) : 0;
+        // What this query had before the sheet is skipped in the next; after the last, nothing is.
+        if (filas.empty() && &sql != &grupo.Consultas.back())
+            anteriores = std::max(0, anteriores - ContarFilas(origen, sql, grupo.Parametros));
+        else
+            anteriores = 0;
     }
     return ventana;
 }

@@ -62,11 +62,14 @@ void CrearAsignaciones(BaseDatos& base) {
                      "IdDaz REAL NOT NULL DEFAULT 0, PRIMARY KEY (IdProyecto, IdDaz))");
     if (!ExisteCampo(base, "CabeceraProyecto2", "ProyectoDAZ2"))
         return;
+    // A project's own main line is no assignment of it: the power sums would take it in twice.
+    const QString otraQueLaPrincipal =
+        ExisteCampo(base, "CabeceraProyecto2", "ProyectoDaz") ? " AND ProyectoDAZ2 IS NOT ProyectoDaz" : "";
     // The column goes only together with a copy of all its values.
     DeUnaVez(base, [&] {
         base.Ejecutar("INSERT INTO AsignacionesDAZ (IdProyecto, IdDaz) "
-                      "SELECT IdProyecto, ProyectoDAZ2 FROM CabeceraProyecto2 WHERE ProyectoDAZ2 <> 0 "
-                      "EXCEPT SELECT IdProyecto, IdDaz FROM AsignacionesDAZ");
+                      "SELECT IdProyecto, ProyectoDAZ2 FROM CabeceraProyecto2 WHERE ProyectoDAZ2 <> 0" +
+                      otraQueLaPrincipal + " EXCEPT SELECT IdProyecto, IdDaz FROM AsignacionesDAZ");
         base.Ejecutar("ALTER TABLE CabeceraProyecto2 DROP COLUMN ProyectoDAZ2");
     });
 }

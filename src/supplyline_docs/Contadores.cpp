@@ -1,6 +1,7 @@
 #include "supplyline_docs/Contadores.h"
 
 #include <algorithm>
+#include <map>
 
 namespace ostrane {
 namespace {
@@ -10,27 +11,54 @@ const TablaConsumidores* BuscarTabla(int tipoContador) {
     return tabla == TablasConsumidores.end() ? nullptr : *tabla;
 }
 
-std::optional<Consumidor> BuscarConsumidor(const std::vector<Consumidor>& consumidores,
-                                           const TablaConsumidores& tabla, const Valor& subTipo) {
-    for (const Consumidor& consumidor : consumidores)
-        if (&consumidor.Tabla() == &tabla && consumidor.SubTipoContador() == subTipo)
-            return consumidor;
-    return std::nullopt;
+/// How a meter names a row of its table: 3 and 3.0 are one row.
+QString ClaveDe(const Valor& subTipo) {
+    const bool esTexto = subTipo.typeId() == QMetaType::QString || subTipo.typeId() == QMetaType::QByteArray;
+    return esTexto ? subTipo.toString() : QString::number(subTipo.toDouble(), 'g', 17);
+}
+
+using Clave = std::pair<const TablaConsumidores*, QString>;
+
+/// The consumers of the line, or only those that the meters of `tramo` serve, by the key that names them.
+std::map<Clave, Consumidor> Indexar(BaseDatos& daz, int idDaz, const std::optional<Tramo>& tramo) {
+    std::vector<Consumidor> consumidores;
+    if (tramo) {
+        const QString sql = "SELECT * FROM %1 WHERE IdDaz = ? AND SubTipoContador IN (SELECT SubTipoContador"
+                            " FROM Contador WHERE IdDaz = ? AND TipoContador = ? AND IdContador >= ?"
+                            " AND IdContador < ?) ORDER BY SubTipoContador";
+        for (const TablaConsumidores* tabla : TablasConsumidores)
+            for (const Fila& fila : daz.Consultar(
+                     sql.arg(tabla->Nombre), {idDaz, idDaz, tabla->TipoContador, tramo->Desde, tramo->Hasta}))
+                consumidores.emplace_back(*tabla, fila);
+    } else {
+        consumidores = LeerConsumidores(daz, idDaz);
+    }
+    std::map<Clave, Consumidor> indice;
+    for (Consumidor& consumidor : consumidores) // the first of two alike, as a search in order would find
+        indice.try_emplace({&consumidor.Tabla(), ClaveDe(consumidor.SubTipoContador())},
+                           std::move(consumidor));
+    return indice;
 }
 
 } // namespace
 
-std::vector<Contador> LeerContadores(BaseDatos& daz, int idDaz) {
-    const std::vector<Consumidor> consumidores = LeerConsumidores(daz, idDaz);
+std::vector<Contador> LeerContadores(BaseDatos& daz, int idDaz, std::optional<Tramo> tramo) {
+    const std::map<Clave, Consumidor> consumidores = Indexar(daz, idDaz, tramo);
+    const QString sql = tramo
+                            ? "SELECT * FROM Contador WHERE IdDaz = ? AND IdContador >= ? AND IdContador < ?"
+                              " ORDER BY IdContador"
+                            : "SELECT * FROM Contador WHERE IdDaz = ? ORDER BY IdContador";
+    const Valores parametros = tramo ? Valores{idDaz, tramo->Desde, tramo->Hasta} : Valores{idDaz};
     std::vector<Contador> contadores;
-    for (const Fila& fila :
-         daz.Consultar("SELECT * FROM Contador WHERE IdDaz = ? ORDER BY IdContador", {idDaz})) {
+    for (const Fila& fila : daz.Consultar(sql, parametros)) {
         const TablaConsumidores* tabla = BuscarTabla(fila.Entero("TipoContador"));
         const Valor subTipo = fila["SubTipoContador"];
-        contadores.push_back(
-            {fila["IdContador"], tabla,
-             tabla && subTipo.isValid() ? BuscarConsumidor(consumidores, *tabla, subTipo) : std::nullopt,
-             subTipo});
+        std::optional<Consumidor> suministrado;
+        if (tabla && subTipo.isValid())
+            if (const auto hallado = consumidores.find({tabla, ClaveDe(subTipo)});
+                hallado != consumidores.end())
+                suministrado = hallado->second;
+        contadores.push_back({fila["IdContador"], tabla, std::move(suministrado), subTipo});
     }
     return contadores;
 }

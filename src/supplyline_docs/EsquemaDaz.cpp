@@ -35,8 +35,8 @@ const TablaDeContadores Tablas[] = {
 
 using Posiciones = std::array<std::optional<Consumidor>, NumPosiciones>;
 
-/// The meters of page `hoja` in the columns of its third. Every meter of the line is looked at, so that one
-/// that cannot be drawn fails the diagram before its first page.
+/// The meters of page `hoja` in the columns of its third. Each of `contadores` is looked at, so that one that
+/// cannot be drawn fails the page that is given it.
 Posiciones Colocar(const std::vector<Contador>& contadores, int hoja) {
     Posiciones posiciones;
     const int primera = (hoja - 1) * PosicionesPorPagina;
@@ -86,8 +86,13 @@ const FormularioInforme& FormularioDeEsquemaDAZ(int hoja) {
 }
 
 void PrepararEsquemaDAZ(BaseDatos& daz, int idDaz, int hoja) {
+    // The first page looks at every meter of the line; a later one reads its own alone, so that a diagram
+    // costs as its meters do, however many pages it takes.
+    const int primera = (hoja - 1) * PosicionesPorPagina;
+    const auto tramo =
+        hoja == 1 ? std::nullopt : std::optional(Tramo{primera, primera + PosicionesPorPagina});
     const Posiciones posiciones =
-        LeerDe(NombreDeLinea(idDaz), [&] { return Colocar(LeerContadores(daz, idDaz), hoja); });
+        LeerDe(NombreDeLinea(idDaz), [&] { return Colocar(LeerContadores(daz, idDaz, tramo), hoja); });
     Transaccion transaccion(daz);
     for (const TablaDeContadores& tabla : Tablas)
         Escribir(daz, tabla, idDaz, posiciones);

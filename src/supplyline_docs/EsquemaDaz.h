@@ -13,8 +13,10 @@ int CalculoPaginasEsquemaDAZ(BaseDatos& daz, int idDaz);
 const FormularioInforme& FormularioDeEsquemaDAZ(int hoja);
 
 /// Writes the meters of one page of the diagram into its third of the six one-row meter tables, and clears
-/// every other position. Throws, naming the line and the meter, and leaving the tables as they were, when any
-/// meter of the line cannot be drawn. The form of that page is to be given the page and the number of pages.
+/// every other position. Throws, naming the line and the meter, and leaving the tables as they were, when a
+/// meter of the page cannot be drawn, and on page 1 when any meter of the line cannot: so a diagram that
+/// cannot be drawn whole fails before its first page. The form of that page is to be given the page and the
+/// number of pages.
 void PrepararEsquemaDAZ(BaseDatos& daz, int idDaz, int hoja = 1);
 
 } // namespace ostrane

@@ -4,14 +4,15 @@
 #include "model/Calculos.h"
 #include "platform/os/Error.h"
 #include "supplyline_docs/Contadores.h"
+#include "supplyline_reports/FormulariosDaz.h"
 
 #include <algorithm>
 
 namespace ostrane {
 namespace {
 
-/// As many as the template lays out.
-constexpr int FilasPorPagina = 22;
+/// How the template names the line's own row.
+const QString LineaGeneral = "Línea general de alimentación";
 constexpr int TipoLinea = 0;
 constexpr int SimultaneidadTotal = 100; // %
 
@@ -90,10 +91,11 @@ void AnadirFila(BaseDatos& daz, int idDaz, int orden, int tipo, const Valores& d
 } // namespace
 
 int CalculoPaginasMemoriaDAZ(BaseDatos& daz, int idDaz) {
-    const auto derivaciones = std::ranges::count_if(LeerContadores(daz, idDaz), [](const Contador& contador) {
-        return contador.Suministrado.has_value();
-    });
-    return PaginasPara(1 + static_cast<int>(derivaciones), FilasPorPagina);
+    QStringList nombres{LineaGeneral};
+    for (const Contador& contador : LeerContadores(daz, idDaz))
+        if (contador.Suministrado)
+            nombres << ComoTexto((*contador.Suministrado)["Descripcio"]);
+    return NombresDeMemoriaDaz.Paginas(nombres);
 }
 
 void PrepararMemoriaDAZ(BaseDatos& daz, int idDaz) {

@@ -1,5 +1,6 @@
 #include "supplyline_reports/FormulariosDaz.h"
 
+#include "design_report/LineaEnlace.h"
 #include "design_report/Quelix.h"
 #include "reports/Fuentes.h"
 #include "supplyline_reports/SumasPotencia.h"
@@ -12,9 +13,17 @@ Fuente DeLaLinea(const QString& sql) {
     return {&ConexionesDatos::ConexionDaz, sql, {&Peticion::Daz}};
 }
 
-/// The meters of a line that the document set draws, as a column of its row: "?" is the line.
-constexpr const char* ContadoresDibujados =
-    "(SELECT COUNT(*) FROM Contador WHERE Contador.IdDaz = ?) AS ContadoresDibujados";
+/// The meters of a line that the document set draws, those whose kind names a consumer, as a column of its
+/// row: "?" is the line. Every page that counts the meters reads this one column.
+const QString ContadoresDibujados = [] {
+    QStringList tipos;
+    for (const TablaConsumidores* tabla : TablasConsumidores)
+        tipos << QString::number(tabla->TipoContador);
+    return QString(
+               "(SELECT COUNT(*) FROM Contador WHERE Contador.IdDaz = ? AND Contador.TipoContador IN (%1))"
+               " AS ContadoresDibujados")
+        .arg(tipos.join(", "));
+}();
 
 /// The supply line's row, with the meters that its documents draw.
 Fuente LineaConContadores(int Peticion::*linea) {
@@ -109,8 +118,9 @@ FormularioInforme CertificadoDeLinea(int modelo) {
 
 const FormularioInforme frmRptImprimirQuelix1 = ParteDeQuelix(
     1, "_{Archivo}.pdf",
-    {FuenteProyecto, FuenteDaz, DeLaLinea("SELECT * FROM Vivenda WHERE IdDaz = ? AND KwV >= 9.2"),
-     DeLaLinea("SELECT * FROM Vivenda WHERE IdDaz = ? AND KwV < 9.2"), FuenteDaz2});
+    {FuenteProyecto, LineaConContadores(&Peticion::Daz),
+     DeLaLinea("SELECT * FROM Vivenda WHERE IdDaz = ? AND KwV >= 9.2"),
+     DeLaLinea("SELECT * FROM Vivenda WHERE IdDaz = ? AND KwV < 9.2"), LineaConContadores(&Peticion::Daz2)});
 const FormularioInforme frmRptImprimirQuelix2 = [] {
     FormularioInforme formulario = HojaDeQuelix(
         2, DeLaLinea("SELECT * FROM TempQuelix1 LEFT JOIN DadesDAZ USING (IdDaz) WHERE IdDaz = ?"));
@@ -129,7 +139,10 @@ const FormularioInforme frmRptImprimirQuelix2 = [] {
     return formulario;
 }();
 const FormularioInforme frmRptImprimirQuelix3 =
-    HojaDeQuelix(3, DeLaLinea("SELECT * FROM DadesDAZ JOIN TempQuelix1 USING (IdDaz) WHERE IdDaz = ?"));
+    HojaDeQuelix(3, {&ConexionesDatos::ConexionDaz,
+                     QString("SELECT *, %1 FROM DadesDAZ JOIN TempQuelix1 USING (IdDaz) WHERE IdDaz = ?")
+                         .arg(ContadoresDibujados),
+                     {&Peticion::Daz, &Peticion::Daz}});
 const FormularioInforme frmRptImprimirQuelix4 =
     TablaDeQuelix(4, "_{Archivo}_{Hoja}.pdf", QPageLayout::Landscape);
 const FormularioInforme frmRptImprimirQuelix5 =
@@ -143,10 +156,16 @@ const FormularioInforme frmRptImprimirQuelix6 = ParteDeQuelix(
 const FormularioInforme frmRptImprimirEsquemaDaz = PaginaDeEsquema("");
 const FormularioInforme frmRptImprimirEsquemaDaz2 = PaginaDeEsquema("2");
 const FormularioInforme frmRptImprimirEsquemaDaz3 = PaginaDeEsquema("3");
-const FormularioInforme frmRptImprimirMemoriaDaz = DocumentoDeLinea(
-    "frmRptImprimirMemoriaDaz", "Imprimir Memoria DEZ", "rptMemoria",
-    "SELECT *, %1 FROM DadesDAZ LEFT JOIN DadesDAZ2 USING (IdDaz) LEFT JOIN TempMemoria USING (IdDaz)"
-    " WHERE IdDaz = ? ORDER BY orden");
+const FormularioInforme frmRptImprimirMemoriaDaz = [] {
+    FormularioInforme formulario = DocumentoDeLinea(
+        "frmRptImprimirMemoriaDaz", "Imprimir Memoria DEZ", "rptMemoria",
+        "SELECT *, %1 FROM DadesDAZ LEFT JOIN DadesDAZ2 USING (IdDaz) LEFT JOIN TempMemoria USING (IdDaz)"
+        " WHERE IdDaz = ? ORDER BY orden");
+    formulario.Parametros = [](Entorno&, const Peticion&) {
+        return QVariantMap{{"Nombres", NombresDeMemoriaDaz.ComoParametro()}};
+    };
+    return formulario;
+}();
 
 const FormularioInforme frmRptImprimirCertiDAZ1 = CertificadoDeLinea(1);
 const FormularioInforme frmRptImprimirCertiDAZ2 = CertificadoDeLinea(2);

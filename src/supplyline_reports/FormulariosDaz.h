@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design_report/ColumnaQueCrece.h"
 #include "reports/FormularioInforme.h"
 
 // The report forms of the design report and of the supply-line documents. Beside each, the fields of the
@@ -20,6 +21,9 @@ extern const FormularioInforme frmRptImprimirEsquemaDaz;  ///< Daz, Archivo
 extern const FormularioInforme frmRptImprimirEsquemaDaz2; ///< Daz, Archivo
 extern const FormularioInforme frmRptImprimirEsquemaDaz3; ///< Daz, Archivo
 extern const FormularioInforme frmRptImprimirMemoriaDaz;  ///< Daz, Archivo
+/// The names of the memoria's rows, which grow to hold them.
+inline constexpr ColumnaQueCrece NombresDeMemoriaDaz{
+    .AnchoMm = 38, .Puntos = 6, .RenglonesPorHueco = 2, .HuecosPorPagina = 22};
 
 // The certificate's copies for the Administration, the owner, the installer and the distributor.
 extern const FormularioInforme frmRptImprimirCertiDAZ1; ///< Daz, Daz2

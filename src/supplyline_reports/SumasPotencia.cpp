@@ -1,5 +1,7 @@
 #include "supplyline_reports/SumasPotencia.h"
 
+#include <algorithm>
+
 namespace ostrane {
 namespace {
 
@@ -10,16 +12,22 @@ struct LineaSumada {
     Fila Datos;
 };
 
-/// Those that have exactly one row.
+/// Those that have exactly one row, each once, where it is first named: a line that is both the main line and
+/// among the assigned ones is one line, and its power is counted once.
 std::vector<LineaSumada> LineasSumadas(ConexionesDatos& conexiones, int idProyecto, int idDaz, int idDaz2) {
     std::vector<std::pair<Valor, bool>> lineas;
+    const auto anadir = [&](const Valor& linea, bool asignada) {
+        const auto igual = [&](const auto& otra) { return ComoNumero(otra.first) == ComoNumero(linea); };
+        if (std::ranges::none_of(lineas, igual))
+            lineas.emplace_back(linea, asignada);
+    };
     for (const int linea : {idDaz, idDaz2})
         if (linea != 0)
-            lineas.emplace_back(linea, false);
+            anadir(linea, false);
     Intentar([&] {
         for (const Fila& asignacion : conexiones.ConexionBD.Consultar(
                  "SELECT IdDaz FROM AsignacionesDAZ WHERE IdProyecto = ?", {idProyecto}))
-            lineas.emplace_back(asignacion[0], true);
+            anadir(asignacion[0], true);
     });
 
     std::vector<LineaSumada> sumadas;

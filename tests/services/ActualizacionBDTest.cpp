@@ -14,8 +14,8 @@ protected:
                                     "SubcuadroIga", "tempEsquema", "tempEsquemaSub", "tempEsquemaSubIga"})
             base.Ejecutar("CREATE TABLE " + tabla + " (Id)");
         base.EjecutarGuion(R"(
-            CREATE TABLE CabeceraProyecto2 (IdProyecto, ProyectoDAZ2);
-            INSERT INTO CabeceraProyecto2 VALUES (1, 0), (2, NULL), (3, 7), (4, 9);
+            CREATE TABLE CabeceraProyecto2 (IdProyecto, ProyectoDaz, ProyectoDAZ2);
+            INSERT INTO CabeceraProyecto2 VALUES (1, 0, 0), (2, 3, NULL), (3, NULL, 7), (4, 5, 9), (5, 8, 8);
             CREATE TABLE Receptores (IdReceptor, Descripcion, Indicador);
             CREATE TABLE Igas (IdIga, Descripcion, Tension, Tipo, Seccion, Indicador);
             INSERT INTO Igas VALUES (4, 25, 230, 'M', '2x6+6TT', 1), (8, 25, 230, 'T', 'vieja', 1);)");
@@ -38,7 +38,8 @@ TEST_F(BaseAntigua, SaleAlDiaYUnaSegundaPasadaNoEscribe) {
           "CabeceraProyecto.ComunidadAutonoma"})
         EXPECT_TRUE(ExisteCampo(base, campo.section('.', 0, 0), campo.section('.', 1))) << qPrintable(campo);
     EXPECT_FALSE(ExisteCampo(base, "CabeceraProyecto2", "ProyectoDAZ2"));
-    EXPECT_EQ(Listar("ProyectoInterior || Basica", "CabeceraProyecto2"), "00 00 00 00");
+    EXPECT_EQ(Listar("ProyectoInterior || Basica", "CabeceraProyecto2"), "00 00 00 00 00");
+    // Project 5 named its main line as its second too: that is no assignment.
     EXPECT_EQ(Listar("IdProyecto || '>' || IdDaz", "AsignacionesDAZ"), "3>7.0 4>9.0");
     EXPECT_EQ(Listar("IdIga || Tipo || Descripcion", "Igas"),
               "4M25 5T25 6T40 7T50 8T63 9T32 10T35 11T45 12T0 13M0");
@@ -56,12 +57,19 @@ TEST_F(BaseAntigua, LaLineaSecundariaEsperaAQueSuCopiaSalgaBien) {
         "CREATE TABLE AsignacionesDAZ (IdProyecto, IdDaz); CREATE TRIGGER Sabotaje BEFORE INSERT "
         "ON AsignacionesDAZ WHEN NEW.IdDaz = 9 BEGIN SELECT RAISE(FAIL, 'no'); END");
     Actualizar();
-    EXPECT_EQ(Listar("ProyectoDAZ2", "CabeceraProyecto2"), "0  7 9");
+    EXPECT_EQ(Listar("ProyectoDAZ2", "CabeceraProyecto2"), "0  7 9 8");
     EXPECT_TRUE(ExisteCampo(base, "CabeceraProyecto2", "Basica"));
 
     base.Ejecutar("DROP TRIGGER Sabotaje");
     Actualizar();
     EXPECT_EQ(Listar("IdDaz", "AsignacionesDAZ"), "7 9");
+    EXPECT_FALSE(ExisteCampo(base, "CabeceraProyecto2", "ProyectoDAZ2"));
+}
+
+TEST_F(BaseAntigua, SinLineaPrincipalCopiaCadaSecundaria) {
+    base.Ejecutar("ALTER TABLE CabeceraProyecto2 DROP COLUMN ProyectoDaz");
+    Actualizar();
+    EXPECT_EQ(Listar("IdProyecto || '>' || IdDaz", "AsignacionesDAZ"), "3>7.0 4>9.0 5>8.0");
     EXPECT_FALSE(ExisteCampo(base, "CabeceraProyecto2", "ProyectoDAZ2"));
 }
 

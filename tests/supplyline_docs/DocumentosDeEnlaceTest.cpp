@@ -4,6 +4,8 @@
 #include "supplyline_docs/MemoriaDaz.h"
 #include "support/Proyectos.h"
 
+#include <QRegularExpression>
+
 namespace ostrane {
 namespace {
 
@@ -121,12 +123,82 @@ TEST_F(DocumentosDeEnlace, TheLastSheetOfTheLoadForecastTotalsAllAsTheLineIsCalc
                 AllOf(HasSubstr("Comercial u oficinas 1 1 sin dato sin dato 9,2 Comercial u oficinas 2 1 "
                                 "40 100 4 Suma de esta hoja 13,2"),
                       Not(HasSubstr("ITC-BT-10, con todas"))));
-    // 19 dwellings of 141,91 kW in all: 7,469 kW on average, times 14,3.
+    // 19 dwellings of 141,91 kW in all: 7,4689 kW on average, times 14,3; 7,47 would give 106,82.
     EXPECT_THAT(hojas[1],
-                AllOf(HasSubstr("Viviendas 19 Suma de sus potencias 141,91 kW Potencia media 7,47 kW "
+                AllOf(HasSubstr("Viviendas 19 Suma de sus potencias 141,91 kW Potencia media 7,469 kW "
                                 "Coeficiente de simultaneidad 14,3 Previsión de las viviendas 106,81 kW"),
                       HasSubstr("Locales 13,2 kW Potencia prevista 120,01 kW"),
                       HasSubstr("Potencia de la línea en la parte 3 111,01 kW")));
+}
+
+/// The figures that the pattern's groups take from the text, as numbers: "7,47" is 7.47, a group not found 0.
+std::vector<double> Cifras(const std::string& texto, const QString& patron) {
+    const QRegularExpressionMatch hallado = QRegularExpression(patron).match(QString::fromStdString(texto));
+    EXPECT_TRUE(hallado.hasMatch()) << patron.toStdString() << " in " << texto;
+    std::vector<double> cifras;
+    for (int i = 1; i <= hallado.lastCapturedIndex(); ++i)
+        cifras.push_back(hallado.captured(i).remove('.').replace(',', '.').toDouble());
+    return cifras;
+}
+
+double EnCentesimas(double valor) {
+    return std::round(valor * 100) / 100;
+}
+
+TEST_F(DocumentosDeEnlace, TheForecastsPrintedFiguresGiveItsPrintedResults) {
+    const QString cifra = R"(([\d.]+(?:,\d+)?))";
+    edificio.Anadir(Edificio::Vivienda, {{"Kw", 5.75}, {"Basica", 1}}, 8)
+        .Anadir(Edificio::Vivienda, {{"Kw", 9.2}, {"Basica", 0}}, 8)
+        .Anadir(Edificio::Vivienda, {{"Kw", 6.9}, {"Basica", 1}})
+        .Anadir(Edificio::Vivienda, {{"Kw", 7.36}, {"Basica", 1}})
+        .Anadir(Edificio::Vivienda, {{"Kw", 8.05}, {"Basica", 1}})
+        .Anadir(Edificio::Garaje, {{"Watts", 9125}, {"Metros", 400}, {"VentForz", "SI"}})
+        .Anadir(Edificio::Garaje, {{"Watts", 1005}, {"Metros", 100}, {"VentForz", "NO"}})
+        .Anadir(Edificio::Comercio, {{"Watts", 1005}, {"Metros", 10.05}})
+        .Anadir(Edificio::Comercio, {{"Watts", 3015}, {"Metros", 30.15}});
+    const Textos hojas = Todos().Partes[2];
+    const std::string& ultima = hojas.back();
+
+    const auto media = Cifras(ultima, "Potencia media " + cifra + " kW Coeficiente de simultaneidad " +
+                                          cifra + " Previsión de las viviendas " + cifra + " kW");
+    EXPECT_EQ(EnCentesimas(media[0] * media[1]), media[2]);
+    for (const char* ventilacion : {"Forzada", "Natural"}) {
+        const auto garaje =
+            Cifras(hojas[0], QString(ventilacion) + " 1 " + cifra + " " + cifra + " " + cifra);
+        EXPECT_EQ(EnCentesimas(garaje[0] * garaje[1] / 1000), garaje[2]) << ventilacion;
+    }
+    for (const QString tabla :
+         {"Forzada 1 400 [\\d,]+ %1 Natural 1 100 [\\d,]+ %1",
+          "Comercial u oficinas 1 1 10,05 100 %1 Comercial u oficinas 2 1 30,15 100 %1"}) {
+        const auto suma = Cifras(hojas[0], tabla.arg(cifra) + " Suma de esta hoja " + cifra);
+        EXPECT_EQ(EnCentesimas(suma[0] + suma[1]), suma[2]) << tabla.toStdString();
+    }
+    const auto prevision =
+        Cifras(ultima, "Previsión de las viviendas " + cifra + " kW Servicios generales (?:" + cifra +
+                           " kW )?Garajes " + cifra + " kW Locales " + cifra + " kW Potencia prevista " +
+                           cifra + " kW");
+    EXPECT_EQ(EnCentesimas(prevision[0] + prevision[1] + prevision[2] + prevision[3]), prevision[4]);
+}
+
+/// 90 characters, which tell one another apart only at their end.
+QString NombreLargo(int numero) {
+    return QString(
+               "VIVIENDA DÚPLEX CON TRASTERO EN PLANTA BAJA TERRAZA AL PATIO INTERIOR Y PLAZA DE GARAJE %1")
+        .arg(numero, 2, 10, QChar('0'));
+}
+
+TEST_F(DocumentosDeEnlace, TablesPrintLongNamesWholeOnThePagesCounted) {
+    for (const int viviendas : {9, 40}) {
+        Edificio linea(daz, 20 + viviendas);
+        for (int i = 0; i < viviendas; ++i)
+            linea.Anadir(Edificio::Vivienda, {{"Descripcio", NombreLargo(i)}});
+        peticion.Daz = 20 + viviendas;
+        trabajo.NumPagina = 0;
+        const Juego juego = Todos(); // each document takes the pages counted for it
+        for (int i = 0; i < viviendas; ++i)
+            EXPECT_EQ(Veces({juego.Memoria}, NombreLargo(i)), 1) << viviendas << " " << i;
+        EXPECT_EQ(Veces({juego.Memoria}, "…"), 0);
+    }
 }
 
 TEST_F(DocumentosDeEnlace, HeadEachPageWithTheProjectAndCountTheMetersAndLinesThatTheyDraw) {
@@ -145,7 +217,35 @@ TEST_F(DocumentosDeEnlace, HeadEachPageWithTheProjectAndCountTheMetersAndLinesTh
                                      HasSubstr("Línea n.º 7 ·"), HasSubstr("Contadores 41")));
     EXPECT_THAT(juego.Certificado,
                 AllOf(HasSubstr("N.º de contadores 41"),
-                      HasSubstr("Líneas que suman n.º 7 y, asignadas al proyecto, n.º 7 y 9")));
+                      HasSubstr("Líneas que suman n.º 7 y, asignadas al proyecto, n.º 9")));
+}
+
+TEST_F(DocumentosDeEnlace, EveryPageCountsTheMetersDrawnWhateverTheLineRecords) {
+    edificio.AnadirVariados(41);
+    // A meter whose kind names no consumer table is not drawn.
+    daz.Ejecutar(
+        "INSERT INTO Contador (IdDaz, IdContador, TipoContador, SubTipoContador) VALUES (7, 41, 9, 0)");
+    for (const char* guardados : {"20", "NULL", "41"}) {
+        daz.Ejecutar(QString("UPDATE DadesDAZ SET SumaContadors = %1").arg(guardados));
+        trabajo.NumPagina = 0;
+        const Juego juego = MemoriaDeDiseno();
+        EXPECT_THAT(juego.Partes[1][0], HasSubstr("N.º de contadores 41 Situación")) << guardados;
+        EXPECT_THAT(juego.Partes[3][0], HasSubstr("N.º total de contadores 41 Marca")) << guardados;
+        EXPECT_THAT(Documento(frmRptImprimirCertiDAZ1), HasSubstr("N.º de contadores 41 Situación"))
+            << guardados;
+    }
+}
+
+TEST_F(DocumentosDeEnlace, CertifyALineNamedTwiceOnce) {
+    edificio.AnadirVariados(2);
+    base.Ejecutar("INSERT INTO AsignacionesDAZ VALUES (12, 7)");
+    for (const int segunda : {0, 7}) {
+        peticion.Daz2 = segunda;
+        EXPECT_THAT(Documento(frmRptImprimirCertiDAZ1),
+                    AllOf(HasSubstr("Líneas que suman n.º 7 Suma de potencias máx. admisibles 155,88 kW"),
+                          HasSubstr("originales 100 kW"), Not(HasSubstr("asignadas"))))
+            << segunda;
+    }
 }
 
 TEST_F(DocumentosDeEnlace, ANullAnywhereIsABlankOrAFailedDocument) {

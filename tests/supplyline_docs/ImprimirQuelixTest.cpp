@@ -66,6 +66,40 @@ TEST_F(ImprimirQuelix, ListsEveryCircuitOfTheLargestProjectOnce) {
             EXPECT_EQ(Veces(hojas, QString("Circuito %1%2.").arg(cuadro).arg(i)), 1) << cuadro << i;
 }
 
+TEST_F(ImprimirQuelix, TheCircuitTablesPrintLongNamesWhole) {
+    // 90 characters, which tell one another apart only at their end.
+    const QString largo =
+        "MÁQUINAS DE CLIMATIZACIÓN DEL GIMNASIO, MOTORES DE LA PISCINA Y ALUMBRADO DEL MUSEO MUNICIPAL";
+    GuardarProyecto(base, 12, ProyectoMayor());
+    base.EjecutarGuion(QString("UPDATE DetalleProyecto SET ReceptorPia = '%1G' || printf('%03d', rowid);"
+                               "UPDATE SubcuadroIga SET ReceptorSub = '%1I' || printf('%03d', rowid);"
+                               "UPDATE Subcuadro SET ReceptorSub = '%1D' || printf('%03d', rowid);"
+                               "UPDATE CabeceraProyecto2 SET Basica = 0")
+                           .arg(largo.left(86)));
+    const auto nombres = [&](const char* tabla, const char* columna, QChar cuadro) {
+        QStringList todos;
+        for (const Fila& fila : base.Consultar(
+                 QString("SELECT %1 FROM %2 WHERE TRIM(%3) <> ''")
+                     .arg(columna, tabla, tabla == QString("DetalleProyecto") ? "ValorPia" : "PiaSub")))
+            todos << fila.Texto(columna);
+        EXPECT_TRUE(todos.isEmpty() || (todos[0].size() == 90 && todos[0][86] == cuadro));
+        return todos;
+    };
+    const QStringList receptores = nombres("DetalleProyecto", "ReceptorPia", 'G') +
+                                   nombres("SubcuadroIga", "ReceptorSub", 'I') +
+                                   nombres("Subcuadro", "ReceptorSub", 'D');
+    // The fullest sheets, of the dwellings of elevated grade, and those of the common services.
+    for (const char* formato :
+         {"UsoDestino = 'VIVIENDAS', PotenciaInstalar = 50", "UsoDestino = 'SERVICIOS COMUNES'"}) {
+        base.Ejecutar(QString("UPDATE CabeceraProyecto SET %1").arg(formato));
+        trabajo.NumPagina = 0;
+        const Textos hojas = Hojas(ImprimirQuelix5, CalculoPaginasQuelix5(base, 12));
+        for (const QString& receptor : receptores)
+            EXPECT_EQ(Veces(hojas, receptor), 1) << formato << " " << receptor.toStdString();
+        EXPECT_EQ(Veces(hojas, "…"), 0) << formato;
+    }
+}
+
 TEST_F(ImprimirQuelix, OtherUsesGiveEachOfTheirFiveCircuitsASheetAllItsDataInReadableBoxes) {
     ModeloProyecto taller = ProyectoMayor();
     taller.SubcuadrosIga = {};

@@ -17,12 +17,18 @@ protected:
     ConexionesDatos& conexiones = entorno.Conexiones;
 };
 
-TEST_F(SumasPotencia, AddsEveryOccurrenceOfALineAndSkipsWhatIsNoNumber) {
-    EXPECT_EQ(SumaPotenciaDAZ(conexiones, 5, 1, 2), 220.5);
-    EXPECT_EQ(SumaPotenciaOriginalDAZ(conexiones, 5, 1, 2), 167);
+TEST_F(SumasPotencia, AddsEachLineOnceAndSkipsWhatIsNoNumber) {
+    // Line 1 is the main line and also assigned: it is one line.
+    EXPECT_EQ(SumaPotenciaDAZ(conexiones, 5, 1, 2), 120.5);
+    EXPECT_EQ(SumaPotenciaOriginalDAZ(conexiones, 5, 1, 2), 87);
+    EXPECT_EQ(SumaPotenciaDAZ(conexiones, 5, 0, 0), 100);
+    EXPECT_EQ(SumaPotenciaDAZ(conexiones, 6, 4, 4), 1);
     EXPECT_EQ(SumaPotenciaDAZ(conexiones, 6, 0, 0), 1);
-    // What the certificate names beside the sums: the assigned lines that they took in, 99 having no row.
-    EXPECT_EQ(LineasAsignadasDAZ(conexiones, 5, 1, 2), (std::vector<int>{1, 3}));
+    // What the certificate names beside the sums: the assigned lines that they took in, where first named,
+    // 99 having no row.
+    EXPECT_EQ(LineasAsignadasDAZ(conexiones, 5, 1, 2), (std::vector<int>{3}));
+    EXPECT_EQ(LineasAsignadasDAZ(conexiones, 5, 0, 2), (std::vector<int>{1, 3}));
+    EXPECT_EQ(LineasAsignadasDAZ(conexiones, 6, 4, 0), std::vector<int>());
 }
 
 TEST_F(SumasPotencia, GivesWhatItCouldRead) {

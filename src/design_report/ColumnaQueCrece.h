@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+#include <vector>
+
+// A table column whose rows grow to hold their text whole. A row takes as many slots of the table's row
+// height as its text needs, a slot holding `RenglonesPorHueco` lines. The document set counts the pages by
+// these slots, and the template is given the column to lay its rows out by them, so that both agree. A text
+// longer than a page is cut there.
+namespace ostrane {
+
+struct ColumnaQueCrece {
+    double AnchoMm;        ///< of its text, inside the cell's margins
+    double Puntos;         ///< of its letter, which does not shrink
+    int RenglonesPorHueco; ///< lines of that letter that one slot holds
+    int HuecosPorPagina;
+
+    /// At least 1: the pages that rows of these texts take, a row never split between two.
+    int Paginas(const QStringList& textos) const;
+    /// What its template is given.
+    QVariantMap ComoParametro() const;
+};
+
+} // namespace ostrane
