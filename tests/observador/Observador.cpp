@@ -74,17 +74,18 @@ private:
         if (ordenes_.isEmpty())
             return;
         QWidget* modal = QApplication::activeModalWidget();
+
         for (QWidget* ventana : QApplication::topLevelWidgets()) {
             if (!ventana->isVisible() || !ventana->isEnabled() || (modal && ventana != modal))
                 continue;
             if (auto* accion = ventana->findChild<QAction*>(ordenes_.first());
                 accion && accion->isEnabled()) {
                 ordenes_.removeFirst();
-                accion->trigger();
+                Despues([accion] { accion->trigger(); });
             } else if (auto* boton = ventana->findChild<QAbstractButton*>(ordenes_.first());
                        boton && boton->isEnabled()) {
                 ordenes_.removeFirst();
-                boton->click();
+                Despues([boton] { boton->click(); });
             } else if (auto* lista = ventana->findChild<QAbstractItemView*>(ordenes_.first());
                        lista && lista->model()->rowCount() > 0) {
                 ordenes_.removeFirst();
@@ -94,6 +95,12 @@ private:
             }
             return;
         }
+    }
+
+    /// Outside the timer's own call, which would not come again while an order waits in a dialog of its own.
+    template <typename Orden>
+    void Despues(Orden orden) {
+        QTimer::singleShot(0, this, orden);
     }
 
     QString programa_;

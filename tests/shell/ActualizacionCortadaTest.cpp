@@ -1,0 +1,97 @@
+#include "platform/os/Archivos.h"
+#include "support/Carpetas.h"
+#include "support/Observacion.h"
+#include "support/Prueba.h"
+#include "support/Servidores.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace ostrane {
+namespace {
+
+/// The program's own files that an update replaces, and one that it brings.
+const QStringList Propios = {"Quelix.exe", "motor_pdf.so", "motor_informes.so", "rpt/motor_pdf.so",
+                             "rpt/pdf.exe"};
+constexpr const char* Traido = "rpt/año/nueva.rpt";
+
+class ActualizacionCortada : public PruebaConCarpeta {
+protected:
+    ActualizacionCortada() : PruebaConCarpeta(Datos::Ejemplo) {}
+
+    /// The version, "2.41" or "2.42", when every file of the program is of the same one.
+    QString Version() const {
+        QStringList versiones;
+        for (const QString& propio : Propios)
+            versiones << (!ExisteArchivo(Ruta(propio))                 ? "ninguna"
+                          : LeerArchivo(Ruta(propio)).endsWith("2.42") ? "2.42"
+                                                                       : "2.41");
+        versiones << (ExisteArchivo(Ruta(Traido)) ? "2.42" : "2.41");
+        versiones.removeDuplicates();
+        return versiones.size() == 1 ? versiones[0] : versiones.join(" y ");
+    }
+
+    QStringList Restos() const {
+        return QDir(carpeta).entryList({".actualizacion*", "Backup.exe", "actOstrane.exe*"},
+                                       QDir::AllEntries | QDir::Hidden);
+    }
+};
+
+TEST_F(ActualizacionCortada, LaSiguienteArrancadaLaTerminaOLaDeshaceYElProgramaImprime) {
+    const ServidorFtp servidor(carpeta);
+    // Each of the program's files with a mark at its end, which a program and a module carry without harm.
+    const QString nueva = temporal.filePath("nueva");
+    for (const QString& propio : Propios) {
+        CrearCarpeta(CarpetaDe(nueva + '/' + propio));
+        EscribirArchivo(nueva + '/' + propio, LeerArchivo(Ruta(propio)) + "2.42");
+    }
+    CrearCarpeta(nueva + "/RPT");
+    CrearCarpeta(nueva + "/RPT/año");
+    EscribirArchivo(nueva + "/RPT/año/nueva.rpt", "plantilla");
+    for (const QString nombre : {"koldcomp", "instalacion.ini"})
+        QFile::link(Ruta(nombre), nueva + '/' + nombre);
+    servidor.Publicar(nueva);
+    const QString antes = temporal.filePath("antes");
+    Ejecutar("cp", {"-a", carpeta, antes});
+
+    QStringList versiones;
+    int pasos = 0;
+    for (; pasos < 100; ++pasos) {
+        SCOPED_TRACE(pasos);
+        QDir(carpeta).removeRecursively();
+        Ejecutar("cp", {"-a", antes, carpeta});
+
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("LD_PRELOAD", EnCompilado("bin/matador.so"));
+        ambiente.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+        ambiente.insert("OSTRANE_CARPETA", carpeta);
+        ambiente.insert("OSTRANE_MATAR_TRAS", QString::number(pasos));
+        const Observacion actualizacion(Ruta("Quelix.exe"), {"Actualitzar", "cmdIniciar"}, ambiente);
+        if (!actualizacion.Muerto)
+            EXPECT_EQ(actualizacion.Cajas("Quelix.exe"),
+                      QStringList{"Info|Actualización finalizada correctamente ...\n"
+                                  "Es necesario volver a ejecutar la aplicación ..."})
+                << qPrintable(actualizacion.Escrito);
+        else
+            EXPECT_NE(Restos(), QStringList()) << "killed before it touched the folder";
+
+        const Observacion siguiente(Ruta("Quelix.exe"),
+                                    {"VisualitzarProjecte", "ListView1", "chkElec2", "cmdAceptar", "Salir"});
+        EXPECT_EQ(siguiente.Cajas("Quelix.exe"),
+                  QStringList{"Generado Correctamente|PDF creado correctamente, pulsa aceptar para abrirlo"})
+            << qPrintable(siguiente.Escrito);
+        EXPECT_EQ(siguiente.De("pdf.exe"), QStringList{"1_MemoriaTecnica.pdf - Ostrane"});
+        versiones << Version();
+        EXPECT_EQ(Restos(), QStringList());
+        if (!actualizacion.Muerto)
+            break;
+    }
+    // Cut before the executable was replaced, the update is undone; after, it is finished.
+    EXPECT_GT(pasos, 2 * Propios.size()) << "the kill came at fewer steps than the files replaced";
+    versiones.removeDuplicates();
+    EXPECT_EQ(versiones, (QStringList{"2.41", "2.42"}));
+}
+
+} // namespace
+} // namespace ostrane
