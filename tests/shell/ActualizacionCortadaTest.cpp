@@ -36,6 +36,35 @@ protected:
         return QDir(carpeta).entryList({".actualizacion*", "Backup.exe", "actOstrane.exe*"},
                                        QDir::AllEntries | QDir::Hidden);
     }
+
+    /// The program folder as it was at `origen`.
+    void Reponer(const QString& origen) const {
+        QDir(carpeta).removeRecursively();
+        Ejecutar("cp", {"-a", origen, carpeta});
+    }
+
+    /// Runs the program with those orders, killed after that many steps of the replacement of its files.
+    Observacion Matar(int pasos, const QStringList& ordenes) const {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("LD_PRELOAD", EnCompilado("bin/matador.so"));
+        ambiente.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+        ambiente.insert("OSTRANE_CARPETA", carpeta);
+        ambiente.insert("OSTRANE_MATAR_TRAS", QString::number(pasos));
+        return Observacion(Ruta("Quelix.exe"), ordenes, ambiente);
+    }
+
+    /// Starts the program and makes a PDF with it, which fails unless its files belong together; gives their
+    /// version.
+    QString Imprimir() const {
+        const Observacion siguiente(Ruta("Quelix.exe"),
+                                    {"VisualitzarProjecte", "ListView1", "chkElec2", "cmdAceptar", "Salir"});
+        EXPECT_EQ(siguiente.Cajas("Quelix.exe"),
+                  QStringList{"Generado Correctamente|PDF creado correctamente, pulsa aceptar para abrirlo"})
+            << qPrintable(siguiente.Escrito);
+        EXPECT_EQ(siguiente.De("pdf.exe"), QStringList{"1_MemoriaTecnica.pdf - Ostrane"});
+        EXPECT_EQ(Restos(), QStringList());
+        return Version();
+    }
 };
 
 TEST_F(ActualizacionCortada, LaSiguienteArrancadaLaTerminaOLaDeshaceYElProgramaImprime) {
@@ -56,18 +85,12 @@ TEST_F(ActualizacionCortada, LaSiguienteArrancadaLaTerminaOLaDeshaceYElProgramaI
     Ejecutar("cp", {"-a", carpeta, antes});
 
     QStringList versiones;
+    QString soloFaltaElEjecutable;
     int pasos = 0;
     for (; pasos < 100; ++pasos) {
         SCOPED_TRACE(pasos);
-        QDir(carpeta).removeRecursively();
-        Ejecutar("cp", {"-a", antes, carpeta});
-
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert("LD_PRELOAD", EnCompilado("bin/matador.so"));
-        ambiente.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
-        ambiente.insert("OSTRANE_CARPETA", carpeta);
-        ambiente.insert("OSTRANE_MATAR_TRAS", QString::number(pasos));
-        const Observacion actualizacion(Ruta("Quelix.exe"), {"Actualitzar", "cmdIniciar"}, ambiente);
+        Reponer(antes);
+        const Observacion actualizacion = Matar(pasos, {"Actualitzar", "cmdIniciar"});
         if (!actualizacion.Muerto)
             EXPECT_EQ(actualizacion.Cajas("Quelix.exe"),
                       QStringList{"Info|Actualización finalizada correctamente ...\n"
@@ -75,15 +98,12 @@ TEST_F(ActualizacionCortada, LaSiguienteArrancadaLaTerminaOLaDeshaceYElProgramaI
                 << qPrintable(actualizacion.Escrito);
         else
             EXPECT_NE(Restos(), QStringList()) << "killed before it touched the folder";
-
-        const Observacion siguiente(Ruta("Quelix.exe"),
-                                    {"VisualitzarProjecte", "ListView1", "chkElec2", "cmdAceptar", "Salir"});
-        EXPECT_EQ(siguiente.Cajas("Quelix.exe"),
-                  QStringList{"Generado Correctamente|PDF creado correctamente, pulsa aceptar para abrirlo"})
-            << qPrintable(siguiente.Escrito);
-        EXPECT_EQ(siguiente.De("pdf.exe"), QStringList{"1_MemoriaTecnica.pdf - Ostrane"});
-        versiones << Version();
-        EXPECT_EQ(Restos(), QStringList());
+        if (soloFaltaElEjecutable.isEmpty() && Version() == "2.41 y 2.42" &&
+            !LeerArchivo(Ruta("Quelix.exe")).endsWith("2.42")) {
+            soloFaltaElEjecutable = temporal.filePath("cortada");
+            Ejecutar("cp", {"-a", carpeta, soloFaltaElEjecutable});
+        }
+        versiones << Imprimir();
         if (!actualizacion.Muerto)
             break;
     }
@@ -91,6 +111,18 @@ TEST_F(ActualizacionCortada, LaSiguienteArrancadaLaTerminaOLaDeshaceYElProgramaI
     EXPECT_GT(pasos, 2 * Propios.size()) << "the kill came at fewer steps than the files replaced";
     versiones.removeDuplicates();
     EXPECT_EQ(versiones, (QStringList{"2.41", "2.42"}));
+
+    // The start that undoes an update cut just before the executable can itself be cut at each of its steps.
+    ASSERT_FALSE(soloFaltaElEjecutable.isEmpty());
+    for (int deshechos = 0; deshechos < 100; ++deshechos) {
+        SCOPED_TRACE(deshechos);
+        Reponer(soloFaltaElEjecutable);
+        const bool muerto = Matar(deshechos, {"Salir"}).Muerto;
+        EXPECT_EQ(Imprimir(), "2.41");
+        if (!muerto)
+            break;
+        EXPECT_LT(deshechos, 99);
+    }
 }
 
 } // namespace
