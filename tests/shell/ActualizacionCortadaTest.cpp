@@ -123,6 +123,12 @@ TEST_F(ActualizacionCortada, LaSiguienteArrancadaLaTerminaOLaDeshaceYElProgramaI
             break;
         EXPECT_LT(deshechos, 99);
     }
+
+    // Two copies that start together on it: one undoes it while the other waits or finds it undone.
+    Reponer(soloFaltaElEjecutable);
+    const Observacion dos(Ruta("Quelix.exe"), {"Salir"}, QProcessEnvironment::systemEnvironment(), 2);
+    EXPECT_FALSE(dos.Muerto) << qPrintable(dos.Escrito);
+    EXPECT_EQ(Imprimir(), "2.41");
 }
 
 } // namespace

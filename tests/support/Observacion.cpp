@@ -5,7 +5,9 @@
 #include "support/Servidores.h"
 
 #include <QFileInfo>
+
 #include <QtCore/qtestsupport_core.h>
+#include <deque>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,8 @@ QString Salidas() {
 
 } // namespace
 
-Observacion::Observacion(const QString& programa, const QStringList& ordenes, QProcessEnvironment ambiente) {
+Observacion::Observacion(const QString& programa, const QStringList& ordenes, QProcessEnvironment ambiente,
+                         int copias) {
     QFile::remove(Avisos());
     QFile::remove(Salidas());
     ambiente.insert("QT_PLUGIN_PATH", EnCompilado("bin/plugins"));
@@ -33,14 +36,19 @@ Observacion::Observacion(const QString& programa, const QStringList& ordenes, QP
     ambiente.insert("OSTRANE_ORDENADO", QFileInfo(programa).fileName());
     ambiente.insert("OSTRANE_ORDENES", ordenes.join(','));
     ambiente.insert("ASAN_OPTIONS", ambiente.value("ASAN_OPTIONS") + ":detect_leaks=0");
-    ProcesoDePrueba proceso;
-    proceso.setProcessEnvironment(ambiente);
-    proceso.setStandardOutputFile(Salidas(), QIODevice::Append);
-    proceso.start(programa, {});
-    EXPECT_TRUE(proceso.waitForFinished(180'000)) << qPrintable(programa);
+    std::deque<ProcesoDePrueba> procesos(copias);
+    for (ProcesoDePrueba& proceso : procesos) {
+        proceso.setProcessEnvironment(ambiente);
+        proceso.setStandardOutputFile(Salidas(), QIODevice::Append);
+        proceso.start(programa, {});
+    }
+    Salida = 0;
+    for (ProcesoDePrueba& proceso : procesos) {
+        EXPECT_TRUE(proceso.waitForFinished(180'000)) << qPrintable(programa);
+        Muerto = Muerto || proceso.exitStatus() == QProcess::CrashExit;
+        Salida = std::max(Salida, proceso.exitCode());
+    }
     Escrito = QString::fromUtf8(LeerArchivo(Salidas()));
-    Muerto = proceso.exitStatus() == QProcess::CrashExit;
-    Salida = proceso.exitCode();
 }
 
 QStringList Observacion::De(const QString& programa) const {

@@ -11,8 +11,9 @@ namespace ostrane {
 /// Each program that it starts in turn ends as soon as it has shown its first window or box.
 class Observacion {
 public:
+    /// With `copias`, that many processes of the program start at once, and all are waited for.
     Observacion(const QString& programa, const QStringList& ordenes,
-                QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment());
+                QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment(), int copias = 1);
 
     /// The windows and boxes that a program of that name showed, as "title" or, for a box, "title|text";
     /// waits for the first when there is none yet.
@@ -20,8 +21,8 @@ public:
     /// Its boxes alone.
     QStringList Cajas(const QString& programa) const { return De(programa).filter("|"); }
 
-    int Salida = -1;
-    bool Muerto = false; ///< by a signal
+    int Salida = -1;     ///< the highest
+    bool Muerto = false; ///< by a signal, one at least
     QString Escrito;     ///< what it printed
 };
 
