@@ -79,6 +79,9 @@ void Instalar(const EstadoAplicacion& aplicacion, const QDir& nuevos) {
 } // namespace
 
 void BorrarRestosDeActualizacion(const EstadoAplicacion& aplicacion) {
+    if (!QFileInfo::exists(aplicacion.Ruta(CarpetaDeTrabajo)) &&
+        !QFileInfo::exists(aplicacion.Ruta(EjecutableAnterior)))
+        return; // as at almost every start, which the lock would slow
     QLockFile cerrojo(aplicacion.Ruta(Cerrojo));
     if (!cerrojo.tryLock(0))
         return; // another copy is updating the folder, or it cannot be written
