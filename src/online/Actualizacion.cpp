@@ -6,6 +6,7 @@
 #include "platform/os/Procesos.h"
 
 #include <QDirIterator>
+#include <QLockFile>
 #include <QScopeGuard>
 
 namespace ostrane {
@@ -19,6 +20,10 @@ constexpr int TamanoFirma = 64;
 
 /// Inside the program folder, so that its files reach their places by renaming.
 constexpr const char* CarpetaDeTrabajo = ".actualizacion";
+/// In the work folder: what the replacement of the files is to do, kept until it is done or undone.
+constexpr const char* Plan = ".actualizacion/plan";
+/// Held while an update runs, and by a start while it finishes or undoes one that was cut short.
+constexpr const char* Cerrojo = ".actualizacion.lock";
 
 bool Conectar(cFTP& ftp, const ParametrosServidor& servidores) {
     const auto conectar = [&](int cual) {
@@ -46,8 +51,9 @@ bool Desempaquetar(const QString& herramienta, const QString& clave, QDir carpet
            carpeta.remove(ArchivoActualizacion) && QFileInfo(carpeta, Ejecutable).isFile();
 }
 
-/// The executable goes last, so that a new one is never found without the files that it came with.
-void Instalar(const EstadoAplicacion& aplicacion, const QDir& nuevos, const QDir& apartados) {
+/// The executable goes last, so that a new one is never found without the files that it came with, and a
+/// start that finds the replacement cut short knows from it alone whether to finish or to undo it.
+void Instalar(const EstadoAplicacion& aplicacion, const QDir& nuevos) {
     QStringList nombres;
     for (QDirIterator uno(nuevos.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
          uno.hasNext();)
@@ -55,34 +61,56 @@ void Instalar(const EstadoAplicacion& aplicacion, const QDir& nuevos, const QDir
     nombres.removeOne(Ejecutable);
     nombres.sort();
 
-    Sustitucion sustitucion;
+    const QDir carpeta(aplicacion.CarpetaPrograma);
+    const QString apartados = QString(CarpetaDeTrabajo) + "/apartados/";
+    CrearCarpeta(carpeta.filePath(apartados));
+    std::vector<sustitucion::Paso> pasos;
+    const auto paso = [&](const QString& nombre, const QString& apartado) {
+        pasos.push_back({carpeta.relativeFilePath(aplicacion.Ruta(nombre)),
+                         carpeta.relativeFilePath(nuevos.filePath(nombre)), apartado});
+    };
     for (int numero = 0; const QString& nombre : nombres)
-        sustitucion.Sustituir(aplicacion.Ruta(nombre), nuevos.filePath(nombre),
-                              apartados.filePath(QString::number(++numero)));
-    sustitucion.Sustituir(aplicacion.Ruta(Ejecutable), nuevos.filePath(Ejecutable),
-                          aplicacion.Ruta(EjecutableAnterior));
-    sustitucion.Confirmar();
+        paso(nombre, apartados + QString::number(++numero));
+    BorrarArchivo(aplicacion.Ruta(EjecutableAnterior)); // left by an earlier update that no start followed
+    paso(Ejecutable, EjecutableAnterior);
+    sustitucion::Ejecutar(carpeta.path(), aplicacion.Ruta(Plan), pasos);
 }
 
 } // namespace
 
 void BorrarRestosDeActualizacion(const EstadoAplicacion& aplicacion) {
+    if (!QFileInfo::exists(aplicacion.Ruta(CarpetaDeTrabajo)) &&
+        !QFileInfo::exists(aplicacion.Ruta(EjecutableAnterior)))
+        return; // as at almost every start, which the lock would slow
+    QLockFile cerrojo(aplicacion.Ruta(Cerrojo));
+    if (!cerrojo.tryLock(0))
+        return; // another copy is updating the folder, or it cannot be written
+    // What was set aside stays until the program and its modules belong together again.
+    if (!Intentar([&] { sustitucion::Reanudar(aplicacion.CarpetaPrograma, aplicacion.Ruta(Plan)); }))
+        return;
     Intentar([&] { BorrarArchivo(aplicacion.Ruta(EjecutableAnterior)); });
     QDir(aplicacion.Ruta(CarpetaDeTrabajo)).removeRecursively();
 }
 
 bool DescargarActualizacion(const EstadoAplicacion& aplicacion, const ServiciosEnLinea& servicios,
                             cFTP& clienteFtp) try {
+    QLockFile cerrojo(aplicacion.Ruta(Cerrojo));
+    if (!cerrojo.tryLock(0))
+        return false;
     QDir trabajo(aplicacion.Ruta(CarpetaDeTrabajo));
-    trabajo.removeRecursively(); // left by an attempt that was killed
-    const QScopeGuard limpiar([&] { trabajo.removeRecursively(); });
+    sustitucion::Reanudar(aplicacion.CarpetaPrograma, aplicacion.Ruta(Plan)); // of an update that was killed
+    trabajo.removeRecursively();
+    const QScopeGuard limpiar([&] {
+        if (!ExisteArchivo(aplicacion.Ruta(Plan)))
+            trabajo.removeRecursively();
+    });
     const QDir nuevos(trabajo.filePath("nuevos"));
     CrearCarpeta(nuevos.path());
 
     if (!Descargar(clienteFtp, servicios, nuevos) ||
         !Desempaquetar(aplicacion.Ruta("koldcomp"), servicios.Ajustes.ClaveArchivo, nuevos))
         return false;
-    Instalar(aplicacion, nuevos, trabajo);
+    Instalar(aplicacion, nuevos);
     return true;
 } catch (const Error&) {
     return false;

@@ -1,14 +1,77 @@
 #include "platform/os/Biblioteca.h"
 
+#include "platform/os/Archivos.h"
+
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <elf.h>
+
+#include <cstring>
 
 namespace ostrane {
+namespace {
 
-QFunctionPointer EntradaDeModulo(const QString& archivo, const char* entrada) {
-    QLibrary modulo(QCoreApplication::applicationDirPath() + "/" + archivo);
-    if (const QFunctionPointer funcion = modulo.resolve(entrada))
-        return funcion;
-    throw Error(Error::ArchivoNoEncontrado, "No se puede cargar " + archivo + ": " + modulo.errorString());
+/// True when the file is a shared object of this machine's kind whose headers and segments all lie within
+/// it. Reads the headers only, a few hundred bytes, so that it costs nothing next to the loading.
+bool ElfEntero(const QString& ruta) {
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly))
+        return false;
+    const auto tamano = static_cast<std::uint64_t>(archivo.size());
+    const auto leer = [&](std::uint64_t desde, auto& destino) {
+        return desde + sizeof destino <= tamano && archivo.seek(static_cast<qint64>(desde)) &&
+               archivo.read(reinterpret_cast<char*>(&destino), sizeof destino) == sizeof destino;
+    };
+    Elf64_Ehdr cabecera;
+    if (!leer(0, cabecera) || std::memcmp(cabecera.e_ident, ELFMAG, SELFMAG) != 0 ||
+        cabecera.e_ident[EI_CLASS] != ELFCLASS64 || cabecera.e_type != ET_DYN ||
+        cabecera.e_phentsize != sizeof(Elf64_Phdr))
+        return false;
+    // The section headers come last, so a file cut anywhere loses them.
+    if (cabecera.e_shoff + std::uint64_t(cabecera.e_shnum) * cabecera.e_shentsize > tamano)
+        return false;
+    for (int numero = 0; numero < cabecera.e_phnum; ++numero) {
+        Elf64_Phdr segmento;
+        if (!leer(cabecera.e_phoff + numero * sizeof segmento, segmento) ||
+            segmento.p_offset + segmento.p_filesz > tamano)
+            return false;
+    }
+    return true;
+}
+
+Error Rechazo(const QString& nombre, const QString& motivo, const QString& detalle = {}) {
+    return Error(Error::ArchivoInaccesible,
+                 "El archivo " + nombre + " " + motivo + ". Vuelva a instalar el programa." + detalle);
+}
+
+constexpr const char* Ajeno = "no pertenece a esta versión del programa";
+
+} // namespace
+
+void* ObjetoDeModulo(const QString& archivo, const char* entrada, std::uint64_t version) {
+    const QString ruta = ResolverRuta(archivo, QCoreApplication::applicationDirPath());
+    const QString nombre = QFileInfo(ruta).fileName();
+    if (!QFileInfo(ruta).isFile())
+        throw Error(Error::ArchivoNoEncontrado,
+                    "Falta el archivo " + nombre + ". Vuelva a instalar el programa.");
+    if (!ElfEntero(ruta))
+        throw Rechazo(nombre, "está dañado");
+
+    // Every symbol is bound now, so that one that is missing refuses the module instead of ending the program
+    // at its first use.
+    QLibrary modulo(ruta);
+    modulo.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    if (!modulo.load())
+        throw Rechazo(nombre, QString("está dañado o ") + Ajeno, "\n(" + modulo.errorString() + ")");
+    const auto funcion = reinterpret_cast<EntradaModulo (*)()>(modulo.resolve(entrada));
+    const EntradaModulo respuesta = funcion ? funcion() : EntradaModulo{};
+    if (respuesta.Version != version || !respuesta.Objeto) {
+        modulo.unload();
+        throw Rechazo(nombre, Ajeno);
+    }
+    return respuesta.Objeto;
 }
 
 } // namespace ostrane

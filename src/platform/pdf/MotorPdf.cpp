@@ -5,8 +5,8 @@
 namespace ostrane::motor_pdf {
 
 Motor& Cargar() {
-    static Motor* const motor = reinterpret_cast<decltype(&ostrane_motor_pdf)>(
-        EntradaDeModulo("motor_pdf.so", "ostrane_motor_pdf"))();
+    static Motor* const motor =
+        static_cast<Motor*>(ObjetoDeModulo("motor_pdf.so", "ostrane_motor_pdf", VersionContrato));
     return *motor;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/os/Biblioteca.h"
 #include "platform/pdf/AlmacenCertificados.h"
+#include "platform/pdf/VersionMotorPdf.h" // made by the build from the text of this contract
 
 #include <QImage>
 #include <QSizeF>
@@ -14,9 +16,12 @@ class QPainter;
 //
 // The PDF libraries (poppler, qpdf, NSS) bring some thirty libraries of their own, whose loading took a fifth
 // of every start. The code that uses them is therefore a module, motor_pdf.so beside the program, loaded the
-// first time that a PDF is read, joined or signed. These are its classes; those of this folder stand in front
-// of them.
+// first time that a PDF is read, joined or signed. This header is its contract: the classes that cross
+// between the module and the program, for which those of this folder stand in front.
 namespace ostrane::motor_pdf {
+
+/// Changes with any change to this header or to those of the types it passes, as the build derives it.
+inline constexpr std::uint64_t VersionContrato = OSTRANE_VERSION_MOTOR_PDF;
 
 class Documento {
 public:
@@ -58,10 +63,10 @@ public:
     virtual bool VerificarFirma(const QString& ruta, const QString& numSerie) = 0;
 };
 
-/// The module, loaded on the first call. Throws when it is missing or damaged.
+/// The module, loaded on the first call. Throws when it is missing, damaged or of another version.
 Motor& Cargar();
 
 } // namespace ostrane::motor_pdf
 
-/// The module's one entry point.
-extern "C" ostrane::motor_pdf::Motor* ostrane_motor_pdf();
+/// The module's one entry point. Its object is the module's `Motor`, which lives until the process ends.
+extern "C" ostrane::EntradaModulo ostrane_motor_pdf();

@@ -16,9 +16,9 @@ extern "C" const char* __asan_default_suppressions() {
 namespace ostrane {
 
 std::unique_ptr<motor_informes::Interprete> motor_informes::Crear() {
-    static const auto crear = reinterpret_cast<decltype(&ostrane_interprete)>(
-        EntradaDeModulo("motor_informes.so", "ostrane_interprete"));
-    return std::unique_ptr<Interprete>(crear());
+    static Fabrica* const fabrica =
+        static_cast<Fabrica*>(ObjetoDeModulo("motor_informes.so", "ostrane_interprete", VersionContrato));
+    return std::unique_ptr<Interprete>(fabrica->Crear());
 }
 
 MotorInformes::MotorInformes() : MotorInformes(std::chrono::seconds(20)) {}

@@ -18,7 +18,7 @@ public:
 } // namespace
 } // namespace ostrane::motor_pdf
 
-extern "C" ostrane::motor_pdf::Motor* ostrane_motor_pdf() {
+extern "C" OSTRANE_ENTRADA ostrane::EntradaModulo ostrane_motor_pdf() {
     static ostrane::motor_pdf::MotorModulo motor;
-    return &motor;
+    return {ostrane::motor_pdf::VersionContrato, static_cast<ostrane::motor_pdf::Motor*>(&motor)};
 }

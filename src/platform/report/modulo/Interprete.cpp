@@ -179,6 +179,10 @@ private:
 } // namespace
 } // namespace ostrane::motor_informes
 
-extern "C" ostrane::motor_informes::Interprete* ostrane_interprete() {
-    return new ostrane::motor_informes::InterpreteQml;
+extern "C" OSTRANE_ENTRADA ostrane::EntradaModulo ostrane_interprete() {
+    using namespace ostrane::motor_informes;
+    static struct : Fabrica {
+        Interprete* Crear() override { return new InterpreteQml; }
+    } fabrica;
+    return {VersionContrato, static_cast<Fabrica*>(&fabrica)};
 }

@@ -1,0 +1,135 @@
+#include "platform/os/Archivos.h"
+#include "support/Carpetas.h"
+#include "support/Observacion.h"
+#include "support/Prueba.h"
+#include "support/Servidores.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace ostrane {
+namespace {
+
+/// The program's own files that an update replaces, and one that it brings.
+const QStringList Propios = {"Quelix.exe", "motor_pdf.so", "motor_informes.so", "rpt/motor_pdf.so",
+                             "rpt/pdf.exe"};
+constexpr const char* Traido = "rpt/año/nueva.rpt";
+
+class ActualizacionCortada : public PruebaConCarpeta {
+protected:
+    ActualizacionCortada() : PruebaConCarpeta(Datos::Ejemplo) {}
+
+    /// The version, "2.41" or "2.42", when every file of the program is of the same one.
+    QString Version() const {
+        QStringList versiones;
+        for (const QString& propio : Propios)
+            versiones << (!ExisteArchivo(Ruta(propio))                 ? "ninguna"
+                          : LeerArchivo(Ruta(propio)).endsWith("2.42") ? "2.42"
+                                                                       : "2.41");
+        versiones << (ExisteArchivo(Ruta(Traido)) ? "2.42" : "2.41");
+        versiones.removeDuplicates();
+        return versiones.size() == 1 ? versiones[0] : versiones.join(" y ");
+    }
+
+    QStringList Restos() const {
+        return QDir(carpeta).entryList({".actualizacion*", "Backup.exe", "actOstrane.exe*"},
+                                       QDir::AllEntries | QDir::Hidden);
+    }
+
+    /// The program folder as it was at `origen`.
+    void Reponer(const QString& origen) const {
+        QDir(carpeta).removeRecursively();
+        Ejecutar("cp", {"-a", origen, carpeta});
+    }
+
+    /// Runs the program with those orders, killed after that many steps of the replacement of its files.
+    Observacion Matar(int pasos, const QStringList& ordenes) const {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("LD_PRELOAD", EnCompilado("bin/matador.so"));
+        ambiente.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+        ambiente.insert("OSTRANE_CARPETA", carpeta);
+        ambiente.insert("OSTRANE_MATAR_TRAS", QString::number(pasos));
+        return Observacion(Ruta("Quelix.exe"), ordenes, ambiente);
+    }
+
+    /// Starts the program and makes a PDF with it, which fails unless its files belong together; gives their
+    /// version.
+    QString Imprimir() const {
+        const Observacion siguiente(Ruta("Quelix.exe"),
+                                    {"VisualitzarProjecte", "ListView1", "chkElec2", "cmdAceptar", "Salir"});
+        EXPECT_EQ(siguiente.Cajas("Quelix.exe"),
+                  QStringList{"Generado Correctamente|PDF creado correctamente, pulsa aceptar para abrirlo"})
+            << qPrintable(siguiente.Escrito);
+        EXPECT_EQ(siguiente.De("pdf.exe"), QStringList{"1_MemoriaTecnica.pdf - Ostrane"});
+        EXPECT_EQ(Restos(), QStringList());
+        return Version();
+    }
+};
+
+TEST_F(ActualizacionCortada, LaSiguienteArrancadaLaTerminaOLaDeshaceYElProgramaImprime) {
+    const ServidorFtp servidor(carpeta);
+    // Each of the program's files with a mark at its end, which a program and a module carry without harm.
+    const QString nueva = temporal.filePath("nueva");
+    for (const QString& propio : Propios) {
+        CrearCarpeta(CarpetaDe(nueva + '/' + propio));
+        EscribirArchivo(nueva + '/' + propio, LeerArchivo(Ruta(propio)) + "2.42");
+    }
+    CrearCarpeta(nueva + "/RPT");
+    CrearCarpeta(nueva + "/RPT/año");
+    EscribirArchivo(nueva + "/RPT/año/nueva.rpt", "plantilla");
+    for (const QString nombre : {"koldcomp", "instalacion.ini"})
+        QFile::link(Ruta(nombre), nueva + '/' + nombre);
+    servidor.Publicar(nueva);
+    const QString antes = temporal.filePath("antes");
+    Ejecutar("cp", {"-a", carpeta, antes});
+
+    QStringList versiones;
+    QString soloFaltaElEjecutable;
+    int pasos = 0;
+    for (; pasos < 100; ++pasos) {
+        SCOPED_TRACE(pasos);
+        Reponer(antes);
+        const Observacion actualizacion = Matar(pasos, {"Actualitzar", "cmdIniciar"});
+        if (!actualizacion.Muerto)
+            EXPECT_EQ(actualizacion.Cajas("Quelix.exe"),
+                      QStringList{"Info|Actualización finalizada correctamente ...\n"
+                                  "Es necesario volver a ejecutar la aplicación ..."})
+                << qPrintable(actualizacion.Escrito);
+        else
+            EXPECT_NE(Restos(), QStringList()) << "killed before it touched the folder";
+        if (soloFaltaElEjecutable.isEmpty() && Version() == "2.41 y 2.42" &&
+            !LeerArchivo(Ruta("Quelix.exe")).endsWith("2.42")) {
+            soloFaltaElEjecutable = temporal.filePath("cortada");
+            Ejecutar("cp", {"-a", carpeta, soloFaltaElEjecutable});
+        }
+        versiones << Imprimir();
+        if (!actualizacion.Muerto)
+            break;
+    }
+    // Cut before the executable was replaced, the update is undone; after, it is finished.
+    EXPECT_GT(pasos, 2 * Propios.size()) << "the kill came at fewer steps than the files replaced";
+    versiones.removeDuplicates();
+    EXPECT_EQ(versiones, (QStringList{"2.41", "2.42"}));
+
+    // The start that undoes an update cut just before the executable can itself be cut at each of its steps.
+    ASSERT_FALSE(soloFaltaElEjecutable.isEmpty());
+    for (int deshechos = 0; deshechos < 100; ++deshechos) {
+        SCOPED_TRACE(deshechos);
+        Reponer(soloFaltaElEjecutable);
+        const bool muerto = Matar(deshechos, {"Salir"}).Muerto;
+        EXPECT_EQ(Imprimir(), "2.41");
+        if (!muerto)
+            break;
+        EXPECT_LT(deshechos, 99);
+    }
+
+    // Two copies that start together on it: one undoes it while the other waits or finds it undone.
+    Reponer(soloFaltaElEjecutable);
+    const Observacion dos(Ruta("Quelix.exe"), {"Salir"}, QProcessEnvironment::systemEnvironment(), 2);
+    EXPECT_FALSE(dos.Muerto) << qPrintable(dos.Escrito);
+    EXPECT_EQ(Imprimir(), "2.41");
+}
+
+} // namespace
+} // namespace ostrane

@@ -1,0 +1,88 @@
+#include "platform/os/Archivos.h"
+#include "support/Carpetas.h"
+#include "support/Observacion.h"
+#include "support/Prueba.h"
+
+#include <gtest/gtest.h>
+
+namespace ostrane {
+namespace {
+
+/// The modules of an installed program folder, as the program and the viewer load them.
+class Modulos : public PruebaConCarpeta {
+protected:
+    Modulos() : PruebaConCarpeta(Datos::Ejemplo) {}
+
+    /// Project 1's one-line diagram, made and shown as a user asks for it.
+    Observacion Visualizar() const {
+        return Observacion(Ruta("Quelix.exe"),
+                           {"VisualitzarProjecte", "ListView1", "chkElec2", "cmdAceptar", "Salir"});
+    }
+
+    /// In a file of its own: the folder's files are links to those of the build.
+    void Poner(const QString& nombre, const QByteArray& contenido) const {
+        for (const QString& anterior : ListarArchivos(CarpetaDe(Ruta(nombre)), "motor_*.so"))
+            if (QFileInfo(anterior).fileName().compare(QFileInfo(nombre).fileName(), Qt::CaseInsensitive) ==
+                0)
+                BorrarArchivo(anterior);
+        EscribirArchivo(carpeta + '/' + nombre, contenido);
+    }
+
+    QStringList Pdfs() const { return ListarArchivos(Ruta("Temp"), "*.pdf"); }
+};
+
+TEST_F(Modulos, UnoQueNoEsDeEstaVersionOQueEstaDanadoSeNombraYNoSeCarga) {
+    const Observacion buena = Visualizar();
+    const QString creado = "Generado Correctamente|PDF creado correctamente, pulsa aceptar para abrirlo";
+    ASSERT_EQ(buena.Cajas("Quelix.exe"), QStringList{creado}) << qPrintable(buena.Escrito);
+    EXPECT_EQ(buena.De("pdf.exe"), QStringList{"1_MemoriaTecnica.pdf - Ostrane"});
+
+    const char* otraVersion = "no pertenece a esta versión del programa. Vuelva a instalar el programa.";
+    const struct {
+        const char* Variante;
+        const char* Dice;
+    } variantes[] = {
+        {"more", otraVersion},
+        {"fewer", otraVersion},
+        {"corto", "está dañado. Vuelva a instalar el programa."},
+        {"falta", ""},
+    };
+    // Named as they lie in the folder, whatever the case of their letters.
+    for (const QString modulo : {"motor_pdf.so", "MOTOR_INFORMES.SO", "rpt/Motor_Pdf.so"})
+        for (const auto& [variante, dice] : variantes) {
+            SCOPED_TRACE(qPrintable(modulo + ' ' + variante));
+            const QString nombre = QFileInfo(modulo).fileName();
+            const QString propio = EnCompilado("bin/" + nombre.toLower());
+            if (variante == QString("falta")) {
+                Poner(modulo, {});
+                BorrarArchivo(carpeta + '/' + modulo);
+            } else if (variante == QString("corto")) {
+                const QByteArray entero = LeerArchivo(propio);
+                Poner(modulo, entero.left(entero.size() * 3 / 4));
+            } else {
+                Poner(modulo, LeerArchivo(EnCompilado("bin/another-version/" + QString(variante) + '/' +
+                                                      nombre.toLower())));
+            }
+            for (const QString& pdf : Pdfs())
+                BorrarArchivo(pdf);
+
+            const Observacion vista = Visualizar();
+            const QString texto = variante == QString("falta") ? "Falta el archivo " + nombre.toLower() +
+                                                                     ". Vuelva a instalar el programa."
+                                                               : "El archivo " + nombre + ' ' + dice;
+            if (modulo.startsWith("rpt/")) {
+                EXPECT_EQ(vista.Cajas("Quelix.exe"), QStringList{creado});
+                EXPECT_EQ(vista.De("pdf.exe"), QStringList{"Ostrane|" + texto}) << qPrintable(vista.Escrito);
+            } else {
+                const QStringList dicho = vista.Cajas("Quelix.exe");
+                EXPECT_TRUE(dicho.size() == 1 && dicho[0].contains(texto))
+                    << qPrintable(dicho.join('\n') + '\n' + vista.Escrito);
+                EXPECT_EQ(Pdfs(), QStringList());
+            }
+            EXPECT_EQ(vista.Salida, 0) << qPrintable(vista.Escrito);
+            Poner(modulo, LeerArchivo(propio));
+        }
+}
+
+} // namespace
+} // namespace ostrane
