@@ -5,6 +5,7 @@
 #include "support/Prueba.h"
 #include "support/Servidores.h"
 
+#include <QFile>
 #include <QMenuBar>
 #include <QtCore/qtestsupport_core.h>
 
@@ -52,14 +53,15 @@ TEST_F(EnLinea, UnosAjustesEnLineaDanadosSoloApaganLosServicios) {
         {poner("FTP", "Ruta", "75EF01Z3"),
          "13, En instalacion.ini, [FTP] Ruta: El texto cifrado no es hexadecimal"},
         {[this] {
-             EscribirArchivo(Ruta("quelix.ini"),
-                             QByteArray("[BASE DE DATOS]\nRutaDazBD=TarvelC\\Daz.mdb\n").append('\0'));
+             EscribirArchivo(Ruta("quelix.ini"), "[BASE DE DATOS]\nRutaDazBD=TarvelC\\Daz.mdb\n");
+             QFile::setPermissions(Ruta("quelix.ini"), QFile::ReadOwner);
          },
          "5, En quelix.ini, que no se ha podido escribir, [FTP] Password: "},
     };
     for (const auto& [danar, dice] : casos) {
         SCOPED_TRACE(dice);
         EscribirArchivo(Ruta("instalacion.ini"), instalacion);
+        QFile::setPermissions(Ruta("quelix.ini"), QFile::ReadOwner | QFile::WriteOwner);
         EscribirArchivo(Ruta("quelix.ini"), quelix);
         danar();
 

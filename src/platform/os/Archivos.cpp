@@ -178,6 +178,29 @@ void CrearCarpeta(const QString& ruta) {
         throw Inaccesible("crear la carpeta", ruta);
 }
 
+QString CausaDelSistema(int numero) {
+    switch (numero) {
+    case ENOSPC:
+    case EDQUOT:
+        return "no queda espacio en el disco";
+    case EROFS:
+        return "el disco es de solo lectura";
+    case EACCES:
+    case EPERM:
+        return "no hay permiso para ello";
+    case EIO:
+        return "el disco da un error al leerlo o escribirlo: puede estar averiado o desconectado";
+    case ENOENT:
+    case ENOTDIR:
+        return "no existe";
+    case EBUSY:
+    case ETXTBSY:
+        return "otro programa lo está usando";
+    default:
+        return "error " + QString::number(numero) + " del sistema";
+    }
+}
+
 bool EsUtf8(const QByteArray& contenido) {
     return contenido.isValidUtf8();
 }

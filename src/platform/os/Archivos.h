@@ -37,6 +37,9 @@ void BorrarArchivo(const QString& ruta);
 /// Creates the folder unless something of that name exists. Throws when it cannot.
 void CrearCarpeta(const QString& ruta);
 
+/// Why a call to the system failed, in words for the user, from its `errno`: "no queda espacio en el disco".
+QString CausaDelSistema(int numero);
+
 /// Text files come in UTF-8 or, from older installations, in the Western 8-bit code page of Windows.
 bool EsUtf8(const QByteArray& contenido);
 QString DecodificarTexto(const QByteArray& contenido);
