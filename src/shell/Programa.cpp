@@ -90,8 +90,11 @@ bool Programa::ApartarAjustesDanados() {
 /// installed stops it: the online services are optional.
 bool Programa::PrepararServiciosEnLinea(bool instalacionSana) {
     const Instalacion& ajustes = servicios_.Ajustes = LeerInstalacion(entorno_.Aplicacion);
-    if (!InstalarDriverODBC(entorno_.Aplicacion, ajustes.Odbc.CarpetaDrivers)) {
-        QString texto = "Atención. Se han producido errores en la carga del sistema ...";
+    try {
+        InstalarDriverODBC(entorno_.Aplicacion, ajustes.Odbc.CarpetaDrivers);
+    } catch (const Error& fallo) {
+        QString texto =
+            "Atención. Se han producido errores en la carga del sistema ...\n\n" + fallo.Descripcion() + '.';
         if (!ajustes.Telefono.isEmpty())
             texto += "\nLlame al servicio técnico: " + ajustes.Telefono;
         entorno_.Mensajes.Avisar(Icono::Critico, "Info", texto);

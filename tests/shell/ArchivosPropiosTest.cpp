@@ -1,14 +1,24 @@
 #include "shell/Programa.h"
 
+#include "online/DriverOdbc.h"
 #include "platform/os/Ini.h"
 #include "services/Configuracion.h"
 #include "support/Mando.h"
 #include "support/Prueba.h"
+#include "support/Servidores.h"
 
+#include <QCoreApplication>
 #include <QDir>
+
+#include <array>
+#include <cstdio>
 
 namespace ostrane {
 namespace {
+
+/// Set in the environment of a copy of the program that this very test starts in a process of its own:
+/// the program folder that it is to start on.
+constexpr const char* CarpetaDeLaCopia = "OSTRANE_CARPETA_DE_LA_COPIA";
 
 /// What the program finds in its own folder after power cuts, copies and kills.
 class ArchivosPropios : public PruebaConCarpeta {
@@ -83,6 +93,80 @@ TEST_F(ArchivosPropios, UnAjusteQueUnCorteDejoEnNulosSeApartaYElProgramaSigue) {
         EXPECT_TRUE(LeerArchivo(Ruta("quelix.mdb")) == proyectos);
         BorrarArchivo(Ruta(apartado));
     }
+}
+
+/// This test, started again in a process of its own, which says "listo", waits for a line, starts the
+/// program on the folder and ends with 0 when the main window showed and nothing was said.
+class Copia {
+public:
+    explicit Copia(const QString& carpeta) {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(CarpetaDeLaCopia, carpeta);
+        proceso_.setProcessEnvironment(ambiente);
+        const auto* prueba = testing::UnitTest::GetInstance()->current_test_info();
+        proceso_.start(QCoreApplication::applicationFilePath(),
+                       {QString("--gtest_filter=%1.%2").arg(prueba->test_suite_name(), prueba->name())});
+    }
+    void EsperarListo() {
+        while (!dicho_.contains("listo\n") && proceso_.waitForReadyRead(60'000))
+            dicho_ += proceso_.readAll();
+        ASSERT_TRUE(dicho_.contains("listo\n")) << dicho_.constData();
+    }
+    void Arrancar() {
+        proceso_.write("ya\n");
+        proceso_.waitForBytesWritten(10'000);
+    }
+    /// What it said, when it did not start cleanly.
+    QByteArray Fallo() {
+        EXPECT_TRUE(proceso_.waitForFinished(120'000));
+        dicho_ += proceso_.readAll();
+        return proceso_.exitStatus() == QProcess::NormalExit && proceso_.exitCode() == 0 ? QByteArray()
+                                                                                         : dicho_;
+    }
+
+private:
+    ProcesoDePrueba proceso_;
+    QByteArray dicho_;
+};
+
+bool SerLaCopia(Guion& guion) {
+    const QString carpeta = qEnvironmentVariable(CarpetaDeLaCopia);
+    if (carpeta.isEmpty())
+        return false;
+    std::fputs("listo\n", stdout);
+    std::fflush(stdout);
+    char linea[8];
+    if (!std::fgets(linea, sizeof linea, stdin))
+        std::_Exit(2);
+    Programa programa(guion, carpeta);
+    EXPECT_TRUE(programa.Arrancar());
+    for (const Guion::Aviso& aviso : guion.TomarTodos())
+        ADD_FAILURE() << qUtf8Printable(aviso.Titulo + ": " + aviso.Texto);
+    return true;
+}
+
+TEST_F(ArchivosPropios, DosCopiasQueArrancanALaVezEnUnaCarpetaNuevaInstalanElDriverUnaVez) {
+    if (SerLaCopia(guion))
+        return;
+    constexpr int Veces = 12;
+    int fallos = 0;
+    for (int vez = 0; vez < Veces; ++vez) {
+        for (const QString& instalado : QDir(Ruta("drivers")).entryList(QDir::Files))
+            BorrarArchivo(Ruta("drivers/" + instalado));
+        std::array<Copia, 2> copias = {Copia(carpeta), Copia(carpeta)};
+        for (Copia& copia : copias)
+            copia.EsperarListo();
+        for (Copia& copia : copias)
+            copia.Arrancar();
+        for (Copia& copia : copias)
+            if (const QByteArray fallo = copia.Fallo(); !fallo.isEmpty()) {
+                ++fallos;
+                ADD_FAILURE() << "vez " << vez << ": " << fallo.right(2000).constData();
+            }
+    }
+    EXPECT_EQ(fallos, 0) << "de " << 2 * Veces;
+    EXPECT_EQ(LeerIni(Ruta("drivers/odbcinst.ini"), NombreDriverOdbc, "Driver"),
+              Ruta("drivers/kolodbc5.dll"));
 }
 
 } // namespace

@@ -83,12 +83,14 @@ TEST_F(EnLinea, SinDriverElProgramaTermina) {
     EXPECT_FALSE(Arrancar());
     EXPECT_EQ(guion.Tomar(),
               (Guion::Aviso{Icono::Critico, "Info",
-                            "Atención. Se han producido errores en la carga del sistema ..."}));
+                            "Atención. Se han producido errores en la carga del sistema ...\n\n"
+                            "No se ha encontrado el archivo " +
+                                Ruta("System") + "/kolodbc5s.lib."}));
     EXPECT_FALSE(Mando::HayVentana("MDIfrmMain") || ExisteArchivo(Ruta("quelix.ini")));
 
     EscribirIni(Ruta("instalacion.ini"), "SERVICIO", "Telefono", "900 000 000");
     EXPECT_FALSE(Arrancar());
-    EXPECT_TRUE(guion.Tomar().Texto.endsWith("...\nLlame al servicio técnico: 900 000 000"));
+    EXPECT_TRUE(guion.Tomar().Texto.endsWith("kolodbc5s.lib.\nLlame al servicio técnico: 900 000 000"));
 }
 
 TEST_F(EnLinea, ElMensajeDelServidorInformaMarcaOBloquea) {

@@ -187,7 +187,7 @@ QString CausaDelSistema(int numero) {
         return "el disco es de solo lectura";
     case EACCES:
     case EPERM:
-        return "no hay permiso para ello";
+        return "no hay permiso";
     case EIO:
         return "el disco da un error al leerlo o escribirlo: puede estar averiado o desconectado";
     case ENOENT:
