@@ -3,12 +3,14 @@
 #include "online/DriverOdbc.h"
 #include "platform/os/Ini.h"
 #include "services/Configuracion.h"
+#include "support/Carpetas.h"
 #include "support/Mando.h"
 #include "support/Prueba.h"
 #include "support/Servidores.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 
 #include <array>
 #include <cstdio>
@@ -99,13 +101,15 @@ TEST_F(ArchivosPropios, UnAjusteQueUnCorteDejoEnNulosSeApartaYElProgramaSigue) {
 /// program on the folder and ends with 0 when the main window showed and nothing was said.
 class Copia {
 public:
-    explicit Copia(const QString& carpeta) {
+    /// `delante`: a program that runs the copy, as "strace" and its options.
+    explicit Copia(const QString& carpeta, QStringList delante = {}) {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(CarpetaDeLaCopia, carpeta);
         proceso_.setProcessEnvironment(ambiente);
         const auto* prueba = testing::UnitTest::GetInstance()->current_test_info();
-        proceso_.start(QCoreApplication::applicationFilePath(),
-                       {QString("--gtest_filter=%1.%2").arg(prueba->test_suite_name(), prueba->name())});
+        delante << QCoreApplication::applicationFilePath()
+                << QString("--gtest_filter=%1.%2").arg(prueba->test_suite_name(), prueba->name());
+        proceso_.start(delante.takeFirst(), delante);
     }
     void EsperarListo() {
         while (!dicho_.contains("listo\n") && proceso_.waitForReadyRead(60'000))
@@ -145,6 +149,22 @@ bool SerLaCopia(Guion& guion) {
     return true;
 }
 
+/// Starts two copies of the program on the folder at the same moment, and gives how many did not start.
+int ArrancarDosALaVez(const QString& carpeta) {
+    std::array<Copia, 2> copias = {Copia(carpeta), Copia(carpeta)};
+    for (Copia& copia : copias)
+        copia.EsperarListo();
+    for (Copia& copia : copias)
+        copia.Arrancar();
+    int fallos = 0;
+    for (Copia& copia : copias)
+        if (const QByteArray fallo = copia.Fallo(); !fallo.isEmpty()) {
+            ++fallos;
+            ADD_FAILURE() << fallo.right(2000).constData();
+        }
+    return fallos;
+}
+
 TEST_F(ArchivosPropios, DosCopiasQueArrancanALaVezEnUnaCarpetaNuevaInstalanElDriverUnaVez) {
     if (SerLaCopia(guion))
         return;
@@ -153,20 +173,73 @@ TEST_F(ArchivosPropios, DosCopiasQueArrancanALaVezEnUnaCarpetaNuevaInstalanElDri
     for (int vez = 0; vez < Veces; ++vez) {
         for (const QString& instalado : QDir(Ruta("drivers")).entryList(QDir::Files))
             BorrarArchivo(Ruta("drivers/" + instalado));
-        std::array<Copia, 2> copias = {Copia(carpeta), Copia(carpeta)};
-        for (Copia& copia : copias)
-            copia.EsperarListo();
-        for (Copia& copia : copias)
-            copia.Arrancar();
-        for (Copia& copia : copias)
-            if (const QByteArray fallo = copia.Fallo(); !fallo.isEmpty()) {
-                ++fallos;
-                ADD_FAILURE() << "vez " << vez << ": " << fallo.right(2000).constData();
-            }
+        fallos += ArrancarDosALaVez(carpeta);
     }
     EXPECT_EQ(fallos, 0) << "de " << 2 * Veces;
     EXPECT_EQ(LeerIni(Ruta("drivers/odbcinst.ini"), NombreDriverOdbc, "Driver"),
               Ruta("drivers/kolodbc5.dll"));
+}
+
+/// A copy of the program that the system kills when it first renames, links or moves `ruta`, or something
+/// onto it, before that is done.
+Copia MatarAlMover(const QString& carpeta, const QString& ruta) {
+    const QString llamadas = "rename,renameat,renameat2,link,linkat";
+    // Leaks cannot be looked for under a tracer.
+    return Copia(carpeta,
+                 {"env", "ASAN_OPTIONS=detect_leaks=0", "strace", "-f", "-qq", "-o", "/dev/null", "-P", ruta,
+                  "-e", "trace=" + llamadas, "-e", "inject=" + llamadas + ":signal=KILL"});
+}
+
+TEST_F(ArchivosPropios, UnaConversionMuertaSeTerminaYGuardaUnSoloOriginal) {
+    if (SerLaCopia(guion))
+        return;
+    const QByteArray access = LeerArchivo(EnFuentes("tests/fixtures/access/quelix.mdb"));
+    const auto bases = [this] {
+        return QDir(carpeta)
+            .entryList({"*quelix*mdb*"}, QDir::AllEntries | QDir::Hidden)
+            .filter(QRegularExpression("^(?!.*cerrojo$)"));
+    };
+    const auto empezar = [&] {
+        for (const QString& resto : bases())
+            ASSERT_TRUE(QFileInfo(Ruta(resto)).isDir() ? QDir(Ruta(resto)).removeRecursively()
+                                                       : QFile::remove(Ruta(resto)));
+        EscribirArchivo(Ruta("quelix.mdb"), access);
+    };
+    // Two copies at once convert it once.
+    empezar();
+    EXPECT_EQ(ArrancarDosALaVez(carpeta), 0);
+    EXPECT_EQ(bases(), (QStringList{"quelix-access.mdb", "quelix.mdb"}));
+    const QByteArray convertida = LeerArchivo(Ruta("quelix.mdb"));
+
+    // Killed as it keeps the original, as it puts the converted file in its place; and what an earlier
+    // version left.
+    for (const QString paso : {"quelix-access.mdb", ".quelix.mdb-conversion/nueva", "quelix.mdb-Ab12cD"}) {
+        SCOPED_TRACE(qUtf8Printable(paso));
+        empezar();
+        if (paso.endsWith("Ab12cD")) {
+            CrearCarpeta(Ruta(paso));
+            EscribirArchivo(Ruta(paso + "/nueva"), convertida);
+            EscribirArchivo(Ruta("quelix-access.mdb"), access);
+        } else {
+            Copia muerta = MatarAlMover(carpeta, Ruta(paso));
+            muerta.EsperarListo();
+            muerta.Arrancar();
+            const QByteArray dicho = muerta.Fallo();
+            if (dicho.isEmpty() || bases().filter("quelix.mdb-").isEmpty()) {
+                ADD_FAILURE() << "killed elsewhere: " << dicho.constData();
+                continue;
+            }
+        }
+        EXPECT_TRUE(LeerArchivo(Ruta("quelix.mdb")) == access);
+
+        ASSERT_TRUE(Arrancar());
+        EXPECT_EQ(bases(), (QStringList{"quelix-access.mdb", "quelix.mdb"}));
+        EXPECT_TRUE(LeerArchivo(Ruta("quelix-access.mdb")) == access);
+        BaseDatos base;
+        base.Abrir(Ruta("quelix.mdb"));
+        EXPECT_EQ(base.Escalar("SELECT NombreCliente FROM CabeceraProyecto WHERE IdProyecto = 3"),
+                  "Comunidad Peña del Ejemplo");
+    }
 }
 
 } // namespace
