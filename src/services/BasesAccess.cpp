@@ -128,9 +128,7 @@ std::pair<QString, bool> GuardarOriginal(const QFileInfo& archivo) {
 /// Stands for everything that goes into the copy. A file's date would miss changes.
 QString Huella(const QString& original) {
     QCryptographicHash huella(QCryptographicHash::Sha1);
-    QFile archivo(original);
-    if (!archivo.open(QIODevice::ReadOnly) || !huella.addData(&archivo))
-        throw Error(Error::ArchivoInaccesible, "No se ha podido leer el archivo " + original);
+    huella.addData(LeerArchivo(original));
     huella.addData(LeerEsquema(Lineas));
     return huella.result().toHex();
 }

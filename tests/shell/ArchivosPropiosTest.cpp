@@ -4,6 +4,7 @@
 #include "platform/os/Ini.h"
 #include "services/Configuracion.h"
 #include "support/Carpetas.h"
+#include "support/DiscoQueFalla.h"
 #include "support/Mando.h"
 #include "support/Prueba.h"
 #include "support/Servidores.h"
@@ -239,6 +240,35 @@ TEST_F(ArchivosPropios, UnaConversionMuertaSeTerminaYGuardaUnSoloOriginal) {
         base.Abrir(Ruta("quelix.mdb"));
         EXPECT_EQ(base.Escalar("SELECT NombreCliente FROM CabeceraProyecto WHERE IdProyecto = 3"),
                   "Comunidad Peña del Ejemplo");
+    }
+}
+
+TEST_F(ArchivosPropios, UnDiscoQueNoSeDejaLeerSeNombraYSusArchivosNoSeLlamanDanados) {
+    if (!DiscoQueFalla::Posible())
+        GTEST_SKIP() << "only root can make a disk that fails";
+    struct Caso {
+        const char* Archivo;
+        int Legibles; ///< bytes at its beginning
+    };
+    // An earlier version's project database, whose format can still be recognised; the sibling's.
+    for (const auto& [archivo, legibles] : {Caso{"quelix.mdb", 16384}, Caso{"TarvelC/Daz.mdb", 0}}) {
+        SCOPED_TRACE(archivo);
+        const QByteArray antes = LeerArchivo(Ruta(archivo));
+        EscribirArchivo(Ruta(archivo),
+                        LeerArchivo(EnFuentes("tests/fixtures/access/" + QFileInfo(archivo).fileName())));
+        {
+            const DiscoQueFalla averiado(Ruta(archivo), legibles);
+            ASSERT_TRUE(Arrancar());
+            const Guion::Aviso aviso = guion.Tomar();
+            EXPECT_TRUE(aviso.Texto.endsWith(Ruta(archivo) + ": el disco da un error al leerlo o escribirlo: "
+                                                             "puede estar averiado o desconectado"))
+                << qUtf8Printable(aviso.Texto);
+            EXPECT_FALSE(aviso.Texto.contains("dañad")) << qUtf8Printable(aviso.Texto);
+            RevisarAviso(aviso, "disco-averiado-" + QFileInfo(archivo).fileName());
+            EXPECT_TRUE(Principal().Abierta());
+            programa.reset();
+        }
+        EscribirArchivo(Ruta(archivo), antes);
     }
 }
 

@@ -102,15 +102,40 @@ QStringList ListarArchivos(const QString& carpeta, const QString& patron) {
 }
 
 QByteArray LeerArchivo(const QString& ruta) {
-    QFile archivo(ResolverRuta(ruta));
-    if (!QFileInfo(archivo).isFile())
+    return LeerPrincipio(ruta, -1);
+}
+
+QByteArray LeerPrincipio(const QString& ruta, qsizetype bytes) {
+    const QString real = ResolverRuta(ruta);
+    if (!QFileInfo(real).isFile())
         throw Error(Error::ArchivoNoEncontrado, "No se ha encontrado el archivo " + ruta);
-    if (archivo.open(QIODevice::ReadOnly)) {
-        const QByteArray contenido = archivo.readAll();
-        if (archivo.error() == QFile::NoError)
-            return contenido;
+    // By the system's own calls, whose errno names the cause.
+    const auto fallar = [&](int causa) {
+        return Error(Error::ArchivoInaccesible,
+                     "No se ha podido leer el archivo " + ruta + ": " + CausaDelSistema(causa));
+    };
+    const int fd = ::open(QFile::encodeName(real).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw fallar(errno);
+    QByteArray contenido;
+    int causa = 0;
+    while (bytes < 0 || contenido.size() < bytes) {
+        char bloque[65536];
+        const qsizetype falta = bytes < 0 ? qsizetype(sizeof bloque)
+                                          : std::min<qsizetype>(sizeof bloque, bytes - contenido.size());
+        const ssize_t leido = ::read(fd, bloque, falta);
+        if (leido < 0 && errno == EINTR)
+            continue;
+        if (leido < 0)
+            causa = errno;
+        if (leido <= 0)
+            break;
+        contenido.append(bloque, leido);
     }
-    throw Inaccesible("leer el archivo", ruta);
+    ::close(fd);
+    if (causa != 0)
+        throw fallar(causa);
+    return contenido;
 }
 
 void EscribirArchivo(const QString& ruta, const QByteArray& contenido) {

@@ -19,8 +19,10 @@ bool ExisteArchivo(const QString& ruta);
 /// The full paths of the ordinary files of `carpeta` whose names fit a pattern with wildcards.
 QStringList ListarArchivos(const QString& carpeta, const QString& patron);
 
-/// Throws when the file cannot be read.
+/// Throws, naming the cause, when the file cannot be read.
 QByteArray LeerArchivo(const QString& ruta);
+/// Its first `bytes`, or all when it is shorter.
+QByteArray LeerPrincipio(const QString& ruta, qsizetype bytes);
 
 /// Writes the file whole under another name, then renames it. Throws, leaving what was there, when it cannot.
 void EscribirArchivo(const QString& ruta, const QByteArray& contenido);
