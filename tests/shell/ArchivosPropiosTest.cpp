@@ -98,8 +98,9 @@ TEST_F(ArchivosPropios, UnAjusteQueUnCorteDejoEnNulosSeApartaYElProgramaSigue) {
     }
 }
 
-/// This test, started again in a process of its own, which says "listo", waits for a line, starts the
-/// program on the folder and ends with 0 when the main window showed and nothing was said.
+/// This test, started again in a process of its own, which says "listo" and the folder that its fixture made,
+/// waits for a line, starts the program on the folder and ends with 0 when the main window showed and nothing
+/// was said. The fixture's folder is removed after it, since a copy that is killed cannot do it.
 class Copia {
 public:
     /// `delante`: a program that runs the copy, as "strace" and its options.
@@ -113,9 +114,11 @@ public:
         proceso_.start(delante.takeFirst(), delante);
     }
     void EsperarListo() {
-        while (!dicho_.contains("listo\n") && proceso_.waitForReadyRead(60'000))
+        const QRegularExpression listo("listo (.+)\n");
+        while (!listo.match(dicho_).hasMatch() && proceso_.waitForReadyRead(60'000))
             dicho_ += proceso_.readAll();
-        ASSERT_TRUE(dicho_.contains("listo\n")) << dicho_.constData();
+        suCarpeta_ = listo.match(dicho_).captured(1);
+        ASSERT_FALSE(suCarpeta_.isEmpty()) << dicho_.constData();
     }
     void Arrancar() {
         proceso_.write("ya\n");
@@ -125,6 +128,8 @@ public:
     QByteArray Fallo() {
         EXPECT_TRUE(proceso_.waitForFinished(120'000));
         dicho_ += proceso_.readAll();
+        if (!suCarpeta_.isEmpty())
+            QDir(suCarpeta_).removeRecursively();
         return proceso_.exitStatus() == QProcess::NormalExit && proceso_.exitCode() == 0 ? QByteArray()
                                                                                          : dicho_;
     }
@@ -132,13 +137,14 @@ public:
 private:
     ProcesoDePrueba proceso_;
     QByteArray dicho_;
+    QString suCarpeta_;
 };
 
-bool SerLaCopia(Guion& guion) {
+bool SerLaCopia(Guion& guion, const QTemporaryDir& propia) {
     const QString carpeta = qEnvironmentVariable(CarpetaDeLaCopia);
     if (carpeta.isEmpty())
         return false;
-    std::fputs("listo\n", stdout);
+    std::fputs(qPrintable("listo " + propia.path() + '\n'), stdout);
     std::fflush(stdout);
     char linea[8];
     if (!std::fgets(linea, sizeof linea, stdin))
@@ -167,7 +173,7 @@ int ArrancarDosALaVez(const QString& carpeta) {
 }
 
 TEST_F(ArchivosPropios, DosCopiasQueArrancanALaVezEnUnaCarpetaNuevaInstalanElDriverUnaVez) {
-    if (SerLaCopia(guion))
+    if (SerLaCopia(guion, temporal))
         return;
     constexpr int Veces = 12;
     int fallos = 0;
@@ -192,7 +198,7 @@ Copia MatarAlMover(const QString& carpeta, const QString& ruta) {
 }
 
 TEST_F(ArchivosPropios, UnaConversionMuertaSeTerminaYGuardaUnSoloOriginal) {
-    if (SerLaCopia(guion))
+    if (SerLaCopia(guion, temporal))
         return;
     const QByteArray access = LeerArchivo(EnFuentes("tests/fixtures/access/quelix.mdb"));
     const auto bases = [this] {
@@ -240,6 +246,77 @@ TEST_F(ArchivosPropios, UnaConversionMuertaSeTerminaYGuardaUnSoloOriginal) {
         base.Abrir(Ruta("quelix.mdb"));
         EXPECT_EQ(base.Escalar("SELECT NombreCliente FROM CabeceraProyecto WHERE IdProyecto = 3"),
                   "Comunidad Peña del Ejemplo");
+    }
+}
+
+/// A mount that ends with the object.
+class Montaje {
+public:
+    Montaje(const QStringList& argumentos, const QString& punto) : punto_(punto) {
+        Ejecutar("mount", argumentos + QStringList{punto});
+    }
+    ~Montaje() {
+        QDir::setCurrent("/"); // where the start-up left it, which would keep the mount busy
+        Ejecutar("umount", {punto_});
+    }
+    Montaje(const Montaje&) = delete;
+
+private:
+    QString punto_;
+};
+
+TEST_F(ArchivosPropios, LaPrimeraVezEnUnaCarpetaLlenaODeSoloLecturaSeDiceLaCausa) {
+    if (!DiscoQueFalla::Posible())
+        GTEST_SKIP() << "only root can mount a folder read-only or a disk that fills";
+    const auto empezar = [&](const QString& en, bool nueva) {
+        if (nueva) {
+            for (const QString& instalado : QDir(en + "/drivers").entryList(QDir::Files))
+                BorrarArchivo(en + "/drivers/" + instalado);
+        } else {
+            EscribirIni(en + "/quelix.ini", SeccionBaseDatos, "RutaDazBD", "TarvelC\\Daz.mdb");
+            ASSERT_TRUE(Programa(guion, en).Arrancar());
+        }
+        EscribirIni(en + "/quelix.ini", SeccionBaseDatos, "RutaDazBD", "");
+    };
+    const auto arrancar = [&](const QString& en, bool nueva, const QString& causa) {
+        const QByteArray guardado = LeerArchivo(en + "/quelix.mdb") + LeerArchivo(en + "/quelix.ini");
+        if (!nueva)
+            EsperarDialogo("frmConfigura", [](Mando ventana) { ventana.Pulsar("Command1"); });
+        EXPECT_FALSE(Programa(guion, en).Arrancar());
+        const Guion::Aviso aviso = guion.Tomar();
+        EXPECT_TRUE(aviso.Texto.endsWith(causa)) << qUtf8Printable(aviso.Texto);
+        RevisarAviso(aviso, QString("primera-vez-") + (nueva ? "driver-" : "ajustes-") +
+                                (causa.contains("espacio") ? "lleno" : "solo-lectura"));
+        EXPECT_TRUE(LeerArchivo(en + "/quelix.mdb") + LeerArchivo(en + "/quelix.ini") == guardado);
+    };
+
+    // On a new folder the driver is the first thing written; on one whose driver is installed, quelix.ini.
+    for (const bool nueva : {true, false}) {
+        SCOPED_TRACE(nueva ? "driver" : "ajustes");
+        empezar(carpeta, nueva);
+        {
+            const Montaje soloLectura({"--bind", carpeta}, carpeta);
+            Ejecutar("mount", {"-o", "remount,bind,ro", carpeta});
+            arrancar(carpeta, nueva,
+                     nueva
+                         ? "No se puede escribir en la carpeta " + carpeta + ": el disco es de solo lectura."
+                         : "No se ha podido escribir el archivo " + Ruta("quelix.ini") +
+                               ": el disco es de solo lectura");
+        }
+        const QString lleno = temporal.filePath(nueva ? "lleno" : "lleno2");
+        CrearCarpeta(lleno);
+        const Montaje disco({"-t", "tmpfs", "-o", "size=64m", "tmpfs"}, lleno);
+        // Without the programs, which the test does not run from there.
+        Ejecutar("sh", {"-c",
+                        "tar -C \"$0\" --exclude=./*.exe --exclude=./*.so --exclude=./koldcomp -cf - . | "
+                        "tar -C \"$1\" -xf -",
+                        carpeta, lleno});
+        empezar(lleno, nueva);
+        QProcess::execute("dd", {"if=/dev/zero", "of=" + lleno + "/relleno", "bs=64k", "status=none"});
+        arrancar(lleno, nueva,
+                 nueva ? "No queda espacio en la carpeta " + lleno + "/drivers."
+                       : "No se ha podido escribir el archivo " + lleno +
+                             "/quelix.ini: no queda espacio en el disco");
     }
 }
 

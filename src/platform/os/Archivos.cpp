@@ -141,11 +141,19 @@ QByteArray LeerPrincipio(const QString& ruta, qsizetype bytes) {
 void EscribirArchivo(const QString& ruta, const QByteArray& contenido) {
     const QFileInfo anterior(ResolverRuta(ruta));
     // The mode is looked at too, because the administrator may write any file.
-    const bool protegido = anterior.exists() && !anterior.permission(QFile::WriteOwner);
+    if (anterior.exists() && !anterior.permission(QFile::WriteOwner))
+        throw Error(Error::ArchivoInaccesible,
+                    "No se ha podido escribir el archivo " + ruta + ": es de solo lectura");
     QSaveFile archivo(anterior.filePath());
-    if (protegido || !archivo.open(QIODevice::WriteOnly) || archivo.write(contenido) != contenido.size() ||
-        !archivo.commit())
-        throw Inaccesible("escribir el archivo", ruta);
+    errno = 0;
+    // Flushed here, because a failure of the flush within commit() is not reported: a full disk would leave
+    // the file empty.
+    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(contenido) != contenido.size() ||
+        !archivo.flush() || !archivo.commit()) {
+        const int causa = errno; // of the call that failed: what runs after it succeeds
+        throw Error(Error::ArchivoInaccesible, "No se ha podido escribir el archivo " + ruta +
+                                                   (causa ? ": " + CausaDelSistema(causa) : QString()));
+    }
 }
 
 void ReemplazarArchivo(const QString& carpeta, const QString& nombre, const QByteArray& contenido) {

@@ -77,25 +77,27 @@ QString LeerIni(const QString& archivo, const QString& seccion, const QString& c
 }
 
 bool EscribirIni(const QString& archivo, const QString& seccion, const QString& clave, const QString& valor) {
-    return Intentar([&] {
-        const QByteArray anterior =
-            QFileInfo::exists(ResolverRuta(archivo)) ? LeerArchivo(archivo) : QByteArray();
-        if (EstaDanado(anterior) || valor.contains('\n') || valor.contains('\r'))
-            throw Error(Error::DatoNoValido, "No se puede guardar " + clave + " en " + archivo);
+    return Intentar([&] { GuardarIni(archivo, seccion, clave, valor); });
+}
 
-        QStringList lineas = Lineas(anterior);
-        const Lugar lugar = Buscar(lineas, seccion, clave);
-        if (lugar.Linea >= 0 && ValorDe(lineas[lugar.Linea]) == valor)
-            return;
-        const QString entrada = clave + '=' + valor;
-        if (lugar.Linea >= 0)
-            lineas[lugar.Linea] = entrada;
-        else if (lugar.FinDeSeccion >= 0)
-            lineas.insert(lugar.FinDeSeccion, entrada);
-        else
-            lineas << '[' + seccion + ']' << entrada;
-        EscribirArchivo(archivo, Componer(lineas, anterior));
-    });
+void GuardarIni(const QString& archivo, const QString& seccion, const QString& clave, const QString& valor) {
+    const QByteArray anterior =
+        QFileInfo::exists(ResolverRuta(archivo)) ? LeerArchivo(archivo) : QByteArray();
+    if (EstaDanado(anterior) || valor.contains('\n') || valor.contains('\r'))
+        throw Error(Error::DatoNoValido, "No se puede guardar " + clave + " en " + archivo);
+
+    QStringList lineas = Lineas(anterior);
+    const Lugar lugar = Buscar(lineas, seccion, clave);
+    if (lugar.Linea >= 0 && ValorDe(lineas[lugar.Linea]) == valor)
+        return;
+    const QString entrada = clave + '=' + valor;
+    if (lugar.Linea >= 0)
+        lineas[lugar.Linea] = entrada;
+    else if (lugar.FinDeSeccion >= 0)
+        lineas.insert(lugar.FinDeSeccion, entrada);
+    else
+        lineas << '[' + seccion + ']' << entrada;
+    EscribirArchivo(archivo, Componer(lineas, anterior));
 }
 
 std::optional<QString> ApartarIniDanado(const QString& archivo) {
