@@ -249,6 +249,25 @@ TEST_F(ArchivosPropios, UnaConversionMuertaSeTerminaYGuardaUnSoloOriginal) {
     }
 }
 
+TEST_F(ArchivosPropios, UnaBaseDeOtroProgramaDiceQueTablaLeFalta) {
+    BorrarArchivo(Ruta("quelix.mdb"));
+    BaseDatos otra;
+    otra.Crear(Ruta("quelix.mdb"));
+    otra.Ejecutar("CREATE TABLE Facturas (Id INTEGER)");
+    otra.Cerrar();
+
+    ASSERT_TRUE(Arrancar());
+    Principal().Ordenar("Receptores");
+    const Guion::Aviso aviso = guion.Tomar();
+    EXPECT_TRUE(
+        aviso.Texto.endsWith(": falta la tabla Receptores: es de otro programa, o de una versión anterior "
+                             "que no se ha podido poner al día"))
+        << qUtf8Printable(aviso.Texto);
+    RevisarAviso(aviso, "falta-la-tabla");
+    otra.Abrir(Ruta("quelix.mdb"));
+    EXPECT_TRUE(otra.HayFilas("SELECT * FROM sqlite_schema WHERE name = 'Facturas'"));
+}
+
 /// A mount that ends with the object.
 class Montaje {
 public:
