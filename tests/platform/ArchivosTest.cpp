@@ -118,6 +118,8 @@ TEST_F(Archivos, UnIniDanadoOProtegidoNoSeEscribe) {
     const QByteArray binario("\0\1\2", 3);
     EscribirArchivo(Ruta("danado.ini"), binario);
     EXPECT_FALSE(EscribirIni(Ruta("danado.ini"), "S", "A", "1"));
+    EXPECT_THAT([&] { GuardarIni(Ruta("danado.ini"), "S", "A", "1"); },
+                ThrowsMessage<Error>(testing::HasSubstr("danado.ini: el archivo está dañado")));
     EXPECT_EQ(LeerArchivo(Ruta("danado.ini")), binario);
 
     EXPECT_FALSE(EscribirIni(Ruta("config.ini"), "S", "A", "1\n[Otra]"));

@@ -83,8 +83,12 @@ bool EscribirIni(const QString& archivo, const QString& seccion, const QString& 
 void GuardarIni(const QString& archivo, const QString& seccion, const QString& clave, const QString& valor) {
     const QByteArray anterior =
         QFileInfo::exists(ResolverRuta(archivo)) ? LeerArchivo(archivo) : QByteArray();
-    if (EstaDanado(anterior) || valor.contains('\n') || valor.contains('\r'))
-        throw Error(Error::DatoNoValido, "No se puede guardar " + clave + " en " + archivo);
+    if (EstaDanado(anterior))
+        throw Error(Error::DatoNoValido, "No se puede guardar " + clave + " en " + archivo +
+                                             ": el archivo está dañado, tiene caracteres nulos");
+    if (valor.contains('\n') || valor.contains('\r'))
+        throw Error(Error::DatoNoValido,
+                    "No se puede guardar " + clave + " en " + archivo + ": el valor tiene un salto de línea");
 
     QStringList lineas = Lineas(anterior);
     const Lugar lugar = Buscar(lineas, seccion, clave);
