@@ -89,8 +89,10 @@ void frmImprimir::Firmar() {
         frmSelecCertificado selector(entorno_, *almacen, this);
         selector.exec();
         firma = selector.Eleccion();
-    } catch (const Error&) {
-        mensajes_.Avisar(Icono::Critico, "Error", "Atención, error en componentes Certificado Digital");
+    } catch (const Error& fallo) {
+        mensajes_.Avisar(Icono::Critico, "Error",
+                         "Atención, error en componentes Certificado Digital\n\n" + fallo.Descripcion() +
+                             '.');
     }
     if (!firma)
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/net/ConexionOdbc.h"
 #include "platform/os/Archivos.h"
+#include "platform/os/Cerrojo.h"
 #include "platform/os/Error.h"
 #include "platform/os/Ini.h"
 
@@ -16,33 +17,36 @@ namespace {
 
 constexpr const char* Archivos[] = {"kolodbc5.dll", "kolodbc5.lib", "kolodbc5s.dll", "kolodbc5s.lib"};
 
-/// True when the driver manager could be asked, whatever it answered: a registration that it refuses only
-/// costs the start-up message.
+/// Passes over what the driver manager answered: a registration that it refuses only costs the start-up
+/// message. Throws when it cannot be asked at all.
 template <typename Paso>
-bool PreguntarAlGestor(Paso paso) {
-    return Intentar([&] { std::ignore = paso(); });
+void PreguntarAlGestor(Paso paso) {
+    try {
+        std::ignore = paso();
+    } catch (const Error& fallo) {
+        throw Error(fallo.Numero(), "No se puede usar el gestor de ODBC del sistema: " + fallo.Descripcion());
+    }
 }
 
-bool DesinstalarDriverODBC(const QString& carpeta) {
-    const bool preguntado = PreguntarAlGestor([&] { return QuitarDriverOdbc(carpeta, NombreDriverOdbc); });
+void DesinstalarDriverODBC(const QString& carpeta) {
+    const auto quitar = [&] {
+        PreguntarAlGestor([&] { return QuitarDriverOdbc(carpeta, NombreDriverOdbc); });
+    };
+    const bool preguntado = Intentar(quitar);
     for (const char* archivo : Archivos)
         Intentar([&] { BorrarArchivo(ResolverRuta(archivo, carpeta)); });
-    return preguntado;
+    if (!preguntado)
+        quitar();
 }
 
-/// Not written through to the disk: a start after a crash finds it changed, and copies it again. It is given
-/// the time of its original, by which the next start knows it.
-bool Copiar(const QString& origen, const QString& destino) {
-    Intentar([&] {
-        const QByteArray contenido = LeerArchivo(origen);
-        BorrarArchivo(destino);
-        QFile copia(destino);
-        if (!copia.open(QIODevice::WriteOnly) || copia.write(contenido) != contenido.size() ||
-            !copia.flush() ||
-            !copia.setFileTime(QFileInfo(origen).lastModified(), QFileDevice::FileModificationTime))
-            copia.remove();
-    });
-    return ExisteArchivo(destino);
+/// Whole or not at all, so that a copy that a crash or another copy of the program cut short is never
+/// taken for one. It is given the time of its original, by which the next start knows it.
+void Copiar(const QString& origen, const QString& destino) {
+    ReemplazarArchivo(CarpetaDe(destino), QFileInfo(destino).fileName(), LeerArchivo(origen));
+    QFile copia(destino);
+    if (!copia.open(QIODevice::ReadWrite) ||
+        !copia.setFileTime(QFileInfo(origen).lastModified(), QFileDevice::FileModificationTime))
+        throw Error(Error::ArchivoInaccesible, "No se ha podido terminar la copia de " + destino);
 }
 
 bool EsSuCopia(const QString& origen, const QString& destino) {
@@ -53,33 +57,43 @@ bool EsSuCopia(const QString& origen, const QString& destino) {
 
 } // namespace
 
-bool InstalarDriverODBC(const EstadoAplicacion& aplicacion, const QString& carpeta) {
+void InstalarDriverODBC(const EstadoAplicacion& aplicacion, const QString& carpeta) {
     const auto instalado = [&](const char* archivo) { return ResolverRuta(archivo, carpeta); };
     const auto original = [&](const char* archivo) {
         return ResolverRuta(archivo, aplicacion.Ruta("System"));
     };
-
     // Most starts find in place what the one before installed, and need not do it again.
     const QString registro = ResolverRuta("odbcinst.ini", carpeta);
-    if (std::ranges::all_of(
-            Archivos,
-            [&](const char* archivo) { return EsSuCopia(original(archivo), instalado(archivo)); }) &&
-        LeerIni(registro, NombreDriverOdbc, "Driver") == instalado("kolodbc5.dll") &&
-        LeerIni(registro, NombreDriverOdbc, "Setup") == instalado("kolodbc5s.dll"))
-        return true;
+    const auto enSuSitio = [&] {
+        return std::ranges::all_of(
+                   Archivos,
+                   [&](const char* archivo) { return EsSuCopia(original(archivo), instalado(archivo)); }) &&
+               LeerIni(registro, NombreDriverOdbc, "Driver") == instalado("kolodbc5.dll") &&
+               LeerIni(registro, NombreDriverOdbc, "Setup") == instalado("kolodbc5s.dll");
+    };
+    if (enSuSitio())
+        return;
+    // Two copies of the program that start together take turns, and the second finds the work done.
+    const Cerrojo turno = Cerrojo::Esperar(aplicacion.Ruta(".cerrojo-drivers"), {});
+    if (enSuSitio())
+        return;
 
-    if (ExisteArchivo(instalado("kolodbc5.dll")) && !DesinstalarDriverODBC(carpeta))
-        return false;
-
+    if (ExisteArchivo(instalado("kolodbc5.dll")))
+        DesinstalarDriverODBC(carpeta);
     Intentar([&] { CrearCarpeta(carpeta); }); // some ways of copying a program folder drop its empty folders
-    bool completo = true;
+    std::optional<Error> fallo;
     for (const char* archivo : Archivos)
-        completo &= Copiar(original(archivo), instalado(archivo));
-
-    return completo && PreguntarAlGestor([&] {
-               return RegistrarDriverOdbc(carpeta, NombreDriverOdbc, instalado("kolodbc5.dll"),
-                                          instalado("kolodbc5s.dll"));
-           });
+        try {
+            Copiar(original(archivo), instalado(archivo));
+        } catch (const Error& error) {
+            fallo = fallo.value_or(error);
+        }
+    if (fallo)
+        throw *fallo;
+    PreguntarAlGestor([&] {
+        return RegistrarDriverOdbc(carpeta, NombreDriverOdbc, instalado("kolodbc5.dll"),
+                                   instalado("kolodbc5s.dll"));
+    });
 }
 
 } // namespace ostrane

@@ -7,9 +7,10 @@ namespace ostrane {
 inline constexpr const char* NombreDriverOdbc = "KOLSQL ODBC 5.1 Driver";
 
 /// Installs the driver of the message server afresh: removes the one in `carpeta`, copies its four files
-/// there from System/ and registers it with the driver manager. False when a file does not arrive or there
-/// is no driver manager. A registration that it refuses only costs the start-up message, and is passed over.
-/// When the copies and the registration of the last time are still in place, nothing is done again.
-bool InstalarDriverODBC(const EstadoAplicacion& aplicacion, const QString& carpeta);
+/// there from System/ and registers it with the driver manager. Throws, naming the cause, when a file does
+/// not arrive or there is no driver manager. A registration that it refuses only costs the start-up
+/// message, and is passed over. When the copies and the registration of the last time are still in place,
+/// nothing is done again. Copies of the program that start together on one folder take turns.
+void InstalarDriverODBC(const EstadoAplicacion& aplicacion, const QString& carpeta);
 
 } // namespace ostrane

@@ -56,6 +56,16 @@ QString CadenaOdbc(const ParametrosServidor& parametros, int servidor) {
              ValorOdbc(parametros.UsuarioMysql[servidor]));
 }
 
+/// Which of the four values a message server lacks: "Ruta y Password".
+QString Faltan(const ParametrosServidor& parametros, int servidor) {
+    QStringList claves;
+    for (const auto& [clave, valores] : DeMysql)
+        if (EnBlanco((parametros.*valores)[servidor]))
+            claves << clave;
+    const QString ultima = claves.isEmpty() ? QString() : claves.takeLast();
+    return claves.isEmpty() ? ultima : claves.join(", ") + " y " + ultima;
+}
+
 } // namespace
 
 std::optional<ParametrosServidor> AbrirCamino(Entorno& entorno, const Instalacion& instalacion) {
@@ -86,7 +96,9 @@ std::optional<ParametrosServidor> AbrirCamino(Entorno& entorno, const Instalacio
     cargar("MYSQL", DeMysql);
     parametros.CadenasOdbc = {CadenaOdbc(parametros, 0), CadenaOdbc(parametros, 1)};
     if (parametros.CadenasOdbc == Pareja())
-        fallar(Error(ServidoresIncompletos, "Error al crear rutes online"),
+        fallar(Error(ServidoresIncompletos,
+                     "Error al crear rutes online: al servidor principal le falta [MYSQL] " +
+                         Faltan(parametros, 0) + ", y al de reserva, " + Faltan(parametros, 1)),
                todoEscrito ? instalacion.Archivo : ini, "");
     cargar("FTP", DeFtp);
     if (!ExisteArchivo(instalacion.Archivo))

@@ -1,11 +1,14 @@
 #include "services/BasesAccess.h"
 
+#include "platform/os/Cerrojo.h"
 #include "platform/sql/Access.h"
 #include "services/ImportacionAccess.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QTemporaryDir>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <filesystem>
 
@@ -33,13 +36,45 @@ QByteArray LeerEsquema(const Clase& clase) {
     return sql;
 }
 
-/// A converted database, made in a folder of its own beside its destination until it is put in place.
+/// Beside `destino`, hidden: "/dir/.quelix.mdb-conversion".
+QString Oculto(const QString& destino, const QString& resto) {
+    return CarpetaDe(destino) + "/." + QFileInfo(destino).fileName() + resto;
+}
+
+/// What a conversion into `destino` that was killed has left: its own folder and, from the versions before,
+/// "quelix.mdb-XXXXXX" folders that hold nothing but the converted file.
+QStringList RestosDeConversion(const QString& destino) {
+    QStringList restos = {Oculto(destino, "-conversion")};
+    const QDir carpeta(CarpetaDe(destino));
+    const QRegularExpression antiguo('^' + QRegularExpression::escape(QFileInfo(destino).fileName()) +
+                                     "-[A-Za-z0-9]{6}$");
+    for (const QString& nombre : carpeta.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (antiguo.match(nombre).hasMatch() &&
+            std::ranges::all_of(QDir(carpeta.filePath(nombre))
+                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                                [](const QString& dentro) { return dentro.startsWith("nueva"); }))
+            restos << carpeta.filePath(nombre);
+    return restos;
+}
+
+/// Copies of the program that convert into one file take turns. Whoever has the turn clears what a
+/// conversion that was killed has left, as no other one is running.
+Cerrojo TomarTurno(const QString& destino) {
+    Cerrojo turno = Cerrojo::Esperar(Oculto(destino, "-conversion.cerrojo"), {});
+    for (const QString& resto : RestosDeConversion(destino))
+        if (QFileInfo::exists(resto) && !QDir(resto).removeRecursively())
+            throw Error(Error::ArchivoInaccesible, "No se ha podido borrar la carpeta " + resto +
+                                                       ", que dejó a medias una conversión anterior");
+    return turno;
+}
+
+/// A converted database, made in a folder of its own beside its destination until it is put in place. Its
+/// maker holds the turn of the destination.
 class Conversion {
 public:
     Conversion(const QString& origen, const Clase& clase, const QString& destino)
-        : destino_(destino), carpeta_(destino + "-XXXXXX") {
-        if (!carpeta_.isValid())
-            throw Error(Error::ArchivoInaccesible, "No se puede escribir en " + CarpetaDe(destino));
+        : destino_(destino), carpeta_(Oculto(destino, "-conversion")) {
+        CrearCarpeta(carpeta_);
         Base.Crear(Ruta());
         Transaccion transaccion(Base);
         Base.EjecutarGuion(LeerEsquema(clase));
@@ -47,6 +82,11 @@ public:
             throw Error(Error::BaseDeDatos, "En " + origen + " falta la tabla " + clase.Principal);
         transaccion.Confirmar();
     }
+    ~Conversion() {
+        Base.Cerrar();
+        QDir(carpeta_).removeRecursively();
+    }
+    Conversion(const Conversion&) = delete;
 
     /// Replaces the destination in one step.
     void Colocar() {
@@ -54,33 +94,41 @@ public:
         std::error_code fallo;
         fs::rename(QFile(Ruta()).filesystemFileName(), QFile(destino_).filesystemFileName(), fallo);
         if (fallo)
-            throw Error(Error::ArchivoInaccesible, "No se ha podido escribir el archivo " + destino_);
+            throw Error(Error::ArchivoInaccesible, "No se ha podido escribir el archivo " + destino_ + ": " +
+                                                       CausaDelSistema(fallo.value()));
     }
 
     BaseDatos Base;
 
 private:
-    QString Ruta() const { return carpeta_.filePath("nueva"); }
+    QString Ruta() const { return carpeta_ + "/nueva"; }
 
     QString destino_;
-    QTemporaryDir carpeta_;
+    QString carpeta_;
 };
 
-/// A name beside the file that nothing has yet.
-QString NombreDelOriginal(const QFileInfo& archivo) {
+/// Keeps a copy of the file beside it, under a name that nothing has yet, and gives its path; or, when a
+/// conversion that was cut short kept this very file already, gives that one and nothing is written.
+std::pair<QString, bool> GuardarOriginal(const QFileInfo& archivo) {
+    const QByteArray contenido = LeerArchivo(archivo.filePath());
     for (int n = 1;; ++n) {
         const QString nombre = archivo.completeBaseName() + "-access" + (n > 1 ? QString::number(-n) : "");
-        if (const QString ruta = ResolverRuta(nombre + ".mdb", archivo.path()); !QFileInfo::exists(ruta))
-            return ruta;
+        const QString ruta = ResolverRuta(nombre + ".mdb", archivo.path());
+        if (!QFileInfo::exists(ruta)) {
+            EscribirArchivo(ruta, contenido);
+            return {ruta, true};
+        }
+        QByteArray guardado;
+        if (QFileInfo(ruta).size() == contenido.size() && Intentar([&] { guardado = LeerArchivo(ruta); }) &&
+            guardado == contenido)
+            return {ruta, false};
     }
 }
 
 /// Stands for everything that goes into the copy. A file's date would miss changes.
 QString Huella(const QString& original) {
     QCryptographicHash huella(QCryptographicHash::Sha1);
-    QFile archivo(original);
-    if (!archivo.open(QIODevice::ReadOnly) || !huella.addData(&archivo))
-        throw Error(Error::ArchivoInaccesible, "No se ha podido leer el archivo " + original);
+    huella.addData(LeerArchivo(original));
     huella.addData(LeerEsquema(Lineas));
     return huella.result().toHex();
 }
@@ -95,13 +143,16 @@ void ConvertirBaseDeProyectos(const QString& ruta) {
     if (!EsFormatoAccess(ruta))
         return;
     const QString real = QFileInfo(ResolverRuta(ruta)).canonicalFilePath();
+    const Cerrojo turno = TomarTurno(real);
+    if (!EsFormatoAccess(real))
+        return; // another copy of the program has just converted it
     Conversion conversion(real, Proyectos, real);
-    const QString original = NombreDelOriginal(QFileInfo(real));
-    EscribirArchivo(original, LeerArchivo(real));
+    const auto [original, escrito] = GuardarOriginal(QFileInfo(real));
     try {
         conversion.Colocar();
     } catch (const Error&) {
-        BorrarArchivo(original);
+        if (escrito)
+            BorrarArchivo(original);
         throw;
     }
 }
@@ -125,6 +176,7 @@ void AbrirBaseDeLineas(Entorno& entorno) {
 
     conexion.Cerrar();
     CrearCarpeta(CarpetaDe(copia));
+    const Cerrojo turno = TomarTurno(copia);
     Conversion conversion(original, Lineas, copia);
     conversion.Base.Ejecutar("CREATE TABLE CopiaDe AS SELECT ? AS Huella", {huella});
     BorrarArchivo(copia + "-journal"); // of the copy before; it would be played back into this one

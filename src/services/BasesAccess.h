@@ -6,7 +6,8 @@
 namespace ostrane {
 
 /// Converts an Access-format project database in place, and leaves any other file alone. The original stays
-/// beside it, as "quelix-access.mdb" for "quelix.mdb". Throws, having changed nothing.
+/// beside it, as "quelix-access.mdb" for "quelix.mdb", once however often a conversion was cut short; what a
+/// killed one left is cleared. Throws, having changed nothing.
 void ConvertirBaseDeProyectos(const QString& ruta);
 
 /// Opens ConexionDaz, or throws. An Access-format file belongs to the sibling program: what is opened then is

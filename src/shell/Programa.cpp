@@ -11,8 +11,27 @@
 #include "shell/frmConfigura.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace ostrane {
+namespace {
+
+struct AjusteDelPrograma {
+    const char* Archivo;
+    const char* SinEl; ///< what the program does without it
+};
+
+constexpr AjusteDelPrograma Ajustes[] = {
+    {"quelix.ini", "Se vuelven a escribir los ajustes que pone el programa, y se buscará de nuevo la base de "
+                   "datos del Tarvel."},
+    {"config.ini", "Se vuelven a escribir los ajustes que pone el programa; los logotipos y enlaces que se "
+                   "pusieron a mano hay que ponerlos de nuevo."},
+    {"instalacion.ini",
+     "El programa no puede rehacerlo. Los servicios en línea quedan desactivados hasta que "
+     "se instale de nuevo el programa."},
+};
+
+} // namespace
 
 Programa::Programa(Mensajes& mensajes, const QString& carpeta)
     : entorno_{.Mensajes = mensajes, .Aplicacion = {.CarpetaPrograma = carpeta}},
@@ -23,7 +42,7 @@ bool Programa::Arrancar(const QString& lineaComando) {
     BorrarRestosDeActualizacion(aplicacion);
 
     entorno_.Conexiones.RutaIni = aplicacion.Ruta("quelix.ini");
-    if (!PrepararServiciosEnLinea())
+    if (!PrepararServiciosEnLinea(ApartarAjustesDanados()))
         return false;
     AbrirBaseDeProyectos();
     const std::optional<AvisoRemoto> aviso =
@@ -40,18 +59,51 @@ bool Programa::Arrancar(const QString& lineaComando) {
     return true;
 }
 
+/// Puts each settings file that a power cut has left unreadable aside, where the user can still find it,
+/// so that the program writes its own entries again. False when that was instalacion.ini, which only the
+/// maker's installation can give back.
+bool Programa::ApartarAjustesDanados() {
+    bool instalacionSana = true;
+    for (const auto& [archivo, sinEl] : Ajustes) {
+        std::optional<QString> apartado;
+        QString fallo;
+        try {
+            apartado = ApartarIniDanado(entorno_.Aplicacion.Ruta(archivo));
+            if (!apartado)
+                continue;
+        } catch (const Error& error) {
+            fallo = error.Descripcion();
+        }
+        instalacionSana &= QString(archivo) != "instalacion.ini";
+        const QString dicho =
+            QString("El archivo %1 estaba dañado: tiene caracteres nulos, como los que deja un "
+                    "corte de luz, y no se puede leer.\n\n")
+                .arg(archivo);
+        entorno_.Mensajes.Avisar(Icono::Exclamacion, TituloAplicacion,
+                                 apartado ? dicho + "Se ha guardado aparte como " +
+                                                QFileInfo(*apartado).fileName() + ". " + sinEl
+                                          : dicho + fallo + '.');
+    }
+    return instalacionSana;
+}
+
 /// False, once the user has been told, when the program cannot go on. Only a driver that cannot be
 /// installed stops it: the online services are optional.
-bool Programa::PrepararServiciosEnLinea() {
+bool Programa::PrepararServiciosEnLinea(bool instalacionSana) {
     const Instalacion& ajustes = servicios_.Ajustes = LeerInstalacion(entorno_.Aplicacion);
-    if (!InstalarDriverODBC(entorno_.Aplicacion, ajustes.Odbc.CarpetaDrivers)) {
-        QString texto = "Atención. Se han producido errores en la carga del sistema ...";
+    try {
+        InstalarDriverODBC(entorno_.Aplicacion, ajustes.Odbc.CarpetaDrivers);
+    } catch (const Error& fallo) {
+        QString texto =
+            "Atención. Se han producido errores en la carga del sistema ...\n\n" + fallo.Descripcion() + '.';
         if (!ajustes.Telefono.isEmpty())
             texto += "\nLlame al servicio técnico: " + ajustes.Telefono;
         entorno_.Mensajes.Avisar(Icono::Critico, "Info", texto);
         return false;
     }
-    if (const std::optional<ParametrosServidor> servidores = AbrirCamino(entorno_, ajustes))
+    if (!instalacionSana)
+        servicios_.Ajustes.DireccionWeb.clear(); // the user has been told
+    else if (const std::optional<ParametrosServidor> servidores = AbrirCamino(entorno_, ajustes))
         servicios_.Servidores = *servidores;
     else
         servicios_.Ajustes.DireccionWeb.clear(); // offline, as shipped: nothing is contacted in this run

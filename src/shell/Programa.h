@@ -19,7 +19,8 @@ public:
     MDIfrmMain& Principal() { return principal_; }
 
 private:
-    bool PrepararServiciosEnLinea();
+    bool ApartarAjustesDanados();
+    bool PrepararServiciosEnLinea(bool instalacionSana);
     void AbrirBaseDeProyectos();
     bool CargarPrincipal(const QString& lineaComando);
     void BorrarCopiaDelHermano();

@@ -72,9 +72,8 @@ bool frmConfigura::BuscarBaseDatosDaz() {
     ConexionesDatos& conexiones = entorno_.Conexiones;
     conexiones.RutaBDDaz = ruta;
     const QString ejecutable = ruta.chopped(qstrlen("Daz.mdb")) + "tarvel.exe";
-    if (!EscribirIni(conexiones.RutaIni, SeccionBaseDatos, "RutaDazBD", ruta) ||
-        !EscribirIni(conexiones.RutaIni, SeccionBaseDatos, "RutaDaz", ejecutable))
-        throw Error(Error::ArchivoInaccesible, "No se ha podido escribir el archivo " + conexiones.RutaIni);
+    GuardarIni(conexiones.RutaIni, SeccionBaseDatos, "RutaDazBD", ruta);
+    GuardarIni(conexiones.RutaIni, SeccionBaseDatos, "RutaDaz", ejecutable);
     return true;
 }
 

@@ -421,7 +421,10 @@ TEST_F(Juego, UnaFirmaQueFallaEsUnFracasoYNoDejaElPdfSinFirmar) {
 
     EscribirArchivo(Ruta(".pki/nssdb/cert9.db"), QByteArray(4096, 'x'));
     Abrir({1}).Pulsar("cmdFirma");
-    EXPECT_EQ(guion.Tomar().Texto, "Atención, error en componentes Certificado Digital");
+    const Guion::Aviso aviso = guion.Tomar();
+    EXPECT_THAT(aviso.Texto.toStdString(),
+                testing::StartsWith("Atención, error en componentes Certificado Digital\n\n"));
+    RevisarAviso(aviso, "componentes-certificado");
 }
 
 TEST_F(Juego, VisualizarOfreceLoQueElProyectoTieneYAbreElVisor) {

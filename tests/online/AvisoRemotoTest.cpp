@@ -12,7 +12,7 @@ using enum AvisoRemoto::Clase;
 class Mensajeria : public PruebaConCarpeta {
 protected:
     Mensajeria() {
-        EXPECT_TRUE(InstalarDriverODBC(entorno.Aplicacion, servicios.Ajustes.Odbc.CarpetaDrivers));
+        InstalarDriverODBC(entorno.Aplicacion, servicios.Ajustes.Odbc.CarpetaDrivers);
         servicios.Ajustes.Odbc.Paciencia = std::chrono::seconds(60); // the machine may be busy
     }
 

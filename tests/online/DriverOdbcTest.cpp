@@ -13,7 +13,9 @@ namespace {
 
 class DriverOdbc : public PruebaConCarpeta {
 protected:
-    bool Instalar() { return InstalarDriverODBC({.CarpetaPrograma = carpeta}, Ruta("drivers")); }
+    bool Instalar() {
+        return Intentar([&] { InstalarDriverODBC({.CarpetaPrograma = carpeta}, Ruta("drivers")); });
+    }
     int Copiados() { return ListarArchivos(Ruta("drivers"), "kolodbc5*").size(); }
     QString Registrado(const QString& clave) {
         return LeerIni(Ruta("drivers/odbcinst.ini"), NombreDriverOdbc, clave);

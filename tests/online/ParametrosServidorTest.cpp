@@ -60,7 +60,9 @@ TEST_F(Camino, BastaUnServidorDeMensajesCompleto) {
     EXPECT_TRUE(cadenas[1].contains("SERVER=mensajes2.example.org;") && cadenas[1].contains("UID=dos;"));
 
     PonerParametro(carpeta, "MYSQL", "BaseDatos", "una", "");
-    EXPECT_TRUE(Fallo().startsWith("Error:\r\n69, En instalacion.ini: Error al crear rutes online\r\n"));
+    EXPECT_TRUE(
+        Fallo().startsWith("Error:\r\n69, En instalacion.ini: Error al crear rutes online: al servidor "
+                           "principal le falta [MYSQL] Usuario, y al de reserva, BaseDatos\r\n"));
 }
 
 TEST_F(Camino, SeMuestraElUltimoFallo) {

@@ -320,12 +320,29 @@ TEST_F(Archivos, UnIniDanadoOProtegidoNoSeEscribe) {
     const QByteArray binario("\0\1\2", 3);
     EscribirArchivo(Ruta("danado.ini"), binario);
     EXPECT_FALSE(EscribirIni(Ruta("danado.ini"), "S", "A", "1"));
+    EXPECT_THAT([&] { GuardarIni(Ruta("danado.ini"), "S", "A", "1"); },
+                ThrowsMessage<Error>(testing::HasSubstr("danado.ini: el archivo está dañado")));
     EXPECT_EQ(LeerArchivo(Ruta("danado.ini")), binario);
 
     EXPECT_FALSE(EscribirIni(Ruta("config.ini"), "S", "A", "1\n[Otra]"));
     QFile::setPermissions(Ruta("config.ini"), QFile::ReadOwner);
     EXPECT_FALSE(EscribirIni(Ruta("config.ini"), "S", "A", "1"));
     EXPECT_EQ(LeerIni(Ruta("config.ini"), "S", "A"), "");
+}
+
+TEST_F(Archivos, UnIniDanadoSeApartaSinPisarOtroApartadoYUnoSanoSeQueda) {
+    EXPECT_EQ(ApartarIniDanado(Ruta("config.ini")), std::nullopt);
+    EXPECT_EQ(ApartarIniDanado(Ruta("no-existe.ini")), std::nullopt);
+    EXPECT_TRUE(ExisteArchivo(Ruta("config.ini")));
+
+    // Cut short in the middle: what was written stands before the NUL bytes.
+    const QByteArray cortado = QByteArray("[LOGOS]\nLogo2=mio.jpg\n") + QByteArray(40, '\0');
+    EscribirArchivo(Ruta("config-dañado.ini"), "apartado antes");
+    EscribirArchivo(Ruta("config.ini"), cortado);
+    EXPECT_EQ(ApartarIniDanado(Ruta("Config.ini")), Ruta("config-dañado-2.ini"));
+    EXPECT_EQ(LeerArchivo(Ruta("config-dañado-2.ini")), cortado);
+    EXPECT_EQ(LeerArchivo(Ruta("config-dañado.ini")), "apartado antes");
+    EXPECT_FALSE(QFile::exists(Ruta("config.ini")));
 }
 
 TEST_F(Archivos, LosArgumentosLleganEnterosAlPrograma) {

@@ -5,6 +5,7 @@
 #include "support/Prueba.h"
 #include "support/Servidores.h"
 
+#include <QFile>
 #include <QMenuBar>
 #include <QtCore/qtestsupport_core.h>
 
@@ -52,14 +53,15 @@ TEST_F(EnLinea, UnosAjustesEnLineaDanadosSoloApaganLosServicios) {
         {poner("FTP", "Ruta", "75EF01Z3"),
          "13, En instalacion.ini, [FTP] Ruta: El texto cifrado no es hexadecimal"},
         {[this] {
-             EscribirArchivo(Ruta("quelix.ini"),
-                             QByteArray("[BASE DE DATOS]\nRutaDazBD=TarvelC\\Daz.mdb\n").append('\0'));
+             EscribirArchivo(Ruta("quelix.ini"), "[BASE DE DATOS]\nRutaDazBD=TarvelC\\Daz.mdb\n");
+             QFile::setPermissions(Ruta("quelix.ini"), QFile::ReadOwner);
          },
          "5, En quelix.ini, que no se ha podido escribir, [FTP] Password: "},
     };
     for (const auto& [danar, dice] : casos) {
         SCOPED_TRACE(dice);
         EscribirArchivo(Ruta("instalacion.ini"), instalacion);
+        QFile::setPermissions(Ruta("quelix.ini"), QFile::ReadOwner | QFile::WriteOwner);
         EscribirArchivo(Ruta("quelix.ini"), quelix);
         danar();
 
@@ -81,12 +83,14 @@ TEST_F(EnLinea, SinDriverElProgramaTermina) {
     EXPECT_FALSE(Arrancar());
     EXPECT_EQ(guion.Tomar(),
               (Guion::Aviso{Icono::Critico, "Info",
-                            "Atención. Se han producido errores en la carga del sistema ..."}));
+                            "Atención. Se han producido errores en la carga del sistema ...\n\n"
+                            "No se ha encontrado el archivo " +
+                                Ruta("System") + "/kolodbc5s.lib."}));
     EXPECT_FALSE(Mando::HayVentana("MDIfrmMain") || ExisteArchivo(Ruta("quelix.ini")));
 
     EscribirIni(Ruta("instalacion.ini"), "SERVICIO", "Telefono", "900 000 000");
     EXPECT_FALSE(Arrancar());
-    EXPECT_TRUE(guion.Tomar().Texto.endsWith("...\nLlame al servicio técnico: 900 000 000"));
+    EXPECT_TRUE(guion.Tomar().Texto.endsWith("kolodbc5s.lib.\nLlame al servicio técnico: 900 000 000"));
 }
 
 TEST_F(EnLinea, ElMensajeDelServidorInformaMarcaOBloquea) {

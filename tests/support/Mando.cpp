@@ -2,6 +2,7 @@
 
 #include "widgets/BotonEstado.h"
 #include "widgets/Campos.h"
+#include "widgets/MensajesEnPantalla.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -202,6 +203,14 @@ void Mando::Revisar(const QString& foto) const {
                               : control->width() >= control->fontMetrics().size(0, TextoDe(control)).width();
         EXPECT_TRUE(cabe) << qUtf8Printable(foto) << " clips " << qUtf8Printable(TextoDe(control));
     }
+}
+
+void RevisarAviso(const Guion::Aviso& aviso, const QString& foto) {
+    EsperarDialogo("", [&](Mando caja) {
+        caja.Revisar(foto);
+        caja->close();
+    });
+    MensajesEnPantalla().Avisar(aviso.Icono, aviso.Titulo, aviso.Texto);
 }
 
 void EsperarDialogo(const QString& nombre, Mando::Visita visita) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/EstadoSeccion.h"
+#include "support/Guion.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -61,6 +62,10 @@ private:
 
     QPointer<QWidget> ventana_;
 };
+
+/// Shows a notice that the program gave as the user sees it, in Qt's own box, and checks that box as
+/// Revisar does, under the name `foto`.
+void RevisarAviso(const Guion::Aviso& aviso, const QString& foto);
 
 /// Has the next modal dialog, which must be of that name, worked by `visita`.
 void EsperarDialogo(const QString& nombre, Mando::Visita visita);

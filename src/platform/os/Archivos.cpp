@@ -172,25 +172,58 @@ QStringList ListarArchivos(const QString& carpeta, const QString& patron) {
 }
 
 QByteArray LeerArchivo(const QString& ruta) {
-    QFile archivo(ResolverRuta(ruta));
-    if (!QFileInfo(archivo).isFile())
+    return LeerPrincipio(ruta, -1);
+}
+
+QByteArray LeerPrincipio(const QString& ruta, qsizetype bytes) {
+    const QString real = ResolverRuta(ruta);
+    if (!QFileInfo(real).isFile())
         throw Error(Error::ArchivoNoEncontrado, "No se ha encontrado el archivo " + ruta);
-    if (archivo.open(QIODevice::ReadOnly)) {
-        const QByteArray contenido = archivo.readAll();
-        if (archivo.error() == QFile::NoError)
-            return contenido;
+    // By the system's own calls, whose errno names the cause.
+    const auto fallar = [&](int causa) {
+        return Error(Error::ArchivoInaccesible,
+                     "No se ha podido leer el archivo " + ruta + ": " + CausaDelSistema(causa));
+    };
+    const int fd = ::open(QFile::encodeName(real).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw fallar(errno);
+    QByteArray contenido;
+    int causa = 0;
+    while (bytes < 0 || contenido.size() < bytes) {
+        char bloque[65536];
+        const qsizetype falta = bytes < 0 ? qsizetype(sizeof bloque)
+                                          : std::min<qsizetype>(sizeof bloque, bytes - contenido.size());
+        const ssize_t leido = ::read(fd, bloque, falta);
+        if (leido < 0 && errno == EINTR)
+            continue;
+        if (leido < 0)
+            causa = errno;
+        if (leido <= 0)
+            break;
+        contenido.append(bloque, leido);
     }
-    throw Inaccesible("leer el archivo", ruta);
+    ::close(fd);
+    if (causa != 0)
+        throw fallar(causa);
+    return contenido;
 }
 
 void EscribirArchivo(const QString& ruta, const QByteArray& contenido) {
     const QFileInfo anterior(ResolverRuta(ruta));
     // The mode is looked at too, because the administrator may write any file.
-    const bool protegido = anterior.exists() && !anterior.permission(QFile::WriteOwner);
+    if (anterior.exists() && !anterior.permission(QFile::WriteOwner))
+        throw Error(Error::ArchivoInaccesible,
+                    "No se ha podido escribir el archivo " + ruta + ": es de solo lectura");
     QSaveFile archivo(anterior.filePath());
-    if (protegido || !archivo.open(QIODevice::WriteOnly) || archivo.write(contenido) != contenido.size() ||
-        !archivo.commit())
-        throw Inaccesible("escribir el archivo", ruta);
+    errno = 0;
+    // Flushed here, because a failure of the flush within commit() is not reported: a full disk would leave
+    // the file empty.
+    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(contenido) != contenido.size() ||
+        !archivo.flush() || !archivo.commit()) {
+        const int causa = errno; // of the call that failed: what runs after it succeeds
+        throw Error(Error::ArchivoInaccesible, "No se ha podido escribir el archivo " + ruta +
+                                                   (causa ? ": " + CausaDelSistema(causa) : QString()));
+    }
 }
 
 void ReemplazarArchivo(const QString& carpeta, const QString& nombre, const QByteArray& contenido) {
@@ -272,6 +305,29 @@ void CrearCarpeta(const QString& ruta) {
     const QString real = ResolverRuta(ruta);
     if (!QFileInfo::exists(real) && !QDir().mkpath(real))
         throw Inaccesible("crear la carpeta", ruta);
+}
+
+QString CausaDelSistema(int numero) {
+    switch (numero) {
+    case ENOSPC:
+    case EDQUOT:
+        return "no queda espacio en el disco";
+    case EROFS:
+        return "el disco es de solo lectura";
+    case EACCES:
+    case EPERM:
+        return "no hay permiso";
+    case EIO:
+        return "el disco da un error al leerlo o escribirlo: puede estar averiado o desconectado";
+    case ENOENT:
+    case ENOTDIR:
+        return "no existe";
+    case EBUSY:
+    case ETXTBSY:
+        return "otro programa lo está usando";
+    default:
+        return "error " + QString::number(numero) + " del sistema";
+    }
 }
 
 bool EsUtf8(const QByteArray& contenido) {

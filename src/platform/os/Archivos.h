@@ -19,8 +19,10 @@ bool ExisteArchivo(const QString& ruta);
 /// The full paths of the ordinary files of `carpeta` whose names fit a pattern with wildcards.
 QStringList ListarArchivos(const QString& carpeta, const QString& patron);
 
-/// Throws when the file cannot be read.
+/// Throws, naming the cause, when the file cannot be read.
 QByteArray LeerArchivo(const QString& ruta);
+/// Its first `bytes`, or all when it is shorter.
+QByteArray LeerPrincipio(const QString& ruta, qsizetype bytes);
 
 /// Writes the file whole under another name, then renames it. Throws, leaving what was there, when it cannot.
 void EscribirArchivo(const QString& ruta, const QByteArray& contenido);
@@ -45,6 +47,9 @@ void BorrarArchivo(const QString& ruta);
 
 /// Creates the folder unless something of that name exists. Throws when it cannot.
 void CrearCarpeta(const QString& ruta);
+
+/// Why a call to the system failed, in words for the user, from its `errno`: "no queda espacio en el disco".
+QString CausaDelSistema(int numero);
 
 /// Text files come in UTF-8 or, from older installations, in the Western 8-bit code page of Windows.
 bool EsUtf8(const QByteArray& contenido);

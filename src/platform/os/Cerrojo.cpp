@@ -26,7 +26,8 @@ int Abrir(const QString& archivo, bool crear) {
     const QByteArray ruta = QFile::encodeName(ResolverRuta(archivo));
     const int descriptor = ::open(ruta.constData(), O_RDWR | O_CLOEXEC | (crear ? O_CREAT : 0), 0666);
     if (descriptor < 0 && (crear || errno != ENOENT))
-        throw Error(Error::ArchivoInaccesible, "No se puede escribir en la carpeta " + CarpetaDe(archivo));
+        throw Error(Error::ArchivoInaccesible, "No se puede escribir en la carpeta " + CarpetaDe(archivo) +
+                                                   ": " + CausaDelSistema(errno));
     return descriptor;
 }
 

@@ -3,7 +3,13 @@
 #include "platform/os/Archivos.h"
 #include "platform/os/Error.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 
 namespace ostrane {
 namespace {
@@ -56,6 +62,10 @@ QByteArray Componer(const QStringList& lineas, const QByteArray& anterior) {
     return CodificarTexto(lineas.join(salto) + salto, anterior);
 }
 
+bool EstaDanado(const QByteArray& contenido) {
+    return contenido.contains('\0');
+}
+
 } // namespace
 
 QString LeerIni(const QString& archivo, const QString& seccion, const QString& clave,
@@ -67,25 +77,52 @@ QString LeerIni(const QString& archivo, const QString& seccion, const QString& c
 }
 
 bool EscribirIni(const QString& archivo, const QString& seccion, const QString& clave, const QString& valor) {
-    return Intentar([&] {
-        const QByteArray anterior =
-            QFileInfo::exists(ResolverRuta(archivo)) ? LeerArchivo(archivo) : QByteArray();
-        if (anterior.contains('\0') || valor.contains('\n') || valor.contains('\r'))
-            throw Error(Error::DatoNoValido, "No se puede guardar " + clave + " en " + archivo);
+    return Intentar([&] { GuardarIni(archivo, seccion, clave, valor); });
+}
 
-        QStringList lineas = Lineas(anterior);
-        const Lugar lugar = Buscar(lineas, seccion, clave);
-        if (lugar.Linea >= 0 && ValorDe(lineas[lugar.Linea]) == valor)
-            return;
-        const QString entrada = clave + '=' + valor;
-        if (lugar.Linea >= 0)
-            lineas[lugar.Linea] = entrada;
-        else if (lugar.FinDeSeccion >= 0)
-            lineas.insert(lugar.FinDeSeccion, entrada);
-        else
-            lineas << '[' + seccion + ']' << entrada;
-        EscribirArchivo(archivo, Componer(lineas, anterior));
-    });
+void GuardarIni(const QString& archivo, const QString& seccion, const QString& clave, const QString& valor) {
+    const QByteArray anterior =
+        QFileInfo::exists(ResolverRuta(archivo)) ? LeerArchivo(archivo) : QByteArray();
+    if (EstaDanado(anterior))
+        throw Error(Error::DatoNoValido, "No se puede guardar " + clave + " en " + archivo +
+                                             ": el archivo está dañado, tiene caracteres nulos");
+    if (valor.contains('\n') || valor.contains('\r'))
+        throw Error(Error::DatoNoValido,
+                    "No se puede guardar " + clave + " en " + archivo + ": el valor tiene un salto de línea");
+
+    QStringList lineas = Lineas(anterior);
+    const Lugar lugar = Buscar(lineas, seccion, clave);
+    if (lugar.Linea >= 0 && ValorDe(lineas[lugar.Linea]) == valor)
+        return;
+    const QString entrada = clave + '=' + valor;
+    if (lugar.Linea >= 0)
+        lineas[lugar.Linea] = entrada;
+    else if (lugar.FinDeSeccion >= 0)
+        lineas.insert(lugar.FinDeSeccion, entrada);
+    else
+        lineas << '[' + seccion + ']' << entrada;
+    EscribirArchivo(archivo, Componer(lineas, anterior));
+}
+
+std::optional<QString> ApartarIniDanado(const QString& archivo) {
+    const QFileInfo actual(ResolverRuta(archivo));
+    QByteArray contenido;
+    if (!actual.isFile() || !Intentar([&] { contenido = LeerArchivo(actual.filePath()); }) ||
+        !EstaDanado(contenido))
+        return std::nullopt;
+    const QByteArray origen = QFile::encodeName(actual.filePath());
+    for (int n = 1;; ++n) {
+        const QString apartado =
+            actual.dir().filePath(actual.completeBaseName() + "-dañado" +
+                                  (n > 1 ? '-' + QString::number(n) : "") + '.' + actual.suffix());
+        // Never over an earlier one: it may be all that is left of what the user had set.
+        if (::renameat2(AT_FDCWD, origen.constData(), AT_FDCWD, QFile::encodeName(apartado).constData(),
+                        RENAME_NOREPLACE) == 0)
+            return apartado;
+        if (errno != EEXIST)
+            throw Error(Error::ArchivoInaccesible,
+                        "No se ha podido apartar el archivo " + archivo + ": " + CausaDelSistema(errno));
+    }
 }
 
 } // namespace ostrane

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Settings files in the Windows profile format. Sections and keys are matched without regard to case.
 namespace ostrane {
 
@@ -12,5 +14,12 @@ QString LeerIni(const QString& archivo, const QString& seccion, const QString& c
 /// Sets one key, creating the file, the section or the key as needed; every other line stays as it is.
 /// False when the file is read-only, damaged or out of reach, and then it is untouched.
 bool EscribirIni(const QString& archivo, const QString& seccion, const QString& clave, const QString& valor);
+/// The same, throwing what kept it from being written.
+void GuardarIni(const QString& archivo, const QString& seccion, const QString& clave, const QString& valor);
+
+/// A settings file that holds NUL bytes, as a power cut leaves one, can be neither read nor written. Such
+/// a file is renamed beside itself, "quelix.ini" to "quelix-dañado.ini" (or "-dañado-2.ini" and on), and the
+/// new path is given; nothing for a sound or missing file. Throws, naming the cause, when it cannot be moved.
+std::optional<QString> ApartarIniDanado(const QString& archivo);
 
 } // namespace ostrane

@@ -105,8 +105,10 @@ void LeerAccess(const QString& ruta, const std::function<void(const TablaAccess&
         kill(hijo, SIGKILL);
         waitpid(hijo, nullptr, 0);
     });
-    if (!Recibir(lectura, porTabla, porFila))
+    if (!Recibir(lectura, porTabla, porFila)) {
+        LeerArchivo(ruta); // a disk that cannot be read says so, and the file is not called damaged for it
         throw Error(Error::BaseDeDatos, "La base de datos " + ruta + " está incompleta o dañada");
+    }
 }
 
 } // namespace ostrane

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <sqlite3.h>
@@ -18,6 +19,22 @@ namespace ostrane {
 namespace {
 
 constexpr int EsperaSiEstaOcupadaMs = 2000;
+
+/// The engine's words for a part that the file lacks, in the user's: "falta la tabla Receptores". A file of
+/// another program, or an older one that could not be brought up to date, lacks them.
+QString EnNuestrasPalabras(const QString& mensaje) {
+    static const std::pair<QRegularExpression, QString> Traducciones[] = {
+        {QRegularExpression("^no such table: (?:main\\.)?(.+)$"), "falta la tabla \\1"},
+        {QRegularExpression("^no such column: (.+)$"), "falta la columna \\1"},
+        {QRegularExpression("^table (.+) has no column named (.+)$"),
+         "a la tabla \\1 le falta la columna \\2"},
+    };
+    for (const auto& [ingles, espanol] : Traducciones)
+        if (ingles.match(mensaje).hasMatch())
+            return QString(mensaje).replace(ingles, espanol) +
+                   ": es de otro programa, o de una versión anterior que no se ha podido poner al día";
+    return mensaje;
+}
 
 /// What went wrong, in words for the user, naming the file.
 QString Explicar(sqlite3* conexion, int codigo) {
@@ -37,7 +54,8 @@ QString Explicar(sqlite3* conexion, int codigo) {
     case SQLITE_NOTADB:
         return base + " está dañada";
     case SQLITE_IOERR:
-        return "No se ha podido leer o escribir la base de datos " + archivo;
+        return "No se ha podido leer o escribir la base de datos " + archivo +
+               (sqlite3_system_errno(conexion) ? ": " + CausaDelSistema(sqlite3_system_errno(conexion)) : "");
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_AUTH:
@@ -48,7 +66,7 @@ QString Explicar(sqlite3* conexion, int codigo) {
         return "Los datos no caben en la base de datos " + archivo + " sin romper una de sus reglas (" +
                sqlite3_errmsg(conexion) + ")";
     default:
-        return "Error en la base de datos " + archivo + ": " + sqlite3_errmsg(conexion);
+        return "Error en la base de datos " + archivo + ": " + EnNuestrasPalabras(sqlite3_errmsg(conexion));
     }
 }
 
@@ -217,9 +235,8 @@ void BaseDatos::Abrir(const QString& ruta) {
         if (!QFileInfo(archivo).isFile())
             throw Error(Error::ArchivoNoEncontrado, "No se ha encontrado la base de datos " + ruta);
         // SQLite would take an empty file for a new database and write to it.
-        if (!archivo.open(QIODevice::ReadOnly) || archivo.read(15) != "SQLite format 3")
+        if (LeerPrincipio(archivo.fileName(), 15) != "SQLite format 3")
             throw Error(Error::BaseDeDatos + SQLITE_NOTADB, "No se puede leer la base de datos " + ruta);
-        archivo.close();
         Conectar(archivo.fileName(),
                  archivo.permissions() & QFile::WriteOwner ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
     } catch (const Error& fallo) {
