@@ -60,9 +60,10 @@ protected:
 };
 
 /// Checks the signature as a reader without Poppler or NSS would: it covers every byte of the file but its
-/// own, and OpenSSL finds the CMS sound over those bytes, by the certificate in `pem` and fit for signing.
-/// Gives what is wrong.
-QString ComprobarConOpenSsl(const QString& ruta, const QString& pem, const QString& taller) {
+/// own, and OpenSSL finds the CMS sound over those bytes, by the certificate in `pem` and fit for the purpose
+/// of signing mail, or of any purpose. Gives what is wrong.
+QString ComprobarConOpenSsl(const QString& ruta, const QString& pem, const QString& taller,
+                            const QString& proposito = "smimesign") {
     const QByteArray archivo = LeerArchivo(ruta);
     static const QRegularExpression rangos(R"(/ByteRange\s*\[\s*(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s*\])");
     const QString texto = QString::fromLatin1(archivo);
@@ -84,7 +85,7 @@ QString ComprobarConOpenSsl(const QString& ruta, const QString& pem, const QStri
     QProcess openssl;
     openssl.start("openssl", {"cms", "-verify", "-binary", "-inform", "DER", "-in", taller + "/firma.der",
                               "-content", taller + "/firmado.bin", "-CAfile", pem, "-partial_chain",
-                              "-purpose", "smimesign", "-out", taller + "/contenido.bin"});
+                              "-purpose", proposito, "-out", taller + "/contenido.bin"});
     openssl.waitForFinished(-1);
     return openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0
                ? QString()
@@ -106,6 +107,10 @@ TEST_F(Firma, SoloFirmaLoQuePuedeFirmarYConElCertificadoElegido) {
         std::vector<int> Ofrecidos; ///< of Emitidos, in the order shown, those valid now first
         QString Nota;
         QString Clave = {};
+        bool EnCualquierOrden = false; ///< of the same dates, as twins
+        /// OpenSSL and pdfsig judge a signature as one of mail: by a certificate made only to sign documents,
+        /// they find it sound but the certificate unfit.
+        bool DeCorreo = true;
     } casos[] = {
         {"cifrado solo", {{.Uso = cifrado}}, {}, "No se ofrece 1 certificado: 1 que no sirve para firmar."},
         {"par de firma y cifrado",
@@ -118,12 +123,32 @@ TEST_F(Firma, SoloFirmaLoQuePuedeFirmarYConElCertificadoElegido) {
          {0},
          "No se ofrece 1 certificado: 1 sin su clave privada en este equipo."},
         {"renovado aún no válido", {{.Desde = -300, .Hasta = 65}, {.Desde = 10, .Hasta = 700}}, {0, 1}, ""},
-        {"gemelos", {{}, {}}, {0, 1}, ""},
+        {"gemelos", {{}, {}}, {0, 1}, "", "", true},
         {"de no repudio, como el de firma del DNI", {{.Uso = "nonRepudiation"}}, {0}, ""},
         {"renovado, sin uso declarado",
          {{.Desde = -300, .Hasta = 65}, {.Desde = -1, .Uso = ""}},
          {1},
          "No se ofrece 1 certificado: 1 sustituido por otro más reciente del mismo titular."},
+        {"de autenticación solo",
+         {{.Uso = "digitalSignature", .UsoExtendido = "clientAuth"}},
+         {},
+         "No se ofrece 1 certificado: 1 que no sirve para firmar."},
+        {"de no repudio y, un minuto después, de autenticación",
+         {{.Desde = -1, .Uso = "nonRepudiation"},
+          {.Desde = -1, .Minutos = 1, .Uso = "digitalSignature", .UsoExtendido = "clientAuth"}},
+         {0},
+         "No se ofrece 1 certificado: 1 que no sirve para firmar."},
+        {"de correo y de autenticación", {{.UsoExtendido = "emailProtection, clientAuth"}}, {0}, ""},
+        {"de firma de documentos o de cualquier uso",
+         {{.Uso = "digitalSignature", .UsoExtendido = "1.3.6.1.5.5.7.3.36"},
+          {.Uso = "digitalSignature", .UsoExtendido = "1.3.6.1.4.1.311.10.3.12"},
+          {.Uso = "digitalSignature", .UsoExtendido = "1.2.840.113583.1.1.5"},
+          {.Uso = "digitalSignature", .UsoExtendido = "anyExtendedKeyUsage"}},
+         {0, 1, 2, 3},
+         "",
+         "",
+         true,
+         false},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.Nombre);
@@ -147,7 +172,7 @@ TEST_F(Firma, SoloFirmaLoQuePuedeFirmarYConElCertificadoElegido) {
             esperados << series[i];
         for (const Certificado& certificado : ofrecidos)
             vistos << certificado.NumSerie;
-        if (QString(caso.Nombre) == "gemelos") // of the same dates: either may come first
+        if (caso.EnCualquierOrden)
             std::ranges::sort(esperados), std::ranges::sort(vistos);
         EXPECT_EQ(vistos, esperados);
 
@@ -162,10 +187,13 @@ TEST_F(Firma, SoloFirmaLoQuePuedeFirmarYConElCertificadoElegido) {
                 continue;
             }
             Firmar(almacen, certificado);
-            EXPECT_EQ(ComprobarConOpenSsl(firmado, pems[i], Ruta("Temp")), "");
+            EXPECT_EQ(
+                ComprobarConOpenSsl(firmado, pems[i], Ruta("Temp"), caso.DeCorreo ? "smimesign" : "any"), "");
             const QString dictamen = usuario.Dictamen(firmado, true);
-            for (const char* frase :
-                 {"Signature is Valid", "Total document signed", "Certificate is Trusted"})
+            QStringList frases{"Signature is Valid", "Total document signed"};
+            if (caso.DeCorreo)
+                frases << "Certificate is Trusted";
+            for (const QString& frase : frases)
                 EXPECT_TRUE(dictamen.contains(frase)) << qUtf8Printable(dictamen);
             for (const QString& serie : series)
                 EXPECT_EQ(VerificarFirma(firmado, serie), serie == certificado.NumSerie);
@@ -324,6 +352,9 @@ TEST_F(Firma, LoQueNoPuedeFirmarSeRechazaAntesDeEscribirNada) {
              TextoFecha(hoy.addDays(400))},
         {"/CN=Curva", {.Clave = "ec"}, "tiene una clave EC, y solo se puede firmar con claves RSA"},
         {"/CN=Cifrado", {.Uso = "keyEncipherment"}, "no sirve para firmar: el uso de su clave no lo permite"},
+        {"/CN=Autenticación",
+         {.Uso = "digitalSignature", .UsoExtendido = "clientAuth"},
+         "no sirve para firmar: el uso de su clave no lo permite"},
         {"/CN=Suelto", {.ConClave = false}, "no tiene su clave privada en este equipo"},
     };
     for (const auto& caso : casos)
@@ -348,7 +379,7 @@ TEST_F(Firma, LoQueNoPuedeFirmarSeRechazaAntesDeEscribirNada) {
     QString nota;
     EXPECT_EQ(Ofrecidos(almacen.Listar(), nota).size(), 2);
     EXPECT_EQ(nota,
-              "No se ofrecen 3 certificados: 1 sin su clave privada en este equipo, 1 que no sirve para "
+              "No se ofrecen 4 certificados: 1 sin su clave privada en este equipo, 2 que no sirven para "
               "firmar y 1 con clave EC (solo se firma con claves RSA).");
 }
 

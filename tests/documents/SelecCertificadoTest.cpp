@@ -19,7 +19,7 @@ protected:
 };
 
 /// Ana's renewal came without its key, Pedro has one to sign and one to encrypt, Juan two of the same dates,
-/// Sara a renewal that replaces hers.
+/// Sara a renewal that replaces hers, Rosa one to sign and, issued a minute later, one to log in with.
 TEST_F(SelecCertificado, OfreceLoQuePuedeFirmarLoValidoPrimeroYDelMasNuevoAlMasViejo) {
     const AlmacenDePrueba usuario(carpeta);
     usuario.Importar("Ana", "/CN=Ana Gil", {.Desde = -300, .Hasta = 65});
@@ -30,6 +30,9 @@ TEST_F(SelecCertificado, OfreceLoQuePuedeFirmarLoValidoPrimeroYDelMasNuevoAlMasV
     usuario.Importar("Juan", "/CN=Juan Mora", {.Desde = -3});
     usuario.Importar("Sara", "/CN=Sara Vidal", {.Desde = -300, .Hasta = 65});
     usuario.Importar("Sara", "/CN=Sara Vidal", {.Desde = -1, .Hasta = 700});
+    usuario.Importar("Rosa", "/CN=Rosa Peña", {.Desde = -4, .Uso = "nonRepudiation"});
+    usuario.Importar("Rosa", "/CN=Rosa Peña",
+                     {.Desde = -4, .Minutos = 1, .Uso = "digitalSignature", .UsoExtendido = "clientAuth"});
     usuario.Importar("Curva", "/CN=Eva Curva", {.Clave = "ec"});
     usuario.Importar("Caducado", "/CN=Luis Caducado", {.Desde = -400, .Hasta = -35});
     usuario.Importar("Temprano", "/CN=Marta Temprano", {.Desde = 10, .Hasta = 400});
@@ -53,20 +56,20 @@ TEST_F(SelecCertificado, OfreceLoQuePuedeFirmarLoValidoPrimeroYDelMasNuevoAlMasV
     QStringList filas = mando.Opciones("ListView1");
     for (QString& fila : filas)
         fila = fila.section('|', 0, 2);
-    ASSERT_EQ(filas.size(), 7);
+    ASSERT_EQ(filas.size(), 8);
     if (filas.mid(2, 2) != gemelos)
         std::ranges::reverse(gemelos);
     const QStringList esperadas =
         QStringList{"CN=Sara Vidal|Sara Vidal|" + Del(-1, 700), "CN=Pedro Ruiz|Pedro Ruiz|" + Del(-2, 30)} +
         gemelos +
-        QStringList{"CN=Ana Gil|Ana Gil|" + Del(-300, 65),
+        QStringList{"CN=Rosa Peña|Rosa Peña|" + Del(-4, 30), "CN=Ana Gil|Ana Gil|" + Del(-300, 65),
                     "CN=Marta Temprano|Marta Temprano|" + Del(10, 400) + " (aún no válido)",
                     "CN=Luis Caducado|Luis Caducado|" + Del(-400, -35) + " (caducado)"};
     EXPECT_EQ(filas, esperadas);
     EXPECT_EQ(
         mando.Texto("lblFuera"),
-        "No se ofrecen 4 certificados: 1 sustituido por otro más reciente del mismo titular, 1 sin su clave "
-        "privada en este equipo, 1 que no sirve para firmar y 1 con clave EC (solo se firma con claves "
+        "No se ofrecen 5 certificados: 1 sustituido por otro más reciente del mismo titular, 1 sin su clave "
+        "privada en este equipo, 2 que no sirven para firmar y 1 con clave EC (solo se firma con claves "
         "RSA).");
     mando.Revisar("frmSelecCertificado");
 

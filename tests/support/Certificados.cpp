@@ -24,6 +24,13 @@ basicConstraints = critical, CA:FALSE
 keyUsage = critical, $ENV::USO
 [sinUso]
 basicConstraints = critical, CA:FALSE
+[conUsoYExtendido]
+basicConstraints = critical, CA:FALSE
+keyUsage = critical, $ENV::USO
+extendedKeyUsage = $ENV::USO_EXTENDIDO
+[soloExtendido]
+basicConstraints = critical, CA:FALSE
+extendedKeyUsage = $ENV::USO_EXTENDIDO
 )";
 
 } // namespace
@@ -54,6 +61,7 @@ QString AlmacenDePrueba::Importar(const QString& apodo, const QString& sujeto, c
     const QString pem = emisora + "/" + QString::number(ListarArchivos(emisora, "*.crt").size()) + ".crt";
     qputenv("EMISORA", emisora.toUtf8());
     qputenv("USO", emision.Uso.toUtf8());
+    qputenv("USO_EXTENDIDO", emision.UsoExtendido.toUtf8());
     const auto fecha = [&](int dias) {
         return hecho_.addDays(dias).addSecs(60 * emision.Minutos).toString("yyyyMMddHHmmss'Z'");
     };
@@ -77,10 +85,13 @@ QString AlmacenDePrueba::Importar(const QString& apodo, const QString& sujeto, c
     const QStringList firmante =
         emision.DeAutoridad ? QStringList{"-cert", autoridad + ".pem", "-keyfile", autoridad + ".key"}
                             : QStringList{"-selfsign", "-keyfile", clave};
+    const QString extensiones = emision.UsoExtendido.isEmpty() ? (emision.Uso.isEmpty() ? "sinUso" : "conUso")
+                                : emision.Uso.isEmpty()        ? "soloExtendido"
+                                                               : "conUsoYExtendido";
     Ejecutar("openssl",
              QStringList{"ca", "-batch", "-config", emisora + "/emisora.cnf", "-in", peticion, "-utf8",
-                         "-preserveDN", "-notext", "-extensions", emision.Uso.isEmpty() ? "sinUso" : "conUso",
-                         "-startdate", fecha(emision.Desde), "-enddate", fecha(emision.Hasta), "-out", pem} +
+                         "-preserveDN", "-notext", "-extensions", extensiones, "-startdate",
+                         fecha(emision.Desde), "-enddate", fecha(emision.Hasta), "-out", pem} +
                  firmante);
     if (emision.ConClave) {
         Ejecutar("openssl", {"pkcs12", "-export", "-in", pem, "-inkey", clave, "-name", apodo, "-passout",

@@ -12,7 +12,8 @@ struct Emision {
     int Hasta = 30;        ///< the last one
     int Minutos = 0;       ///< added to both, as for a certificate issued a minute after another
     QString Uso = "digitalSignature, nonRepudiation"; ///< its key usage; empty for none
-    bool ConClave = true;                             ///< false: the certificate is imported alone
+    QString UsoExtendido; ///< its extended key usage, names or OIDs; empty for none
+    bool ConClave = true; ///< false: the certificate is imported alone
     /// Issued by the store's authority, which the store holds and trusts, instead of by itself.
     bool DeAutoridad = false;
 };

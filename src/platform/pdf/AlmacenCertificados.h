@@ -22,7 +22,7 @@ struct Certificado {
     QDateTime Hasta;        ///< the last one
     QString Clave;          ///< the kind of its key: "RSA", "EC", "DSA"…
     bool ConClave = true;   ///< its private key is in the store
-    bool UsoDeFirma = true; ///< its key usage, where it states one, allows signing
+    bool UsoDeFirma = true; ///< its key usage and extended key usage, where it states them, allow signing
 };
 
 /// Whether Firmar can sign with a key of that kind.

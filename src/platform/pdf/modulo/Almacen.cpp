@@ -14,6 +14,8 @@
 #include <pk11pub.h>
 #include <poppler-form.h>
 #include <poppler-qt6.h>
+#include <prprf.h>
+#include <secerr.h>
 
 namespace ostrane::motor_pdf {
 namespace {
@@ -59,6 +61,31 @@ QString TipoDeClave(CERTCertificate* certificado) {
     }
 }
 
+/// Whether the key usage, and the extended key usage, where the certificate states them, allow signing a
+/// document: a certificate meant for logging in to a server, say, makes a signature that readers refuse.
+bool UsoDeFirma(CERTCertificate* certificado) {
+    // digitalSignature or nonRepudiation, where it states its key usage.
+    if (CERT_CheckCertUsage(certificado, KU_DIGITAL_SIGNATURE | KU_NON_REPUDIATION) != SECSuccess)
+        return false;
+    SECItem extension{};
+    if (CERT_FindCertExtension(certificado, SEC_OID_X509_EXT_KEY_USAGE, &extension) != SECSuccess)
+        return PORT_GetError() == SEC_ERROR_EXTENSION_NOT_FOUND;
+    const std::unique_ptr<CERTOidSequence, Liberador<CERT_DestroyOidSequence>> usos(
+        CERT_DecodeOidSequence(&extension));
+    SECITEM_FreeItem(&extension, PR_FALSE);
+    if (!usos)
+        return false;
+    // Mail protection and any use, and the document signing of the standard, of Microsoft and of Adobe.
+    static const QStringList DeFirma{"OID.1.3.6.1.5.5.7.3.4", "OID.2.5.29.37.0", "OID.1.3.6.1.5.5.7.3.36",
+                                     "OID.1.3.6.1.4.1.311.10.3.12", "OID.1.2.840.113583.1.1.5"};
+    for (SECItem** uso = usos->oids; uso && *uso; ++uso) {
+        const std::unique_ptr<char, Liberador<PR_smprintf_free>> texto(CERT_GetOidString(*uso));
+        if (texto && DeFirma.contains(QString::fromLatin1(texto.get())))
+            return true;
+    }
+    return false;
+}
+
 QString SinCerosDelante(QByteArray hexadecimal) {
     while (hexadecimal.size() > 2 && hexadecimal.startsWith("00"))
         hexadecimal.remove(0, 2);
@@ -87,18 +114,15 @@ struct Estado {
                 continue; // no sound certificate
             const QByteArray serie(reinterpret_cast<const char*>(certificado->serialNumber.data),
                                    certificado->serialNumber.len);
-            ver(certificado,
-                {.Sujeto = QString::fromUtf8(certificado->subjectName),
-                 .Emisor = TomarTexto(CERT_GetCommonName(&certificado->issuer)),
-                 .EmisorCompleto = QString::fromUtf8(certificado->issuerName),
-                 .NumSerie = SinCerosDelante(serie.toHex()),
-                 .Desde = ComoFecha(desde),
-                 .Hasta = ComoFecha(hasta),
-                 .Clave = TipoDeClave(certificado),
-                 .ConClave = clave != nullptr,
-                 // Either bit, where the certificate states its key usage.
-                 .UsoDeFirma = CERT_CheckCertUsage(certificado, KU_DIGITAL_SIGNATURE | KU_NON_REPUDIATION) ==
-                               SECSuccess});
+            ver(certificado, {.Sujeto = QString::fromUtf8(certificado->subjectName),
+                              .Emisor = TomarTexto(CERT_GetCommonName(&certificado->issuer)),
+                              .EmisorCompleto = QString::fromUtf8(certificado->issuerName),
+                              .NumSerie = SinCerosDelante(serie.toHex()),
+                              .Desde = ComoFecha(desde),
+                              .Hasta = ComoFecha(hasta),
+                              .Clave = TipoDeClave(certificado),
+                              .ConClave = clave != nullptr,
+                              .UsoDeFirma = UsoDeFirma(certificado)});
         }
     }
 };
