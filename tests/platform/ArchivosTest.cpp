@@ -122,7 +122,7 @@ TEST_F(Archivos, LoQueOcupaElNombreYNoSePuedeSustituirSeNombraYSeDejaComoEsta) {
     } catch (const Error& error) {
         comoLosDemas = error.Descripcion();
     }
-    EXPECT_EQ(comoLosDemas, "No se ha podido escribir el archivo " + protegido);
+    EXPECT_EQ(comoLosDemas, "No se ha podido escribir el archivo " + protegido + ": es de solo lectura");
     EXPECT_THAT([&] { ReemplazarArchivo(obra, "2_MemoriaTecnica.pdf", "nuevo"); },
                 ThrowsMessage<Error>(StrEq(comoLosDemas.toStdString())));
     EXPECT_EQ(Literal(protegido), "el anterior");

@@ -203,7 +203,7 @@ TEST_F(ArchivosPropios, UnaConversionMuertaSeTerminaYGuardaUnSoloOriginal) {
     const auto bases = [this] {
         return QDir(carpeta)
             .entryList({"*quelix*mdb*"}, QDir::AllEntries | QDir::Hidden)
-            .filter(QRegularExpression("^(?!.*cerrojo$)"));
+            .filter(QRegularExpression("^(?!.*(cerrojo|documentos)$)")); // not the locks of the program
     };
     const auto empezar = [&] {
         for (const QString& resto : bases())

@@ -109,7 +109,7 @@ TEST_F(CausaDeUnFallo, LaPrimeraVezEnUnaCarpetaLlenaODeSoloLecturaSeDiceLaCausa)
         empezar(lleno, nueva);
         QProcess::execute("dd", {"if=/dev/zero", "of=" + lleno + "/relleno", "bs=64k", "status=none"});
         arrancar(lleno, nueva,
-                 nueva ? "No queda espacio en la carpeta " + lleno + "/drivers."
+                 nueva ? SinEspacio + lleno + "/drivers."
                        : "No se ha podido escribir el archivo " + lleno +
                              "/quelix.ini: no queda espacio en el disco");
     }

@@ -36,6 +36,12 @@ Error Inaccesible(const QString& verbo, const QString& ruta) {
     return Error(Error::ArchivoInaccesible, "No se ha podido " + verbo + " " + ruta);
 }
 
+/// How every writer of the program refuses a file that may not be written.
+Error DeSoloLectura(const QString& ruta) {
+    return Error(Error::ArchivoInaccesible,
+                 "No se ha podido escribir el archivo " + ruta + ": es de solo lectura");
+}
+
 /// What a folder's failure to take a file means to the user.
 Error SinSitio(int causa, const QString& carpeta) {
     switch (causa) {
@@ -116,7 +122,7 @@ void ComprobarLugar(const QString& carpeta, const QString& real, const QString& 
     }
     // The mode is looked at, because the administrator may write any file.
     if (S_ISREG(existente.st_mode) && !(existente.st_mode & S_IWUSR))
-        throw Inaccesible("escribir el archivo", real + '/' + nombre);
+        throw DeSoloLectura(real + '/' + nombre);
 }
 
 /// Why the finished file could not take the place of the entry of its name.
@@ -212,8 +218,7 @@ void EscribirArchivo(const QString& ruta, const QByteArray& contenido) {
     const QFileInfo anterior(ResolverRuta(ruta));
     // The mode is looked at too, because the administrator may write any file.
     if (anterior.exists() && !anterior.permission(QFile::WriteOwner))
-        throw Error(Error::ArchivoInaccesible,
-                    "No se ha podido escribir el archivo " + ruta + ": es de solo lectura");
+        throw DeSoloLectura(ruta);
     QSaveFile archivo(anterior.filePath());
     errno = 0;
     // Flushed here, because a failure of the flush within commit() is not reported: a full disk would leave
