@@ -190,6 +190,18 @@ TEST_F(SubcuadroIga, UnAvisoAlDejarElAlimentadorConUnBotonDejaSeguirLaPulsacion)
     EXPECT_TRUE(editor.Abierta());
 }
 
+TEST_F(SubcuadroIga, OtroBotonDelRatonDejaElAlimentadorSinAbrirElDiferencial) {
+    for (const auto raton : {Qt::RightButton, Qt::MiddleButton}) {
+        const Mando editor = Abrir();
+        PonerAlimentador(editor);
+        editor.Escribir("txtLong", "900"); // held back while the feeder has the focus
+        PulsarConElRaton(editor, "cmdDifSub_2", true, {}, raton);
+        EXPECT_TRUE(editor.Abierta());
+        EXPECT_EQ(editor.Estado("cmdDifSub_2"), Vacio);
+        ventana.reset();
+    }
+}
+
 TEST_F(SubcuadroIga, SinLongitudNoHayCaida) {
     const Mando editor = Abrir();
     PonerAlimentador(editor);
