@@ -510,6 +510,10 @@ TEST_F(SubcuadroPia, UnaLineaSubcuadroSinSubcuadroNoSeAceptaNiSeGuarda) {
     diferencial.Circuitos[4] = {};
     modelo.SubcuadrosPia[3].DiferencialesSub[1].CircuitosSub[0].PiaSub = "10";
     EXPECT_EQ(FaltaEnSubcuadros(modelo),
+              "El subcuadro del diferencial 4 no tiene ninguna línea «SUBCUADRO» que lo alimente, y el "
+              "diferencial 4 no está en uso: en Datos de la Instalación constan 3 diferenciales");
+    modelo.Cabecera.Numero1 = "4";
+    EXPECT_EQ(FaltaEnSubcuadros(modelo),
               "El subcuadro del diferencial 4 no tiene ninguna línea «SUBCUADRO» que lo alimente");
 }
 
