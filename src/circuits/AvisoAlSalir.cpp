@@ -45,13 +45,16 @@ void AvisoAlSalir::Dar() {
 
 bool AvisoAlSalir::Soltar(QAbstractButton& boton, const QMouseEvent& evento) {
     boton.removeEventFilter(this);
-    if (boton.objectName() == "cmdCancelar")
+    // Only what clicks the button without the notice goes on after it: another mouse button leaves the
+    // row, but presses nothing.
+    const bool pulsa = evento.button() == Qt::LeftButton && boton.isDown() &&
+                       boton.rect().contains(evento.position().toPoint());
+    if (pulsa && boton.objectName() == "cmdCancelar")
         retenidas_.clear();
     if (retenidas_.empty())
         return false;
-    const bool sobreElBoton = boton.rect().contains(evento.position().toPoint());
     Dar();
-    if (!sobreElBoton || boton.isDown())
+    if (!pulsa || boton.isDown())
         return false;
     // The notice took the press from the button, which goes on as the user meant it.
     boton.click();

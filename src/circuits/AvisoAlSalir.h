@@ -15,8 +15,9 @@ namespace ostrane {
 
 /// Holds the drop notice of a row back while the user is still in that row, so that it speaks of the row
 /// as they leave it and not of the figures that pass while they type or choose.
-/// A row left by pressing a button with the mouse gives its notice as the button is let go, and the press
-/// then goes on; "Cancelar" gives none, as what it spoke of is being given up.
+/// A row left by pressing a button with the mouse gives its notice as the button is let go, and a click of
+/// the left button then goes on; any other mouse button leaves the row and clicks nothing. A click on
+/// "Cancelar" gives none, as what it spoke of is being given up.
 class AvisoAlSalir : public QObject {
 public:
     /// `filaDe` tells the row that a control of the window belongs to. `avisar` shows the notice of a row

@@ -88,7 +88,21 @@ void ResolverSubcuadrosSinLinea(Mensajes& mensajes, ModeloProyecto& modelo) {
                 .arg(lineas)
                 .arg(lineas == 1 ? "línea" : "líneas")
                 .arg(ReceptorSubcuadro);
-        if (caso.Fila) {
+        if (caso.SinUso) {
+            // No line of it can be seen: the user may drop it, or keep it until the installation counts it.
+            if (mensajes.Preguntar(Icono::Pregunta, "Subcuadro sin línea",
+                                   cual.chopped(1) +
+                                       QString(", y %1. ¿Quiere eliminarlo con todas sus líneas? Si responde "
+                                               "No, se conserva, y el proyecto no se puede finalizar hasta "
+                                               "que una línea lo alimente: para ello, aumente a %2 el número "
+                                               "de diferenciales en Datos de la Instalación y elija «%3» en "
+                                               "una línea del diferencial %2.")
+                                           .arg(*caso.SinUso)
+                                           .arg(d + 1)
+                                           .arg(ReceptorSubcuadro),
+                                   Respuesta::No))
+                modelo.SubcuadrosPia[d] = {};
+        } else if (caso.Fila) {
             if (mensajes.Preguntar(Icono::Pregunta, "Subcuadro sin línea",
                                    cual +
                                        QString(" ¿Quiere conservarlo? Si responde Sí, la línea %1, que está "

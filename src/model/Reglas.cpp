@@ -1,5 +1,6 @@
 #include "model/Reglas.h"
 
+#include "platform/os/Error.h"
 #include "platform/os/Regional.h"
 
 #include <span>
@@ -63,6 +64,19 @@ bool TieneDatos(const DatosSubcuadro& subcuadro) {
     return subcuadro.Existe() || std::ranges::any_of(subcuadro.DiferencialesSub, &DiferencialSub::EnUso);
 }
 
+std::optional<QString> DiferencialSinUso(const DatosCabecera& cabecera, int diferencial) {
+    int contados = MaxDiferenciales;
+    // A count that is no number is reported where it is typed; until then every differential counts.
+    Intentar([&] { contados = ContarDiferenciales(cabecera); });
+    if (diferencial < contados)
+        return std::nullopt;
+    return QString("el diferencial %1 no está en uso: en Datos de la Instalación %2 %3 %4")
+        .arg(diferencial + 1)
+        .arg(contados == 1 ? "consta" : "constan")
+        .arg(contados)
+        .arg(contados == 1 ? "diferencial" : "diferenciales");
+}
+
 std::optional<QString> FaltaEnSubcuadros(const ModeloProyecto& modelo) {
     for (int d = 0; d < MaxDiferenciales; ++d) {
         const bool conLinea =
@@ -75,10 +89,15 @@ std::optional<QString> FaltaEnSubcuadros(const ModeloProyecto& modelo) {
                            "subcuadro")
                 .arg(d + 1)
                 .arg(ReceptorSubcuadro);
-        if (conDatos && !conLinea)
-            return QString("El subcuadro del diferencial %1 no tiene ninguna línea «%2» que lo alimente")
-                .arg(d + 1)
-                .arg(ReceptorSubcuadro);
+        if (conDatos && !conLinea) {
+            const QString falta =
+                QString("El subcuadro del diferencial %1 no tiene ninguna línea «%2» que lo "
+                        "alimente")
+                    .arg(d + 1)
+                    .arg(ReceptorSubcuadro);
+            const auto sinUso = DiferencialSinUso(modelo.Cabecera, d);
+            return sinUso ? falta + ", y " + *sinUso : falta;
+        }
     }
     return std::nullopt;
 }

@@ -26,6 +26,11 @@ qint16 DiferencialesSubEnUso(const ModeloProyecto& modelo);
 /// Whether a sub-panel holds anything: its feeder or a line of one of its differentials.
 bool TieneDatos(const DatosSubcuadro& subcuadro);
 
+/// Of a main differential that the installation data do not count, so that it cannot be opened: what the
+/// user is told of it, such as "el diferencial 4 no está en uso: en Datos de la Instalación constan 3
+/// diferenciales". Nothing for one that they count.
+std::optional<QString> DiferencialSinUso(const DatosCabecera& cabecera, int diferencial);
+
 /// A main differential has a sub-panel exactly when one of its lines reads "SUBCUADRO". Tells the first
 /// that breaks it, as the user is told.
 std::optional<QString> FaltaEnSubcuadros(const ModeloProyecto& modelo);

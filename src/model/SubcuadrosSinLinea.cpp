@@ -18,17 +18,20 @@ std::vector<SubcuadroSinLinea> BuscarSubcuadrosSinLinea(const ModeloProyecto& mo
         const DiferencialCuadro& diferencial = modelo.Diferenciales[d];
         const std::optional<int> fila = FilaQueAlimenta(diferencial);
         const bool conDatos = TieneDatos(modelo.SubcuadrosPia[d]);
+        const std::optional<QString> sinUso = DiferencialSinUso(modelo.Cabecera, d);
         if (fila && !conDatos)
-            sinLinea.push_back({d, true, fila});
+            sinLinea.push_back({d, true, fila, sinUso});
         if (fila || !conDatos)
             continue;
         const auto libre = std::ranges::find_if(diferencial.Circuitos, [](const CircuitoPia& c) {
             return !c.Presente() && c.ReceptorPia.trimmed().isEmpty();
         });
+        // A line of a differential that cannot be opened would be a line that nobody can see or mend.
         sinLinea.push_back({d, false,
-                            libre == diferencial.Circuitos.end()
+                            libre == diferencial.Circuitos.end() || sinUso
                                 ? std::nullopt
-                                : std::optional<int>(libre - diferencial.Circuitos.begin())});
+                                : std::optional<int>(libre - diferencial.Circuitos.begin()),
+                            sinUso});
     }
     return sinLinea;
 }

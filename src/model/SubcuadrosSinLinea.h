@@ -14,8 +14,11 @@ struct SubcuadroSinLinea {
     int Diferencial;
     /// Whether it is the line that is left without a sub-panel; otherwise the sub-panel has no line.
     bool LineaSinDatos;
-    /// The line that reads "SUBCUADRO"; or the first empty one, which could feed the sub-panel.
+    /// The line that reads "SUBCUADRO"; or the first empty one, which could feed the sub-panel, of a
+    /// differential that the installation counts.
     std::optional<int> Fila;
+    /// Why the differential cannot be opened, as the user is told, when the installation does not count it.
+    std::optional<QString> SinUso;
 };
 
 std::vector<SubcuadroSinLinea> BuscarSubcuadrosSinLinea(const ModeloProyecto& modelo);

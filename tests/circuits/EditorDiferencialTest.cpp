@@ -413,6 +413,30 @@ TEST_F(Diferencial, UnAvisoAlDejarLaFilaConUnBotonDejaSeguirLaPulsacion) {
     EXPECT_EQ(guion.Preguntas().size(), 1);
 }
 
+TEST_F(Diferencial, OtroBotonDelRatonDejaLaFilaSinPulsarElBoton) {
+    for (const auto raton : {Qt::RightButton, Qt::MiddleButton})
+        for (const char* boton : {"cmdAceptar", "cmdCancelar", "cmdEliminarLineas_0"}) {
+            diferencial = {};
+            const Mando editor = Abrir();
+            PonerCabecera(editor, "opt230");
+            PonerLinea(editor, 0, "16", "20");
+            editor.Escribir("cboSeccion_0", "2x1,5+1,5TT");
+            editor.Escribir("txtLong_0", "25"); // 4,1408 %, held back while the row has the focus
+            // The press takes the focus out of the row, and the button does nothing.
+            PulsarConElRaton(editor, boton, true, {}, raton);
+            EXPECT_TRUE(editor.Abierta()) << boton;
+            EXPECT_EQ(Textos(editor, {"cboPia_0", "txtLong_0"}), "16 | 25") << boton;
+            EXPECT_EQ(diferencial.Circuitos[0].LongitudPia, 0) << boton;
+
+            // The notice was given once, and a press of Aceptar then accepts at once.
+            PulsarConElRaton(editor, "cmdAceptar", false);
+            EXPECT_FALSE(editor.Abierta()) << boton;
+            EXPECT_EQ(diferencial.Circuitos[0].LongitudPia, 25) << boton;
+            ventana.reset();
+        }
+    EXPECT_TRUE(guion.Preguntas().isEmpty());
+}
+
 TEST_F(Diferencial, DesdeCuarentaAmperiosAconsejaUnInterruptorUnaSolaVez) {
     const Mando editor = Abrir();
     editor.Pulsar("opt230");

@@ -79,22 +79,23 @@ inline bool EnRojo(const Mando& ventana, const QString& etiqueta) {
 /// held takes the release, and is then closed.
 /// `luego` expects what the press then opens.
 inline void PulsarConElRaton(const Mando& ventana, const QString& nombre, bool conAviso,
-                             const std::function<void()>& luego = {}) {
+                             const std::function<void()>& luego = {},
+                             Qt::MouseButton raton = Qt::LeftButton) {
     QWindow* marco = ventana->windowHandle();
     const QPoint donde = ventana.Control(nombre).mapTo(ventana.operator->(), QPoint(4, 4));
     QApplication::setActiveWindow(ventana.operator->());
     auto sujeto = std::make_shared<bool>(true);
     if (conAviso)
-        EsperarDialogo("frmCaidaTension", [sujeto](Mando aviso) {
+        EsperarDialogo("frmCaidaTension", [sujeto, raton](Mando aviso) {
             if (std::exchange(*sujeto, false))
-                QTest::mouseRelease(aviso->windowHandle(), Qt::LeftButton, {}, QPoint(4, 4));
+                QTest::mouseRelease(aviso->windowHandle(), raton, {}, QPoint(4, 4));
             aviso->close();
         });
     if (luego)
         luego();
-    QTest::mousePress(marco, Qt::LeftButton, {}, donde);
+    QTest::mousePress(marco, raton, {}, donde);
     if (std::exchange(*sujeto, false))
-        QTest::mouseRelease(marco, Qt::LeftButton, {}, donde);
+        QTest::mouseRelease(marco, raton, {}, donde);
 }
 
 } // namespace ostrane

@@ -190,6 +190,18 @@ TEST_F(SubcuadroIga, UnAvisoAlDejarElAlimentadorConUnBotonDejaSeguirLaPulsacion)
     EXPECT_TRUE(editor.Abierta());
 }
 
+TEST_F(SubcuadroIga, OtroBotonDelRatonDejaElAlimentadorSinAbrirElDiferencial) {
+    for (const auto raton : {Qt::RightButton, Qt::MiddleButton}) {
+        const Mando editor = Abrir();
+        PonerAlimentador(editor);
+        editor.Escribir("txtLong", "900"); // held back while the feeder has the focus
+        PulsarConElRaton(editor, "cmdDifSub_2", true, {}, raton);
+        EXPECT_TRUE(editor.Abierta());
+        EXPECT_EQ(editor.Estado("cmdDifSub_2"), Vacio);
+        ventana.reset();
+    }
+}
+
 TEST_F(SubcuadroIga, SinLongitudNoHayCaida) {
     const Mando editor = Abrir();
     PonerAlimentador(editor);
@@ -497,6 +509,10 @@ TEST_F(SubcuadroPia, UnaLineaSubcuadroSinSubcuadroNoSeAceptaNiSeGuarda) {
                                          "hay datos de ese subcuadro");
     diferencial.Circuitos[4] = {};
     modelo.SubcuadrosPia[3].DiferencialesSub[1].CircuitosSub[0].PiaSub = "10";
+    EXPECT_EQ(FaltaEnSubcuadros(modelo),
+              "El subcuadro del diferencial 4 no tiene ninguna línea «SUBCUADRO» que lo alimente, y el "
+              "diferencial 4 no está en uso: en Datos de la Instalación constan 3 diferenciales");
+    modelo.Cabecera.Numero1 = "4";
     EXPECT_EQ(FaltaEnSubcuadros(modelo),
               "El subcuadro del diferencial 4 no tiene ninguna línea «SUBCUADRO» que lo alimente");
 }

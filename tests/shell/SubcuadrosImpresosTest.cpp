@@ -27,17 +27,17 @@ class SubcuadrosImpresos : public Prueba {
 protected:
     SubcuadrosImpresos() : Prueba(Datos::Ejemplo) { CrearCarpeta(destino); }
 
-    Mando Abrir() {
-        return hub.emplace(entorno, edicion, PrepararProyectoGuardado(entorno, edicion, Proyecto));
+    Mando Abrir(qint16 id = Proyecto) {
+        return hub.emplace(entorno, edicion, PrepararProyectoGuardado(entorno, edicion, id));
     }
 
     /// The diagrams and the design report, as the set prints them.
-    PdfLeido Imprimir() {
+    PdfLeido Imprimir(qint16 id = Proyecto) {
         edicion.Estado.ImprimiendoProyecto = true;
         Imprimir_Proyecto_WebBrowser(entorno, edicion, trabajo,
-                                     {.IdProyecto = Proyecto, .CopiasElec2 = 1, .CopiasQuelix = 1}, destino);
+                                     {.IdProyecto = id, .CopiasElec2 = 1, .CopiasQuelix = 1}, destino);
         edicion.Estado.ImprimiendoProyecto = false;
-        const PdfLeido pdf(RutaDelJuego(destino, Proyecto));
+        const PdfLeido pdf(RutaDelJuego(destino, id));
         pdf.Revisar("subcuadros-impresos");
         return pdf;
     }
@@ -133,6 +133,102 @@ TEST_F(SubcuadrosImpresos, LoQueNoSeVeNoSeGuardaNiSeImprime) {
                                         HasSubstr(receptorDelPrimero.toStdString())));
     for (const QString& oculto : ocultos)
         EXPECT_THAT(impreso, Not(HasSubstr(oculto.toStdString())));
+}
+
+constexpr qint16 Panaderia = 2;
+
+/// As an earlier version could leave the bakery: the sub-panel of DIF 3 stored under DIF 4, which the
+/// installation does not count, and the line of DIF 3 that fed it turned into an oven.
+void LlevarSubcuadroAlCuarto(BaseDatos& base) {
+    for (const QString tabla : {"CabeceraSubcuadro", "Subcuadro"})
+        for (const auto& [de, a] : {std::pair(2, 99), {3, 2}, {99, 3}})
+            base.Ejecutar("UPDATE " + tabla +
+                              " SET IdDiferencial = ? WHERE IdProyecto = ? AND IdDiferencial = ?",
+                          {a, Panaderia, de});
+    base.Ejecutar(
+        "UPDATE DetalleProyecto SET ReceptorPia = 'HORNO' WHERE IdProyecto = ? AND IdDiferencial = 2 "
+        "AND ReceptorPia = 'SUBCUADRO'",
+        {Panaderia});
+}
+
+constexpr const char* SinUso =
+    "El subcuadro del diferencial 4 (disyuntor de 25 A, 3 líneas) no tiene ninguna línea «SUBCUADRO» que lo "
+    "alimente, y el diferencial 4 no está en uso: en Datos de la Instalación constan 3 diferenciales.";
+
+TEST_F(SubcuadrosImpresos, UnoBajoUnDiferencialSinUsoSePuedeEliminar) {
+    LlevarSubcuadroAlCuarto(base);
+    guion.Responder(true);
+    const Mando proyecto = Abrir(Panaderia);
+    ASSERT_EQ(guion.Preguntas().size(), 1);
+    EXPECT_EQ(
+        guion.Preguntas()[0].Texto,
+        QString(SinUso).chopped(1) +
+            ". ¿Quiere eliminarlo con todas sus líneas? Si responde No, se conserva, y el proyecto no se "
+            "puede finalizar hasta que una línea lo alimente: para ello, aumente a 4 el número de "
+            "diferenciales en Datos de la Instalación y elija «SUBCUADRO» en una línea del diferencial 4.");
+    EXPECT_EQ(guion.Preseleccionada(), Respuesta::No);
+    EXPECT_FALSE(proyecto.Habilitado("cmdDif_3"));
+    proyecto.Pulsar("cmdFinalizarProyecto", "frmComunidadAutonoma", Aceptar);
+    ASSERT_FALSE(proyecto.Abierta());
+
+    Abrir(Panaderia); // with nothing to ask
+    EXPECT_EQ(ComoTexto(base.Escalar("SELECT COUNT(*) FROM Subcuadro WHERE IdProyecto = 2 AND PiaSub <> ''")),
+              "0");
+    EXPECT_EQ(ComoTexto(base.Escalar("SELECT COUNT(*) FROM CabeceraSubcuadro WHERE IdProyecto = 2 AND "
+                                     "Disjuntor <> 0")),
+              "0");
+    const std::string impreso = Imprimir(Panaderia).Texto();
+    EXPECT_THAT(impreso,
+                testing::AllOf(Not(HasSubstr("Subcuadro del DIF")), Not(HasSubstr("CÁMARA FRIGORÍFICA")),
+                               HasSubstr("Subcuadro del IGA n.º 1")));
+}
+
+TEST_F(SubcuadrosImpresos, UnoBajoUnDiferencialSinUsoSeConservaHastaQueLaInstalacionLoCuente) {
+    LlevarSubcuadroAlCuarto(base);
+    guion.Responder(false);
+    const Mando proyecto = Abrir(Panaderia);
+    ASSERT_EQ(guion.Preguntas().size(), 1);
+    EXPECT_THAT(guion.Preguntas()[0].Texto.toStdString(),
+                HasSubstr(QString(SinUso).chopped(1).toStdString()));
+    proyecto.Pulsar("cmdFinalizarProyecto");
+    EXPECT_EQ(guion.Tomar().Texto, QString(SinUso).replace(" (disyuntor de 25 A, 3 líneas)", "").chopped(1));
+
+    // As the question said: the installation counts one more, and a line of DIF 4 feeds it.
+    proyecto.Pulsar("cmdInstalacion", "frmInstalacion", [](Mando instalacion) {
+        instalacion.Escribir("cboNumero2", "3");
+        Aceptar(instalacion);
+    });
+    proyecto.Pulsar("cmdDif_3", "frmDiferencial", [](Mando editor) {
+        editor.Pulsar("opt400");
+        editor.Elegir("cboIntensidad", "40");
+        editor.Elegir("cboSensibilidad", "300");
+        editor.Elegir("cboPia_0", "25");
+        EsperarDialogo("frmSubcuadroPia", [](Mando alimentador) {
+            EXPECT_EQ(alimentador.Texto("cboDisjuntor"), "25");
+            Aceptar(alimentador);
+        });
+        editor.Elegir("cboReceptor_0", "SUBCUADRO");
+        Aceptar(editor);
+    });
+    EXPECT_EQ(guion.Tomar().Texto, "Considere oportuno proteger el Circuito Diferencial");
+    proyecto.Pulsar("cmdFinalizarProyecto", "frmComunidadAutonoma", Aceptar);
+    ASSERT_FALSE(proyecto.Abierta());
+
+    Abrir(Panaderia); // with nothing to ask
+    EXPECT_EQ(
+        base.Consultar("SELECT IdDiferencial || ':' || IdPia || ' ' || ReceptorPia AS l FROM DetalleProyecto "
+                       "WHERE IdProyecto = 2 AND ReceptorPia = 'SUBCUADRO'")
+            .Textos("l"),
+        QStringList{"3:1 SUBCUADRO"});
+    EXPECT_EQ(base.Consultar("SELECT DISTINCT IdDiferencial AS d FROM Subcuadro WHERE IdProyecto = 2 AND "
+                             "PiaSub <> ''")
+                  .Textos("d"),
+              QStringList{"3"});
+    const PdfLeido pdf = Imprimir(Panaderia);
+    EXPECT_THAT(pdf.Texto(),
+                testing::AllOf(HasSubstr("Subcuadro del DIF 4"),
+                               HasSubstr("Desde el cuadro general · DIF 4 · página"),
+                               Not(HasSubstr("Subcuadro del DIF 3")), HasSubstr("CÁMARA FRIGORÍFICA")));
 }
 
 /// The receivers, named as below, that the pages holding `rotulo` show.
