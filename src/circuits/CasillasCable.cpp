@@ -34,6 +34,7 @@ CasillasCable::CasillasCable(std::optional<int> fila) {
     Limitar(cboAillament, 0, AislamientoMaximo);
     for (QLineEdit* diametro : {txtEncastado, txtSinEncastar})
         Limitar(diametro, 0, DiametroTuboMaximo);
+    Limitar(txtConductoEnterrado, 0, ProfundidadMaxima);
     txtLong->setMaxLength(3);
     for (QLineEdit* campo : {txtLong, txtEncastado, txtSinEncastar, txtConductoEnterrado})
         campo->setAlignment(Qt::AlignCenter);

@@ -54,7 +54,6 @@ void CasillasFila::ExigirNumeros() const {
     NumeroDe(txtKw);
     CasillasCable::ExigirNumeros();
     ExigirEntero(txtLong);
-    EnteroDe(txtConductoEnterrado);
 }
 
 void CasillasFila::Pintar(const TextosFila& textos, int sistema, bool visible, bool caidaExcesiva) const {

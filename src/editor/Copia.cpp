@@ -4,12 +4,12 @@
 
 namespace ostrane {
 
-bool GrabarCopia(Mensajes& mensajes, BaseDatos& base, qint16 origen, qint16 numero,
-                 const ModeloProyecto& modelo, const EstadoEdicion& estado, const AnunciarPaso& anunciar) {
+bool GrabarCopia(Mensajes& mensajes, BaseDatos& base, qint16 numero, const ModeloProyecto& modelo,
+                 const EstadoEdicion& estado, const AnunciarPaso& anunciar) {
     Transaccion transaccion(base);
     if (!GrabarProyecto(mensajes, base, numero, modelo, estado, anunciar))
         return false;
-    CopiarSecundarias(base, origen, numero);
+    PonerSecundarias(base, numero, modelo.LineasSecundarias);
     transaccion.Confirmar();
     return true;
 }

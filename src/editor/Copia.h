@@ -4,10 +4,10 @@
 
 namespace ostrane {
 
-/// Stores `modelo` as the new project `numero`, a copy of the stored project `origen`, with the secondary
-/// supply lines assigned to that one: the main line comes with the header, and without the others the copy's
-/// certificate would state less power. All or nothing; false once the store has told the user why.
-[[nodiscard]] bool GrabarCopia(Mensajes& mensajes, BaseDatos& base, qint16 origen, qint16 numero,
+/// Stores `modelo` as the new project `numero`, with the secondary supply lines that it holds: the main line
+/// comes with the header, and without the others the copy's certificate would state less power. All or
+/// nothing; false once the store has told the user why.
+[[nodiscard]] bool GrabarCopia(Mensajes& mensajes, BaseDatos& base, qint16 numero,
                                const ModeloProyecto& modelo, const EstadoEdicion& estado,
                                const AnunciarPaso& anunciar = {});
 

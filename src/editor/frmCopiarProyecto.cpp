@@ -67,7 +67,7 @@ QList<qint16> frmCopiarProyecto::Copiar(qint16 origen, int copias) {
     while (numeros.size() < copias) {
         const qint16 numero = SiguienteNumeroLibre(base_);
         progreso.AvanzarPorcentaje(QString("Proyecto nº %1").arg(numero));
-        if (!GrabarCopia(mensajes_, base_, origen, numero, *modelo, estado))
+        if (!GrabarCopia(mensajes_, base_, numero, *modelo, estado))
             return {};
         numeros << numero;
     }

@@ -175,31 +175,36 @@ bool frmPrincipal::GrabarSinMas() {
     progreso.AbrirPorcentaje(PasosDeGrabacion,
                              "Guardando Proyecto nº " + QString::number(estado.IdProyectoActual));
     const auto anunciar = [&](const QString& paso) { progreso.AvanzarPorcentaje(paso); };
-    if (copiaDe_)
-        return GrabarCopia(mensajes_, base, *copiaDe_, estado.IdProyectoActual, edicion_.Modelo, estado,
-                           anunciar);
+    if (comoCopia_)
+        return GrabarCopia(mensajes_, base, estado.IdProyectoActual, edicion_.Modelo, estado, anunciar);
     return GrabarProyecto(mensajes_, base, estado.IdProyectoActual, edicion_.Modelo, estado, anunciar);
 }
 
 /// Someone else saved the project meanwhile: neither copy is written over, and what is on screen stays.
 bool frmPrincipal::AtenderCambioAjeno(const ProyectoCambiado& cambio) {
     EstadoEdicion& estado = edicion_.Estado;
+    BaseDatos& base = entorno_.Conexiones.ConexionBD;
     const QString numero = QString::number(estado.IdProyectoActual);
     if (mensajes_.Preguntar(Icono::Exclamacion, "Atención",
                             cambio.Descripcion() +
                                 ". Si lo guarda ahora, se perderá lo que se hizo allí.\n\n"
                                 "¿Quiere guardar lo que tiene en pantalla como un proyecto nuevo?")) {
-        copiaDe_ = estado.IdProyectoActual;
+        const bool eliminado = !ExisteProyecto(base, estado.IdProyectoActual);
+        comoCopia_ = true;
         estado.ProyectoNuevo = true;
-        estado.IdProyectoActual = SiguienteNumeroLibre(entorno_.Conexiones.ConexionBD);
+        estado.IdProyectoActual = SiguienteNumeroLibre(base);
         const bool grabado = GrabarSinMas();
         if (grabado)
-            mensajes_.Avisar(Icono::Informacion, "Atención",
-                             QString("Se ha guardado como el proyecto nº %1. El nº %2 queda como está.")
-                                 .arg(estado.IdProyectoActual)
-                                 .arg(numero));
+            mensajes_.Avisar(
+                Icono::Informacion, "Atención",
+                QString("Se ha guardado como el proyecto nº %1. El nº %2 %3.")
+                    .arg(estado.IdProyectoActual)
+                    .arg(numero, eliminado ? "se eliminó en otra copia del programa" : "queda como está"));
         return grabado;
     }
+    // Loading a project that is gone would put an empty one in place of what is on screen.
+    if (!ExisteProyecto(base, estado.IdProyectoActual))
+        return false;
     if (mensajes_.Preguntar(Icono::Pregunta, "Atención",
                             "¿Quiere cargar el proyecto nº " + numero +
                                 " tal como está guardado? Se perderán los cambios hechos aquí.",

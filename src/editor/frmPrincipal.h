@@ -36,8 +36,8 @@ private:
     Entorno& entorno_;
     Edicion& edicion_;
     bool grabable_;
-    /// The stored project that this one is now a copy of, once the user has chosen to save it as new.
-    std::optional<qint16> copiaDe_;
+    /// Set once the user has chosen to save the project as a new one, a copy of what was opened here.
+    bool comoCopia_ = false;
 
     VistaProyecto* vista_;
     QLabel* lbProyectoMod_;

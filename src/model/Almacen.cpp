@@ -137,8 +137,12 @@ bool CargarProyecto(Mensajes& mensajes, BaseDatos& base, qint16 idProyecto, Mode
     modelo.Cabecera = {}; // not even the supply line of the project before
     estado.NumeroDiferenciales = 0;
     estado.HuellaGuardada.clear();
-    const bool huella = mensajes.Proteger(Titulo("CargarDatosProyecto"),
-                                          [&] { estado.HuellaGuardada = HuellaProyecto(base, idProyecto); });
+    const bool huella = mensajes.Proteger(Titulo("CargarDatosProyecto"), [&] {
+        estado.HuellaGuardada = HuellaProyecto(base, idProyecto);
+        for (const Fila& fila : base.Consultar(
+                 "SELECT IdDaz FROM AsignacionesDAZ WHERE IdProyecto = ? ORDER BY IdDaz", {idProyecto}))
+            modelo.LineasSecundarias << fila.Entero("IdDaz");
+    });
     const bool completo = huella && std::ranges::all_of(Carga(), [&](const Paso& paso) {
                               return mensajes.Proteger(Titulo(paso.Procedimiento), [&] {
                                   for (const Tabla* tabla : paso.Tablas)

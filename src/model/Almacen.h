@@ -34,8 +34,8 @@ using AnunciarPaso = std::function<void(const QString&)>;
                                   const ModeloProyecto& modelo, const EstadoEdicion& estado,
                                   const AnunciarPaso& anunciar = {});
 
-/// Empties the model and reads a stored project into it, with the state's three counts of differentials and
-/// the state's HuellaGuardada.
+/// Empties the model and reads a stored project into it, with its secondary supply lines, the state's three
+/// counts of differentials and the state's HuellaGuardada.
 /// A row that is missing leaves its slot empty, so a number that is not stored gives an empty project.
 /// The first failure shows the error box and gives false: the model is then incomplete and must not be saved.
 [[nodiscard]] bool CargarProyecto(Mensajes& mensajes, BaseDatos& base, qint16 idProyecto,

@@ -20,6 +20,7 @@ inline constexpr double TensionAislamientoMaxima =
     1'000;                                           ///< V: low-voltage cables are rated 0,6/1 kV at most
 inline constexpr double AislamientoMaximo = 999'999; ///< kΩ
 inline constexpr double DiametroTuboMaximo = 999;    ///< mm
+inline constexpr double ProfundidadMaxima = 32'767; ///< m of a buried conduit, as whole-metre columns hold it
 
 /// Single-phase lines are taken at 1.
 inline constexpr double FactorPotenciaTrifasico = 0.85;

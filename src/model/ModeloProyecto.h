@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+#include <QList>
+
 namespace ostrane {
 
 inline constexpr int MaxDiferenciales = 12;
@@ -111,6 +113,9 @@ struct ModeloProyecto {
     std::array<DiferencialCuadro, MaxDiferenciales> Diferenciales;
     std::array<DatosSubcuadro, MaxSubcuadrosIga> SubcuadrosIga; ///< fed from the main switch
     std::array<DatosSubcuadro, MaxDiferenciales> SubcuadrosPia; ///< slot d is fed from differential d
+    /// The secondary supply lines assigned to the project when it was read. Only a copy stores them: the
+    /// assignments of a project are kept apart from its editing.
+    QList<int> LineasSecundarias;
 
     bool operator==(const ModeloProyecto&) const = default;
 };

@@ -143,6 +143,12 @@ std::optional<QString> FaltaEnTensiones(const ModeloProyecto& modelo) {
         revisarSubcuadro(modelo.SubcuadrosPia[d], NombreDeSubcuadroPia(d));
     if (ajenos.isEmpty())
         return std::nullopt;
+    // A box taller than the screen would hide its button.
+    if (constexpr int Nombrados = 19; ajenos.size() > Nombrados + 1) {
+        const auto mas = ajenos.size() - Nombrados;
+        ajenos.resize(Nombrados);
+        ajenos << QString("… y %1 más").arg(mas);
+    }
     return QString(
                "La tensión de estas partes no corresponde al suministro de %1 V:\n%2\n\nElija en cada una "
                "la que corresponda: hasta entonces el proyecto no se guarda.")

@@ -44,7 +44,7 @@ QString NombreDeDiferencial(const QString& cuadro, int diferencial);
 bool TensionAjena(int tension, const DatosCabecera& cabecera);
 
 /// Every differential in use, in the main panel or in any sub-panel, and every feeder, whose voltage does not
-/// fit the supply; told as the user is told, or nothing when all of them fit.
+/// fit the supply; told as the user is told, in twenty lines at most, or nothing when all of them fit.
 std::optional<QString> FaltaEnTensiones(const ModeloProyecto& modelo);
 
 /// True when the differentials in use do not outnumber those foreseen.

@@ -30,12 +30,11 @@ void QuitarSecundaria(BaseDatos& base, qint16 idProyecto, int idDaz) {
     base.Ejecutar("DELETE FROM AsignacionesDAZ WHERE IdProyecto = ? AND IdDaz = ?", {idProyecto, idDaz});
 }
 
-void CopiarSecundarias(BaseDatos& base, qint16 origen, qint16 destino) {
+void PonerSecundarias(BaseDatos& base, qint16 idProyecto, const QList<int>& lineas) {
     Transaccion transaccion(base);
-    base.Ejecutar("DELETE FROM AsignacionesDAZ WHERE IdProyecto = ?", {destino});
-    base.Ejecutar("INSERT INTO AsignacionesDAZ (IdProyecto, IdDaz) "
-                  "SELECT ?, IdDaz FROM AsignacionesDAZ WHERE IdProyecto = ?",
-                  {destino, origen});
+    base.Ejecutar("DELETE FROM AsignacionesDAZ WHERE IdProyecto = ?", {idProyecto});
+    for (const int idDaz : lineas)
+        AnadirSecundaria(base, idProyecto, idDaz);
     transaccion.Confirmar();
 }
 

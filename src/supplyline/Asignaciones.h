@@ -21,7 +21,7 @@ void AsignarPrincipal(BaseDatos& base, qint16 idProyecto, int idDaz);
 /// Does nothing when the project has the line already.
 void AnadirSecundaria(BaseDatos& base, qint16 idProyecto, int idDaz);
 void QuitarSecundaria(BaseDatos& base, qint16 idProyecto, int idDaz);
-/// Leaves `destino` with just the secondary lines of `origen`.
-void CopiarSecundarias(BaseDatos& base, qint16 origen, qint16 destino);
+/// Leaves the project with just these secondary lines, but its main one.
+void PonerSecundarias(BaseDatos& base, qint16 idProyecto, const QList<int>& lineas);
 
 } // namespace ostrane

@@ -233,7 +233,8 @@ TEST_F(Diferencial, LasCasillasDelCableSeLimitanComoLasDemasEnCadaEditor) {
     const Caso casos[] = {{"cboTensioNominal", "66666", "Tensión nominal aislam.", "1000"},
                           {"cboAillament", "12345678901234", "Aislam. Instal.", "999999"},
                           {"txtEncastado", "12345678901234567890", "Ø empotrado", "999"},
-                          {"txtSinEncastar", "1000", "Ø sin empotrar", "999"}};
+                          {"txtSinEncastar", "1000", "Ø sin empotrar", "999"},
+                          {"txtConductoEnterrado", "12345678901234567890", "Conducto enterrado", "32767"}};
     const auto comprobar = [&](const Mando& editor, const QString& fila, const QString& linea) {
         for (const Caso& caso : casos) {
             const QString control = caso.control + fila;
@@ -252,9 +253,10 @@ TEST_F(Diferencial, LasCasillasDelCableSeLimitanComoLasDemasEnCadaEditor) {
     PonerCabecera(editor, "opt230");
     PonerLinea(editor, 0, "16", "20");
     comprobar(editor, "_0", ", línea 1");
-    EXPECT_EQ(diferencial.Circuitos[0].TensionNominalAillPia + " " + diferencial.Circuitos[0].AislamientoPia +
-                  " " + diferencial.Circuitos[0].EncastadoPia + " " + diferencial.Circuitos[0].SinEncastarPia,
-              "1000 999999 999 999");
+    const CircuitoPia& circuito = diferencial.Circuitos[0];
+    EXPECT_EQ(circuito.TensionNominalAillPia + " " + circuito.AislamientoPia + " " + circuito.EncastadoPia +
+                  " " + circuito.SinEncastarPia + " " + circuito.ConductoEnterradoPia,
+              "1000 999999 999 999 32767");
 
     for (const VarianteAlimentador* variante : {&AlimentadorDesdeIga, &AlimentadorDesdePia}) {
         EditorAlimentador ventana(*variante, entorno, edicion);
@@ -266,7 +268,10 @@ TEST_F(Diferencial, LasCasillasDelCableSeLimitanComoLasDemasEnCadaEditor) {
         alimentador.Pulsar(Elemento(variante->BotonDiferencial, 0), variante->Diferenciales.Ventana,
                            AceptarConUnaLinea);
         comprobar(alimentador, "", "");
-        EXPECT_EQ(variante->Subcuadro(edicion).TensionNominalDisjuntor, "1000") << variante->Ventana;
+        const DatosSubcuadro& subcuadro = variante->Subcuadro(edicion);
+        EXPECT_EQ(subcuadro.TensionNominalDisjuntor + " " + subcuadro.ConductoEnterradoDisjuntor,
+                  "1000 32767")
+            << variante->Ventana;
     }
 }
 

@@ -78,7 +78,8 @@ TEST_F(DerivacionIndividual, LasCasillasDelCableSeLimitanComoLasDemas) {
              {std::tuple("cboTensioNominal", "66666", "Tensión nominal aislam.", "1000"),
               {"cboAillament", "12345678901234", "Aislam. Instal.", "999999"},
               {"txtEncastado", "12345678901234567890", "Ø empotrado", "999"},
-              {"txtSinEncastar", "1000", "Ø sin empotrar", "999"}}) {
+              {"txtSinEncastar", "1000", "Ø sin empotrar", "999"},
+              {"txtConductoEnterrado", "12345678901234567890", "Conducto enterrado", "32767"}}) {
             mando.Escribir(control, demasiado);
             mando.Pulsar("cmdAceptar");
             EXPECT_EQ(guion.Tomar().Texto,
@@ -89,8 +90,8 @@ TEST_F(DerivacionIndividual, LasCasillasDelCableSeLimitanComoLasDemas) {
         mando.Pulsar("cmdAceptar");
     });
     EXPECT_EQ(cabecera.TensionNominalIga + " " + cabecera.AislamientoIga + " " + cabecera.EncastadoIga + " " +
-                  cabecera.SinEncastarIga,
-              "1000 999999.000 999 999"); // kΩ in the box, Ω in the store
+                  cabecera.SinEncastarIga + " " + cabecera.ConductoEnterradoIga,
+              "1000 999999.000 999 999 32767"); // kΩ in the box, Ω in the store
 }
 
 TEST_F(DerivacionIndividual, AvisaCadaVezQueLaCaidaCambiaPorEncimaDelLimite) {

@@ -1,4 +1,5 @@
 #include "model/Reglas.h"
+#include "support/Mando.h"
 #include "support/Proyectos.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,32 @@ TEST(Reglas, LosDiferencialesEnUsoNoPuedenSuperarLosPrevistos) {
     EXPECT_TRUE(caben(2, 2));
     EXPECT_FALSE(caben(1, 9));
     EXPECT_FALSE(caben(9, 1));
+}
+
+TEST(Reglas, LasPartesQueElSuministroNoDaSeNombranEnUnAvisoQueCabeEnPantalla) {
+    ModeloProyecto modelo;
+    modelo.Cabecera.TensionSuministro = 230;
+    EXPECT_EQ(FaltaEnTensiones(modelo), std::nullopt);
+    for (DiferencialCuadro& diferencial : modelo.Diferenciales)
+        diferencial = {.TensionDif = Tension400, .Circuitos = {{{.ValorPia = "10"}}}};
+    for (DatosSubcuadro& subcuadro : modelo.SubcuadrosIga)
+        subcuadro = {.TensionSubcuadro = Tension400, .Disjuntor = 25};
+    const auto lineas = [&] { return FaltaEnTensiones(modelo).value_or("").split('\n'); };
+    // Twenty, every one by name.
+    EXPECT_EQ(lineas().size(), 20 + 3);
+    EXPECT_EQ(lineas()[20], "- Alimentador del Subcuadro 8: 400 V");
+
+    for (DatosSubcuadro& subcuadro : modelo.SubcuadrosIga)
+        for (DiferencialSub& diferencial : subcuadro.DiferencialesSub)
+            diferencial = {.TensionDiferencialSub = Tension400, .CircuitosSub = {{{.PiaSub = "10"}}}};
+    const QStringList muchas = lineas();
+    ASSERT_EQ(muchas.size(), 20 + 3);
+    EXPECT_EQ(muchas[0], "La tensión de estas partes no corresponde al suministro de 230 V:");
+    EXPECT_EQ(muchas[12], "- Cuadro general · Diferencial 12: 400 V");
+    EXPECT_EQ(muchas[13], "- Alimentador del Subcuadro 1: 400 V");
+    EXPECT_EQ(muchas[19], "- Subcuadro 2 · Diferencial 1: 400 V");
+    EXPECT_EQ(muchas[20], "… y 33 más");
+    RevisarAviso({Icono::Critico, "Atención", *FaltaEnTensiones(modelo)}, "tensiones-ajenas");
 }
 
 TEST(Reglas, SumasDePotencia) {

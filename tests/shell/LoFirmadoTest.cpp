@@ -220,36 +220,60 @@ TEST_F(LoFirmado, UnSubcuadroNuevoEnUnProyectoGuardadoLlevaElAislamientoDeCualqu
 }
 
 TEST_F(LoFirmado, GuardarComoProyectoNuevoTrasUnCambioAjenoCopiaTambienSusLineas) {
-    Edificio(daz, 2); // of 155,88 kW, as the main line
+    Edificio(daz, 2); // of 155,88 kW each, as the main line
+    Edificio(daz, 3);
     AnadirSecundaria(base, 3, 2);
-    Mando hub = Abrir(3);
-    hub.Pulsar("cmdObservaciones", "frmObservacionesCertificado", [](Mando observaciones) {
-        observaciones.Escribir("txtObservacionesCertificado", "de aquí");
-        Aceptar(observaciones);
-    });
-
-    // Another copy of the program saves the project meanwhile, through the same store.
+    AnadirSecundaria(base, 3, 3);
+    const Asignaciones lineas{1, {2, 3}};
+    // Another copy of the program, through the same store.
     BaseDatos otra;
     otra.Abrir(Ruta("quelix.mdb"));
+    const auto observar = [](Mando hub, const QString& texto) {
+        hub.Pulsar("cmdObservaciones", "frmObservacionesCertificado", [&](Mando observaciones) {
+            observaciones.Escribir("txtObservacionesCertificado", texto);
+            Aceptar(observaciones);
+        });
+    };
+
+    // It saves the project meanwhile.
+    Mando hub = Abrir(3);
+    observar(hub, "de aquí");
     ModeloProyecto alli;
     EstadoEdicion estado;
     ASSERT_TRUE(CargarProyecto(guion, otra, 3, alli, estado));
     alli.Cabecera.ObservacionesCertificado = "de allí";
     ASSERT_TRUE(GrabarProyecto(guion, otra, 3, alli, estado));
-
     guion.Responder(true);
     Finalizar(hub);
     EXPECT_EQ(guion.Tomar().Texto, "Se ha guardado como el proyecto nº 4. El nº 3 queda como está.");
-    EXPECT_EQ(LeerAsignaciones(base, 4), (Asignaciones{1, {2}}));
-    EXPECT_EQ(LeerAsignaciones(base, 3), (Asignaciones{1, {2}}));
+    EXPECT_EQ(LeerAsignaciones(base, 4), lineas);
+    EXPECT_EQ(LeerAsignaciones(base, 3), lineas);
+
+    // It deletes the project meanwhile, with its assignments: the copy keeps those that were opened here,
+    // and there is nothing stored to load instead.
+    hub = Abrir(3);
+    observar(hub, "otra vez de aquí");
+    EliminarProyecto(otra, 3);
+    const auto preguntas = guion.Preguntas().size();
+    guion.Responder(false);
+    hub.Pulsar("cmdFinalizarProyecto", "frmComunidadAutonoma", Aceptar);
+    EXPECT_EQ(guion.Preguntas().size(), preguntas + 1);
+    guion.TomarTodos();
+    ASSERT_TRUE(hub.Abierta());
+    guion.Responder(true);
+    Finalizar(hub);
+    EXPECT_EQ(guion.Tomar().Texto,
+              "Se ha guardado como el proyecto nº 5. El nº 3 se eliminó en otra copia del programa.");
+    EXPECT_EQ(LeerAsignaciones(base, 5), lineas);
+    EXPECT_FALSE(ExisteProyecto(base, 3));
 
     hub = Abrir(4);
     Finalizar(hub);
-    EXPECT_EQ(LeerAsignaciones(base, 4), (Asignaciones{1, {2}}));
-    for (const int proyecto : {3, 4}) {
+    EXPECT_EQ(LeerAsignaciones(base, 4), lineas);
+    for (const int proyecto : {4, 5}) {
         const PdfLeido pdf = Imprimir(proyecto);
         pdf.Revisar(QString("lineas-%1").arg(proyecto));
-        EXPECT_THAT(pdf.Texto(), HasSubstr("admisibles 311,76 kW")) << proyecto;
+        EXPECT_THAT(pdf.Texto(), HasSubstr("admisibles 467,64 kW")) << proyecto;
     }
 }
 
