@@ -74,6 +74,8 @@ Informe FormularioInforme::Componer(Entorno& entorno, TrabajoImpresion& trabajo,
 
     if (Parametros)
         encargo.Parametros = Parametros(entorno, peticion);
+    if (trabajo.Esquemas.Cuadro > 0)
+        encargo.Parametros["HojasDeLosEsquemas"] = trabajo.Esquemas.ComoParametro();
     encargo.Parametros["Pagina"] = trabajo.NumPagina;
     encargo.Parametros["TotalPaginas"] = trabajo.NumTotalPaginas;
 
