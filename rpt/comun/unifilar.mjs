@@ -229,7 +229,8 @@ const ALTO_CONTINUACION = 5;
  * four at most, and the first page may hold only the devices above them. `entrada(barra, ramas)` draws, from
  * `desde` under the heading of the first page, what stands above that page's `ramas`, and gives the y where the
  * enclosure begins; it is also drawn on nothing, to measure it. `subtitulo(n, hojas)` heads page n.
- * Gives the number of pages and the page, from 0, of each branch.
+ * Gives the number of pages and the page, from 0, of each branch; with the parameter `SoloHojas` it gives them
+ * and draws nothing.
  */
 export function dibujarPanel(informe, p, ramas, { subtitulo, desde, entrada }) {
     const { lienzo } = informe;
@@ -257,6 +258,10 @@ export function dibujarPanel(informe, p, ramas, { subtitulo, desde, entrada }) {
     } while (resto.length > 0);
 
     const hojas = paginas.length;
+    const hojaDe = new Map();
+    paginas.forEach((deLaHoja, i) => deLaHoja.forEach(rama => hojaDe.set(rama, i)));
+    if (informe.parametros.SoloHojas)
+        return { hojas, hojaDe }; // the set only counts them
     const hoja = new Hoja(informe, { titulo: "Esquema unifilar", subtitulo: subtitulo(1, hojas), proyecto: p });
     paginas.forEach((deLaHoja, i) => {
         const n = i + 1;
@@ -273,8 +278,6 @@ export function dibujarPanel(informe, p, ramas, { subtitulo, desde, entrada }) {
         }
         cerrarEsquema(hoja, p, arriba, abajo);
     });
-    const hojaDe = new Map();
-    paginas.forEach((deLaHoja, i) => deLaHoja.forEach(rama => hojaDe.set(rama, i)));
     return { hojas, hojaDe };
 }
 

@@ -63,6 +63,14 @@ QString VarianteDelCuadro(bool difCabecera, Entorno& entorno, const Peticion& pe
            (proyecto.ObtenerTipoSpd() != 0 ? "T" : "P");
 }
 
+/// What a diagram laid out without drawing says that it takes. The set checks it when it draws.
+int PaginasDe(const Informe& esquema) {
+    const int paginas = esquema.Respuesta.value("Hojas").toInt();
+    if (paginas < 1)
+        throw Error(Error::Documento, "La plantilla " + esquema.Plantilla + " no dice cuántas páginas ocupa");
+    return paginas;
+}
+
 FormularioInforme Cuadro(const QString& nombre, const QString& titulo, bool difCabecera) {
     return {.Nombre = nombre,
             .Titulo = titulo,
@@ -134,14 +142,14 @@ HojasDeEsquemas MedirEsquemas(Entorno& entorno, TrabajoImpresion& trabajo, int i
 
     PrepararEsquema(base, idProyecto);
     const Informe cuadro = (consultas.HayDifCab() ? frmRptImprimirElec2DifOpc : frmRptImprimirElec2)
-                               .Componer(entorno, trabajo, {.Proyecto = idProyecto});
-    hojas.Cuadro = static_cast<int>(cuadro.Paginas.size());
+                               .Componer(entorno, trabajo, {.Proyecto = idProyecto, .SoloHojas = true});
+    hojas.Cuadro = PaginasDe(cuadro);
     const QVariantMap delDiferencial = cuadro.Respuesta.value("HojaDelDiferencial").toMap();
     for (const auto& [diferencial, hoja] : delDiferencial.asKeyValueRange())
         hojas.HojaDelDiferencial[diferencial.toInt()] = hoja.toInt();
 
     const auto paginas = [&](const FormularioInforme& formulario, const Peticion& peticion) {
-        return static_cast<int>(formulario.Componer(entorno, trabajo, peticion).Paginas.size());
+        return PaginasDe(formulario.Componer(entorno, trabajo, peticion));
     };
     PrepararEsquemaSubcuadroIga(base, idProyecto);
     for (const int s : iga)
@@ -152,8 +160,9 @@ HojasDeEsquemas MedirEsquemas(Entorno& entorno, TrabajoImpresion& trabajo, int i
     if (!diferenciales.empty())
         PrepararEsquemaSubcuadro(base, idProyecto);
     for (const int d : diferenciales)
-        hojas.Diferencial.emplace_back(
-            d, paginas(frmRptImprimirElec2Subcuadro, {.Proyecto = idProyecto, .Subcuadro = d}));
+        hojas.Diferencial.emplace_back(d,
+                                       paginas(frmRptImprimirElec2Subcuadro,
+                                               {.Proyecto = idProyecto, .Subcuadro = d, .SoloHojas = true}));
     return hojas;
 }
 
