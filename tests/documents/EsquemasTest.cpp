@@ -182,6 +182,29 @@ TEST_F(EsquemasTest, EachPanelNamesThePagesOfThePanelsThatItFeedsAndOfTheOneThat
     }
 }
 
+TEST_F(EsquemasTest, ADifferentialWhoseNamesFillAPageHasAPageOfItsOwn) {
+    // Seven lines of 300 characters under every head device, in the main panel and in a sub-panel.
+    const QString nombre = QString("TOMAS DE CORRIENTE DE LA NAVE DE PRODUCCIÓN ").repeated(7).left(297);
+    for (int i = 0; i < MaxCircuitos; ++i) {
+        modelo.Diferenciales[0].Circuitos[i].ReceptorPia = nombre + QString::number(100 + i);
+        modelo.SubcuadrosIga[0].DiferencialesSub[0].CircuitosSub[i].ReceptorSub =
+            nombre + QString::number(200 + i);
+    }
+    const PdfLeido cuadro = Cuadro();
+    cuadro.Revisar("cuadro-nombres-de-una-hoja");
+    // The first page keeps the head devices alone, and the second the first differential alone.
+    EXPECT_THAT(cuadro.Texto(1),
+                AllOf(Dice("IGA 160 A"), Not(Dice("DIF 1 ")), Dice("Continúa en la hoja 2")));
+    EXPECT_THAT(cuadro.Texto(2), AllOf(Dice("DIF 1 "), Not(Dice("DIF 2 "))));
+    const PdfLeido subcuadro = SubcuadroIga(0);
+    subcuadro.Revisar("subcuadro-nombres-de-una-hoja");
+    EXPECT_GE(subcuadro.Paginas(), 2);
+    for (int i = 0; i < MaxCircuitos; ++i) {
+        EXPECT_THAT(cuadro.Texto(), Dice(nombre + QString::number(100 + i)));
+        EXPECT_THAT(subcuadro.Texto(), Dice(nombre + QString::number(200 + i)));
+    }
+}
+
 TEST_F(EsquemasTest, ASubPanelThatNoDrawnLineFeedsNamesNoLineAsItsOrigin) {
     // As earlier versions stored them: the line of DIF 2 has another receiver, and that of DIF 3 no breaker.
     DiferencialCuadro& segundo = modelo.Diferenciales[1];
