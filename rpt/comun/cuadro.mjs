@@ -38,9 +38,9 @@ function leerRamaDelCuadro(fila, hojasDe) {
         if (hay(fila.DisjuntorLinea) && texto(linea.receptor).toUpperCase() === "SUBCUADRO") {
             const nombre = `Subcuadro del ${rama.nombre}`;
             const receptor = unir([nombre, pagina(hojasDe.diferencial(fila.IdDif))]);
-            // Measured with three digits whatever its page, so that the layout does not follow the numbering;
-            // a longer number only makes the letter a little smaller.
-            Object.assign(linea, { receptor, medida: unir([nombre, pagina(888)]), destacada: true });
+            // Measured with two digits whatever its page, so that the layout does not follow the numbering; a
+            // longer number only makes its letter a little smaller.
+            Object.assign(linea, { receptor, medida: unir([nombre, pagina(88)]), destacada: true });
         }
     }
     return rama;

@@ -144,9 +144,9 @@ TEST_F(EsquemasTest, EachPanelNamesThePagesOfThePanelsThatItFeedsAndOfTheOneThat
         "para redes trifásicas de 400 V";
     modelo.SubcuadrosIga[4].Disjuntor = 25;
     Preparar();
-    // As the document set prints them from page 4: four pages of the main panel, whose first has room for
-    // three differentials under all its head devices, then eight sub-panels of the IGA and twelve of the
-    // differentials.
+    // As the document set prints them from page 4: four pages of the main panel, whose first keeps room for
+    // its continuation under all its head devices and only three differentials, then eight sub-panels of the
+    // IGA and twelve of the differentials.
     const auto leer = [&](const FormularioInforme& formulario, int pagina, int subcuadro,
                           const QString& foto) {
         trabajo.NumPagina = pagina;
