@@ -2,8 +2,8 @@
 
 #include "Banco.h"
 
-#include "documents/TablasEsquema.h"
 #include "reports/Formularios.h"
+#include "reports/TablasEsquema.h"
 #include "support/Proyectos.h"
 
 namespace ostrane {

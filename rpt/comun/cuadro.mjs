@@ -1,11 +1,10 @@
 // The one-line diagram of the main panel.
 
-import { ABAJO, DERECHA, Hilo, Hoja, LETRA, SIMBOLO, TRAZO, cableEInterruptor, cifra, con, diferencialDeCabecera,
-         enumerar, hay, texto, unir } from "kit";
-import { RAMAS_POR_HOJA, X, cerrarEsquema, dibujarAlimentacion, dibujarRamas, hojasDelJuego, intercalar, leerRama,
-         pagina, rotular } from "./unifilar.mjs";
+import { ABAJO, DERECHA, LETRA, SIMBOLO, TRAZO, cableEInterruptor, cifra, con, diferencialDeCabecera, enumerar,
+         hay, texto, unir } from "kit";
+import { X, dibujarAlimentacion, dibujarPanel, hojasDelJuego, intercalar, leerRama, pagina,
+         rotular } from "./unifilar.mjs";
 
-const ALTO_CONTINUACION = 5;
 const FUERTE = con(LETRA.dibujo, { negrita: true });
 const DETALLE_LARGO = con(LETRA.dibujo, { puntos: 6.5, vertical: "arriba" });
 
@@ -18,36 +17,30 @@ export function cuadro(informe, equipo) {
     const hojasDe = hojasDelJuego(informe);
     const ramas = informe.filas(1).map(fila => leerRamaDelCuadro(fila, hojasDe))
         .filter(rama => rama.lineas.length > 0);
-    const hojas = Math.max(Math.ceil(ramas.length / RAMAS_POR_HOJA), 1);
-    const subtitulo = n => `Cuadro general de mando y protección · hoja ${n} de ${hojas}`;
-    const hoja = new Hoja(informe, { titulo: "Esquema unifilar", subtitulo: subtitulo(1), proyecto: p });
-
-    for (let n = 1; n <= hojas; n++) {
-        if (n > 1)
-            hoja.nuevaPagina(subtitulo(n));
-        const barra = new Hilo(hoja.lienzo, X.barra, hoja.y + 1, ABAJO);
-        const deLaHoja = ramas.slice((n - 1) * RAMAS_POR_HOJA, n * RAMAS_POR_HOJA);
-        const arriba = n === 1 ? dibujarEntrada(barra, p, equipo, holguraCon(deLaHoja), hojasDe)
-                               : dibujarContinuacion(barra, n - 1);
-        let abajo = dibujarRamas(hoja, barra, deLaHoja, n < hojas ? ALTO_CONTINUACION : 0);
-        if (n < hojas) {
-            barra.hasta(abajo + 1, TRAZO.barra).poner(SIMBOLO.flecha);
-            rotular(hoja.lienzo, abajo + 1.5, `Continúa en la hoja ${n + 1}`);
-            abajo += ALTO_CONTINUACION;
-        }
-        cerrarEsquema(hoja, p, arriba, abajo);
-    }
+    const { hojas, hojaDe } = dibujarPanel(informe, p, ramas, {
+        subtitulo: (n, de) => `Cuadro general de mando y protección · hoja ${n} de ${de}`,
+        desde: 1,
+        entrada: (barra, deLaHoja) => dibujarEntrada(barra, p, equipo, holguraCon(deLaHoja), hojasDe),
+    });
+    // For the set, which numbers the pages of every diagram by what each took.
+    const HojaDelDiferencial = {};
+    ramas.forEach(rama => { HojaDelDiferencial[rama.diferencial] = hojaDe.get(rama); });
+    return { Hojas: hojas, HojaDelDiferencial };
 }
 
 function leerRamaDelCuadro(fila, hojasDe) {
     const rama = leerRama(fila, `DIF ${fila.IdDif + 1}`, fila.DifSinDiferencial, fila.DifClasse);
+    rama.diferencial = fila.IdDif;
     for (const linea of rama.lineas) {
         const { cable, interruptor } = cableEInterruptor(linea.cable);
         linea.cable = cable;
         rama.interruptor = interruptor;
         if (hay(fila.DisjuntorLinea) && texto(linea.receptor).toUpperCase() === "SUBCUADRO") {
-            const receptor = unir([`Subcuadro del ${rama.nombre}`, pagina(hojasDe.diferencial(fila.IdDif))]);
-            Object.assign(linea, { receptor, destacada: true });
+            const nombre = `Subcuadro del ${rama.nombre}`;
+            const receptor = unir([nombre, pagina(hojasDe.diferencial(fila.IdDif))]);
+            // Measured with two digits whatever its page, so that the layout does not follow the numbering; a
+            // longer number only makes its letter a little smaller.
+            Object.assign(linea, { receptor, medida: unir([nombre, pagina(88)]), destacada: true });
         }
     }
     return rama;
@@ -88,11 +81,6 @@ function dibujarDisparador(lienzo, y) {
     lienzo.rectangulo(X.barra - 10.5, y - 2, 5, 4, TRAZO.hilo);
     lienzo.texto("U>", X.barra - 10.5, y - 2, 5, 4, con(LETRA.dibujo, { puntos: 6.5, alinear: "centro" }));
     lienzo.linea([X.barra - 5.5, y, X.barra - 1.2, y], con(TRAZO.hilo, { discontinua: true }));
-}
-
-function dibujarContinuacion(barra, anterior) {
-    rotular(barra.lienzo, barra.y + 3, `Continuación de la hoja ${anterior}`);
-    return barra.avanzar(2).poner(SIMBOLO.flecha).avanzar(3, TRAZO.barra).y;
 }
 
 export function transitorias(barra, p) {

@@ -1,27 +1,30 @@
-// The one-line diagram of a sub-panel, on one page.
+// The one-line diagram of a sub-panel, on as many pages as its branches need.
 
-import { ABAJO, Hilo, Hoja, SIMBOLO, cifra, hay, unir } from "kit";
-import { X, cerrarEsquema, dibujarAlimentacion, dibujarRamas, hojasDelJuego, intercalar, leerRama, pagina,
+import { SIMBOLO, cifra, hay, unir } from "kit";
+import { dibujarAlimentacion, dibujarPanel, hojasDelJuego, intercalar, leerRama, pagina,
          rotular } from "./unifilar.mjs";
 
 /** `origen` is the device of the main panel that feeds it, and `hoja` the page where that stands. */
 export function subcuadro(informe, { nombre, origen, hoja: hojaDelOrigen, ramas }) {
     const p = informe.fila(1);
-    const hoja = new Hoja(informe, { titulo: "Esquema unifilar", subtitulo: nombre, proyecto: p });
-    const barra = new Hilo(hoja.lienzo, X.barra, hoja.y + 3, ABAJO);
-
-    rotular(hoja.lienzo, barra.y + 3, unir(["Desde el cuadro general", origen, pagina(hojaDelOrigen)]),
-            unir([cifra(p.TensionSubcuadro, "V"), cifra(p.KwDisjuntor, "kW")]));
-    barra.avanzar(2).poner(SIMBOLO.flecha).avanzar(4);
-    intercalar(barra, SIMBOLO.automatico, `Disyuntor ${cifra(p.DisjuntorLinea, "A")}`);
-    const arriba = dibujarAlimentacion(barra, "Línea de alimentación", {
-        seccion: p.SeccionDisjuntor, cable: p.TipoCableDisjuntor, longitud: p.LongitudDisjuntor,
-        caida: p.CaidaParcialDisjuntor });
-
-    barra.avanzar(2);
-    if (hay(p.InterruptorLinea))
-        intercalar(barra, SIMBOLO.interruptor, `Interruptor ${cifra(p.InterruptorLinea, "A")}`);
-    cerrarEsquema(hoja, p, arriba, dibujarRamas(hoja, barra, ramas.filter(rama => rama.lineas.length > 0)));
+    const { hojas } = dibujarPanel(informe, p, ramas.filter(rama => rama.lineas.length > 0), {
+        subtitulo: (n, de) => de > 1 ? `${nombre} · hoja ${n} de ${de}` : nombre,
+        desde: 3,
+        entrada: barra => {
+            rotular(barra.lienzo, barra.y + 3, unir(["Desde el cuadro general", origen, pagina(hojaDelOrigen)]),
+                    unir([cifra(p.TensionSubcuadro, "V"), cifra(p.KwDisjuntor, "kW")]));
+            barra.avanzar(2).poner(SIMBOLO.flecha).avanzar(4);
+            intercalar(barra, SIMBOLO.automatico, `Disyuntor ${cifra(p.DisjuntorLinea, "A")}`);
+            const arriba = dibujarAlimentacion(barra, "Línea de alimentación", {
+                seccion: p.SeccionDisjuntor, cable: p.TipoCableDisjuntor, longitud: p.LongitudDisjuntor,
+                caida: p.CaidaParcialDisjuntor });
+            barra.avanzar(2);
+            if (hay(p.InterruptorLinea))
+                intercalar(barra, SIMBOLO.interruptor, `Interruptor ${cifra(p.InterruptorLinea, "A")}`);
+            return arriba;
+        },
+    });
+    return { Hojas: hojas };
 }
 
 /** The name, origin and branches of the sub-panel that a differential of the main panel feeds. */

@@ -6,6 +6,13 @@ const ALTO_BANDA = 5;
 const SANGRIA = 5;
 
 export const ALTO_FILA = 8.8;
+/** Where a page's drawing begins, under its heading. */
+export const PRINCIPIO_DE_HOJA = 26.5;
+
+/** How far down a page may be drawn: the stamp's corner stays free. */
+export function fondoDe(lienzo) {
+    return lienzo.alto - lienzo.altoSello - 1;
+}
 
 /** The left edge and the width of each of the columns that share `ancho` by their `peso`. */
 export function repartir(columnas, x, ancho) {
@@ -31,7 +38,7 @@ export class Hoja {
         this.lienzo = informe.lienzo;
         this.x = MARGEN;
         this.ancho = this.lienzo.ancho - 2 * MARGEN;
-        this.fondo = this.lienzo.alto - this.lienzo.altoSello - 1; // the stamp's corner stays free
+        this.fondo = fondoDe(this.lienzo);
         this.titulo = titulo;
         this.subtitulo = subtitulo;
         this.referencia = proyecto ? rotulado("Proyecto n.º", proyecto.IdProyecto) : referencia;
@@ -67,7 +74,7 @@ export class Hoja {
         lienzo.rectangulo(x, 24.2, ancho, 0.6, mancha(COLOR.marca));
         lienzo.texto(`Página ${this.pagina} de ${this.totalPaginas}`, x + ancho - 40, lienzo.alto - 15, 40, 4,
                      derecha);
-        this.y = 26.5;
+        this.y = PRINCIPIO_DE_HOJA;
     }
 
     espacio(alto = this.separacion) {

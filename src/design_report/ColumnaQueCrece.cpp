@@ -18,16 +18,21 @@ QString ComoSeImprime(const QString& texto) {
 
 } // namespace
 
-int ColumnaQueCrece::Paginas(const QStringList& textos) const {
+std::vector<int> ColumnaQueCrece::Huecos(const QStringList& textos) const {
     Tipografia tipografia;
-    const auto huecosDe = [&](const QString& texto) {
+    std::vector<int> huecos;
+    for (const QString& texto : textos) {
         const Bloque bloque = tipografia.Partir(ComoSeImprime(texto), {.Puntos = Puntos}, AnchoMm);
         const auto renglones = static_cast<int>(bloque.Renglones.size());
-        return std::clamp((renglones + RenglonesPorHueco - 1) / RenglonesPorHueco, 1, HuecosPorPagina);
-    };
+        huecos.push_back(
+            std::clamp((renglones + RenglonesPorHueco - 1) / RenglonesPorHueco, 1, HuecosPorPagina));
+    }
+    return huecos;
+}
+
+int ColumnaQueCrece::Paginas(const QStringList& textos) const {
     int paginas = 1, ocupados = 0;
-    for (const QString& texto : textos) {
-        const int huecos = huecosDe(texto);
+    for (const int huecos : Huecos(textos)) {
         if (ocupados + huecos > HuecosPorPagina) {
             ++paginas;
             ocupados = 0;

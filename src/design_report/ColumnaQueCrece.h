@@ -19,6 +19,8 @@ struct ColumnaQueCrece {
 
     /// At least 1: the pages that rows of these texts take, a row never split between two.
     int Paginas(const QStringList& textos) const;
+    /// From 1 to HuecosPorPagina: the slots of a row of each text.
+    std::vector<int> Huecos(const QStringList& textos) const;
     /// What its template is given.
     QVariantMap ComoParametro() const;
 };

@@ -26,11 +26,42 @@ std::vector<Fila> LeerVentana(BaseDatos& origen, const GrupoDeHoja& grupo, int a
     return ventana;
 }
 
+/// Every row of a group, in order.
+std::vector<Fila> LeerTodas(BaseDatos& origen, const GrupoDeHoja& grupo) {
+    std::vector<Fila> todas;
+    for (const QString& sql : grupo.Consultas) {
+        const Filas filas = origen.Consultar(sql, grupo.Parametros);
+        todas.insert(todas.end(), filas.begin(), filas.end());
+    }
+    return todas;
+}
+
+/// The sheet, from 0, of each row of so many slots, `porHoja` slots to a sheet.
+std::vector<int> HojasDeLasFilas(const std::vector<int>& huecos, int porHoja) {
+    std::vector<int> hojas;
+    int hoja = 0, ocupados = 0;
+    for (const int suyos : huecos) {
+        if (ocupados > 0 && ocupados + suyos > porHoja) {
+            ++hoja;
+            ocupados = 0;
+        }
+        ocupados += suyos;
+        hojas.push_back(hoja);
+    }
+    return hojas;
+}
+
 } // namespace
 
 int ContarHojas(BaseDatos& origen, const GruposDeHoja& grupos) {
     int hojas = 1;
     for (const GrupoDeHoja& grupo : grupos) {
+        if (grupo.Huecos) {
+            const std::vector<int> suyas =
+                HojasDeLasFilas(grupo.Huecos(LeerTodas(origen, grupo)), grupo.PorHoja);
+            hojas = std::max(hojas, suyas.empty() ? 0 : suyas.back() + 1);
+            continue;
+        }
         int filas = 0;
         for (const QString& sql : grupo.Consultas)
             filas += ContarFilas(origen, sql, grupo.Parametros);
@@ -55,6 +86,16 @@ void Hoja::Repartir(BaseDatos& origen, const GruposDeHoja& grupos) {
     if (numero_ < 1)
         return;
     for (const GrupoDeHoja& grupo : grupos) {
+        if (grupo.Huecos) {
+            const std::vector<Fila> filas = LeerTodas(origen, grupo);
+            const std::vector<int> huecos = grupo.Huecos(filas);
+            const std::vector<int> hojas = HojasDeLasFilas(huecos, grupo.PorHoja);
+            int campo = grupo.PrimerCampo;
+            for (int i = 0; i < std::ssize(filas); ++i)
+                if (hojas[i] == numero_ - 1)
+                    Poner(campo++, grupo.Posiciones(filas[i], i + 1) + Valores{huecos[i]});
+            continue;
+        }
         const int anteriores = grupo.PorHoja * (numero_ - 1);
         const std::vector<Fila> filas = LeerVentana(origen, grupo, anteriores);
         for (int i = 0; i < std::ssize(filas); ++i)

@@ -21,6 +21,9 @@ struct GrupoDeHoja {
     int PorHoja;
     /// The positions of a row's field. The ordinal counts from 1 across all sheets.
     std::function<Valores(const Fila&, int ordinal)> Posiciones;
+    /// For rows that grow: the slots of each row, of the sheet's `PorHoja`. A row is never split between two
+    /// sheets, and its slots are added as its last position, for the template to lay it out by them.
+    std::function<std::vector<int>(const std::vector<Fila>&)> Huecos;
 };
 using GruposDeHoja = std::vector<GrupoDeHoja>;
 

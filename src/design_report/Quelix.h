@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design_report/ColumnaQueCrece.h"
+
 #include "platform/sql/BaseDatos.h"
 
 // Parts 2 to 5 of the design report. Each has a count of its sheets, at least 1, and a builder that leaves
@@ -32,6 +34,9 @@ struct FormatoQuelix5 {
 
     bool operator==(const FormatoQuelix5&) const = default;
 };
+
+/// The names of the circuit tables, whose rows grow to hold them, of a sheet of `filasPorHoja` slots.
+ColumnaQueCrece NombresDeQuelix5(int filasPorHoja);
 
 /// Nothing for a project without a header row, whose table is one empty sheet.
 std::optional<FormatoQuelix5> ElegirFormatoQuelix5(BaseDatos& base, int idProyecto);

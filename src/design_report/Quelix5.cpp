@@ -10,6 +10,7 @@ namespace ostrane {
 namespace {
 
 constexpr double ElectrificacionElevadaKw = 9.2;
+constexpr int TipoOtrosUsos = 4; // a sheet of boxes for each few circuits, not a table
 
 /// The main panel, then the sub-panels fed from the IGA, then those fed from a differential.
 /// All give the column names of the main panel, in the order of their keys, which takes no sorting.
@@ -64,17 +65,30 @@ GruposDeHoja Grupos(BaseDatos& base, int idProyecto) {
     const auto formato = ElegirFormatoQuelix5(base, idProyecto);
     if (!formato)
         return {};
-    return {{ConsultasDeCircuitos(),
-             {idProyecto},
-             1,
-             formato->FilasPorHoja,
-             [tipo = formato->Tipo](const Fila& circuito, int) {
-                 return LeerDe("Circuito «" + Recortado(circuito["ReceptorPia"]) + "»",
-                               [&] { return FilaDeCircuito(tipo, circuito); });
-             }}};
+    GrupoDeHoja circuitos{ConsultasDeCircuitos(),
+                          {idProyecto},
+                          1,
+                          formato->FilasPorHoja,
+                          [tipo = formato->Tipo](const Fila& circuito, int) {
+                              return LeerDe("Circuito «" + Recortado(circuito["ReceptorPia"]) + "»",
+                                            [&] { return FilaDeCircuito(tipo, circuito); });
+                          }};
+    if (formato->Tipo != TipoOtrosUsos)
+        circuitos.Huecos = [nombres =
+                                NombresDeQuelix5(formato->FilasPorHoja)](const std::vector<Fila>& filas) {
+            QStringList receptores;
+            for (const Fila& circuito : filas)
+                receptores << Recortado(circuito["ReceptorPia"]).replace(';', ','); // as the sheet holds it
+            return nombres.Huecos(receptores);
+        };
+    return {circuitos};
 }
 
 } // namespace
+
+ColumnaQueCrece NombresDeQuelix5(int filasPorHoja) {
+    return {.AnchoMm = 40, .Puntos = 7, .RenglonesPorHueco = 2, .HuecosPorPagina = filasPorHoja};
+}
 
 std::optional<FormatoQuelix5> ElegirFormatoQuelix5(BaseDatos& base, int idProyecto) {
     const auto cabecera =

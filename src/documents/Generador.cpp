@@ -2,13 +2,13 @@
 
 #include "documents/ArchivosDelJuego.h"
 #include "documents/PlanoEmplazamiento.h"
-#include "documents/TablasEsquema.h"
 #include "documents/TallerDelJuego.h"
 #include "model/Consultas.h"
 #include "platform/os/Regional.h"
 #include "platform/pdf/UnionPdf.h"
 #include "platform/report/Sello.h"
 #include "reports/Formularios.h"
+#include "reports/TablasEsquema.h"
 #include "supplyline_docs/EsquemaDaz.h"
 #include "supplyline_docs/ImprimirQuelix.h"
 #include "supplyline_docs/MemoriaDaz.h"
@@ -82,7 +82,7 @@ public:
             taller_ = carpetaTaller_.emplace(entorno_).Ruta();
         Hacer("Recuento de páginas", [&] {
             trabajo_.NumTotalPaginas =
-                CalculoTotalPaginas(entorno_.Conexiones, elegidos_, paginas_) + PaginasDeLosAnexos();
+                CalculoTotalPaginas(entorno_, trabajo_, elegidos_) + PaginasDeLosAnexos();
         });
         if (trabajo_.NumTotalPaginas == 0)
             throw Error(Error::DatoNoValido, "Ninguno de los documentos elegidos es de este proyecto");
@@ -135,7 +135,7 @@ private:
                 QString("Esquema unifilar del subcuadro %1 del IGA").arg(s + 1),
                 frmRptImprimirElec2SubcuadroIga,
                 {.Proyecto = id, .Subcuadro = s, .Directo = consultas.SubcuadroDirReceptor(s, edicion_)},
-                copias);
+                copias, trabajo_.Esquemas.PaginasDe(trabajo_.Esquemas.Iga, s));
 
         const std::vector<int> subcuadros = SubcuadrosImpresos(base_, id);
         if (subcuadros.empty())
@@ -143,7 +143,8 @@ private:
         Hacer("Esquema unifilar de los subcuadros", [&] { PrepararEsquemaSubcuadro(base_, id); });
         for (const int d : subcuadros)
             Documento(QString("Esquema unifilar del subcuadro del diferencial %1").arg(d + 1),
-                      frmRptImprimirElec2Subcuadro, {.Proyecto = id, .Subcuadro = d}, copias);
+                      frmRptImprimirElec2Subcuadro, {.Proyecto = id, .Subcuadro = d}, copias,
+                      trabajo_.Esquemas.PaginasDe(trabajo_.Esquemas.Diferencial, d));
     }
 
     /// The parts of a second supply line that is not there have no sheets.

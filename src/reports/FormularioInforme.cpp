@@ -74,6 +74,10 @@ Informe FormularioInforme::Componer(Entorno& entorno, TrabajoImpresion& trabajo,
 
     if (Parametros)
         encargo.Parametros = Parametros(entorno, peticion);
+    if (trabajo.Esquemas.Cuadro > 0)
+        encargo.Parametros["HojasDeLosEsquemas"] = trabajo.Esquemas.ComoParametro();
+    if (peticion.SoloHojas)
+        encargo.Parametros["SoloHojas"] = true;
     encargo.Parametros["Pagina"] = trabajo.NumPagina;
     encargo.Parametros["TotalPaginas"] = trabajo.NumTotalPaginas;
 

@@ -16,11 +16,12 @@ struct Peticion {
     int Proyecto = 0;
     int Daz = 0; ///< a supply line; 0 is none
     int Daz2 = 0;
-    int Subcuadro = 0;    ///< from 0: the IGA sub-panel, or the main differential that feeds the sub-panel
-    bool Directo = false; ///< that IGA sub-panel feeds a single receiver
-    int Hoja = 0;         ///< from 1
-    int Hojas = 0;        ///< of a document that is made one page at a time
-    QString Archivo;      ///< a tag for the name of the file
+    int Subcuadro = 0;      ///< from 0: the IGA sub-panel, or the main differential that feeds the sub-panel
+    bool Directo = false;   ///< that IGA sub-panel feeds a single receiver
+    int Hoja = 0;           ///< from 1
+    int Hojas = 0;          ///< of a document that is made one page at a time
+    QString Archivo;        ///< a tag for the name of the file
+    bool SoloHojas = false; ///< a one-line diagram is laid out to count its pages, and not drawn
 };
 
 /// A query whose rows become one table of a template.

@@ -23,6 +23,12 @@ extern const FormularioInforme frmRptImprimirElec2SubcuadroIga;
 /// Proyecto and Subcuadro.
 extern const FormularioInforme frmRptImprimirElec2Subcuadro;
 
+/// Lays every one-line diagram of the project out as the set prints it, on work tables that it fills, and
+/// tells the pages that each takes. `iga` and `diferenciales` are the sub-panels that the set prints, in
+/// order. Throws as the forms do.
+HojasDeEsquemas MedirEsquemas(Entorno& entorno, TrabajoImpresion& trabajo, int idProyecto,
+                              const std::vector<int>& iga, const std::vector<int>& diferenciales);
+
 // No data.
 extern const FormularioInforme frmRptImprimirMante2, frmRptImprimirCertiEmpresa;
 /// The four pages of the user instructions, in order.

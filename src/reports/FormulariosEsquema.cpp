@@ -1,5 +1,6 @@
 #include "model/Consultas.h"
 #include "reports/Formularios.h"
+#include "reports/TablasEsquema.h"
 
 #include <ranges>
 
@@ -62,6 +63,14 @@ QString VarianteDelCuadro(bool difCabecera, Entorno& entorno, const Peticion& pe
            (proyecto.ObtenerTipoSpd() != 0 ? "T" : "P");
 }
 
+/// What a diagram laid out without drawing says that it takes. The set checks it when it draws.
+int PaginasDe(const Informe& esquema) {
+    const int paginas = esquema.Respuesta.value("Hojas").toInt();
+    if (paginas < 1)
+        throw Error(Error::Documento, "La plantilla " + esquema.Plantilla + " no dice cuántas páginas ocupa");
+    return paginas;
+}
+
 FormularioInforme Cuadro(const QString& nombre, const QString& titulo, bool difCabecera) {
     return {.Nombre = nombre,
             .Titulo = titulo,
@@ -102,5 +111,59 @@ const FormularioInforme frmRptImprimirElec2SubcuadroIga{
                    const auto&) { return peticion.Directo ? "_Dir" : ""; },
     .Parametros = HojasDelJuego,
 };
+
+int HojasDeEsquemas::PaginasDe(const std::vector<std::pair<int, int>>& subcuadros, int subcuadro) const {
+    const auto suyo = std::ranges::find(subcuadros, subcuadro, &std::pair<int, int>::first);
+    return suyo == subcuadros.end() ? 1 : suyo->second;
+}
+
+QVariantMap HojasDeEsquemas::ComoParametro() const {
+    QVariantMap delDiferencial;
+    for (const auto& [diferencial, hoja] : HojaDelDiferencial)
+        delDiferencial[QString::number(diferencial)] = hoja;
+    const auto lista = [](const std::vector<std::pair<int, int>>& subcuadros) {
+        QVariantList pares;
+        for (const auto& [subcuadro, paginas] : subcuadros)
+            pares << QVariant(QVariantList{subcuadro, paginas});
+        return pares;
+    };
+    return {{"Cuadro", Cuadro},
+            {"HojaDelDiferencial", delDiferencial},
+            {"Iga", lista(Iga)},
+            {"Diferencial", lista(Diferencial)}};
+}
+
+HojasDeEsquemas MedirEsquemas(Entorno& entorno, TrabajoImpresion& trabajo, int idProyecto,
+                              const std::vector<int>& iga, const std::vector<int>& diferenciales) {
+    BaseDatos& base = entorno.Conexiones.ConexionBD;
+    const Consultas consultas(entorno.Mensajes, base, qint16(idProyecto));
+    trabajo.Esquemas = {}; // laid out as they stand, not as the last set found them
+    HojasDeEsquemas hojas;
+
+    PrepararEsquema(base, idProyecto);
+    const Informe cuadro = (consultas.HayDifCab() ? frmRptImprimirElec2DifOpc : frmRptImprimirElec2)
+                               .Componer(entorno, trabajo, {.Proyecto = idProyecto, .SoloHojas = true});
+    hojas.Cuadro = PaginasDe(cuadro);
+    const QVariantMap delDiferencial = cuadro.Respuesta.value("HojaDelDiferencial").toMap();
+    for (const auto& [diferencial, hoja] : delDiferencial.asKeyValueRange())
+        hojas.HojaDelDiferencial[diferencial.toInt()] = hoja.toInt();
+
+    const auto paginas = [&](const FormularioInforme& formulario, const Peticion& peticion) {
+        return PaginasDe(formulario.Componer(entorno, trabajo, peticion));
+    };
+    PrepararEsquemaSubcuadroIga(base, idProyecto);
+    for (const int s : iga)
+        hojas.Iga.emplace_back(
+            s,
+            paginas(frmRptImprimirElec2SubcuadroIga,
+                    {.Proyecto = idProyecto, .Subcuadro = s, .Directo = consultas.SubcuadroDirReceptor(s)}));
+    if (!diferenciales.empty())
+        PrepararEsquemaSubcuadro(base, idProyecto);
+    for (const int d : diferenciales)
+        hojas.Diferencial.emplace_back(d,
+                                       paginas(frmRptImprimirElec2Subcuadro,
+                                               {.Proyecto = idProyecto, .Subcuadro = d, .SoloHojas = true}));
+    return hojas;
+}
 
 } // namespace ostrane

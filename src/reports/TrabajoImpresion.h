@@ -4,6 +4,9 @@
 #include "platform/report/MotorInformes.h"
 
 #include <QStringList>
+#include <QVariantMap>
+
+#include <map>
 
 namespace ostrane {
 
@@ -28,12 +31,27 @@ struct PaginasDocumentos {
     bool operator==(const PaginasDocumentos&) const = default;
 };
 
+/// Where the one-line diagrams of a set fall, as their templates laid them out when the pages were counted.
+/// A diagram takes as many pages as the names of its receivers need, so only the template can tell them.
+struct HojasDeEsquemas {
+    int Cuadro = 0;                        ///< pages of the main panel; 0 before they are laid out
+    std::map<int, int> HojaDelDiferencial; ///< of the main panel, from 0, where each differential in use is
+    std::vector<std::pair<int, int>> Iga;  ///< each IGA sub-panel of the set, from 0, in order, and its pages
+    std::vector<std::pair<int, int>> Diferencial; ///< each sub-panel of a differential, likewise
+
+    int PaginasDe(const std::vector<std::pair<int, int>>& subcuadros, int subcuadro) const;
+    /// What the diagrams' templates are given.
+    QVariantMap ComoParametro() const;
+    bool operator==(const HojasDeEsquemas&) const = default;
+};
+
 /// What the documents of one run share. The shell owns the one instance. Whoever calls a report form sets
 /// the page numbers first and records the file afterwards; the forms only read them.
 struct TrabajoImpresion {
     int NumPagina = 0; ///< of the first page of the document being made
     int NumTotalPaginas = 0;
     ostrane::PaginasDocumentos PaginasDocumentos;
+    HojasDeEsquemas Esquemas;
     QStringList ListaPdf; ///< full paths, in the order of the merge
     MotorInformes AppInformes;
     std::optional<ostrane::Impresora> Impresora; ///< of the run that prints, while it lasts

@@ -3,8 +3,11 @@
 #include "design_report/Hoja.h"
 #include "design_report/Quelix.h"
 #include "model/ModeloProyecto.h"
+#include "reports/Formularios.h"
 #include "supplyline_docs/EsquemaDaz.h"
 #include "supplyline_docs/MemoriaDaz.h"
+
+#include <numeric>
 
 namespace ostrane {
 namespace {
@@ -13,17 +16,17 @@ constexpr int PaginasSolicitud = 4; // three forms and the responsible declarati
 constexpr int PaginasCertificado = 1;
 constexpr int PaginasMantenimiento = 2;
 constexpr int PaginasInstrucciones = 4;
-constexpr int DiferencialesPorPagina = 4;
 
 } // namespace
 
-int CalculoTotalPaginas(ConexionesDatos& conexiones, const DocumentosElegidos& elegidos,
-                        PaginasDocumentos& paginas) {
-    BaseDatos& base = conexiones.ConexionBD;
-    BaseDatos& daz = conexiones.ConexionDaz;
+int CalculoTotalPaginas(Entorno& entorno, TrabajoImpresion& trabajo, const DocumentosElegidos& elegidos) {
+    BaseDatos& base = entorno.Conexiones.ConexionBD;
+    BaseDatos& daz = entorno.Conexiones.ConexionDaz;
+    PaginasDocumentos& paginas = trabajo.PaginasDocumentos;
     const int proyecto = elegidos.IdProyecto;
 
     paginas = {};
+    trabajo.Esquemas = {};
     int total = 0;
     const auto anotar = [&](int& documento, int cuantas) { total += documento = cuantas; };
     const auto anotarPorLinea = [&](int& primera, int& segunda, int (*calculo)(BaseDatos&, int)) {
@@ -39,9 +42,18 @@ int CalculoTotalPaginas(ConexionesDatos& conexiones, const DocumentosElegidos& e
     if (elegidos.CopiasCertiDaz > 0 && elegidos.IdDaz != 0)
         total += PaginasCertificado;
     if (elegidos.CopiasElec2 > 0) {
-        anotar(paginas.PaginasEsquema, std::max(1, CalculoPaginasEsquema(base, proyecto)));
-        anotar(paginas.PaginasSubcuadrosIga, static_cast<int>(SubcuadrosIgaImpresos(base, proyecto).size()));
-        anotar(paginas.PaginasSubcuadros, static_cast<int>(SubcuadrosImpresos(base, proyecto).size()));
+        // Their rows grow with the names of the receivers: laid out by their templates, once.
+        const HojasDeEsquemas esquemas =
+            MedirEsquemas(entorno, trabajo, proyecto, SubcuadrosIgaImpresos(base, proyecto),
+                          SubcuadrosImpresos(base, proyecto));
+        const auto suma = [](const auto& subcuadros) {
+            return std::accumulate(subcuadros.begin(), subcuadros.end(), 0,
+                                   [](int total, const auto& subcuadro) { return total + subcuadro.second; });
+        };
+        anotar(paginas.PaginasEsquema, esquemas.Cuadro);
+        anotar(paginas.PaginasSubcuadrosIga, suma(esquemas.Iga));
+        anotar(paginas.PaginasSubcuadros, suma(esquemas.Diferencial));
+        trabajo.Esquemas = esquemas;
     }
     if (elegidos.CopiasQuelix > 0) {
         anotar(paginas.PaginasQuelix1, 1);
@@ -60,13 +72,6 @@ int CalculoTotalPaginas(ConexionesDatos& conexiones, const DocumentosElegidos& e
     if (elegidos.Instrucciones)
         total += PaginasInstrucciones;
     return total;
-}
-
-int CalculoPaginasEsquema(BaseDatos& base, int idProyecto) {
-    const Valor diferenciales = base.Escalar(
-        "SELECT COUNT(DISTINCT IdDiferencial) FROM DetalleProyecto WHERE IdProyecto = ? AND ValorPia <> ''",
-        {idProyecto});
-    return PaginasPara(diferenciales.toInt(), DiferencialesPorPagina);
 }
 
 std::vector<int> SubcuadrosIgaImpresos(BaseDatos& base, int idProyecto) {

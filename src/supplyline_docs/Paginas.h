@@ -23,13 +23,11 @@ struct DocumentosElegidos {
     bool Instrucciones = false;
 };
 
-/// Fills `paginas` and gives the total. The company's certificate and the site plans carry no number and are
-/// not counted. On a failure it throws, and the counts not reached are 0.
-int CalculoTotalPaginas(ConexionesDatos& conexiones, const DocumentosElegidos& elegidos,
-                        PaginasDocumentos& paginas);
-
-/// Of the main panel's diagram; 0 when no differential has a circuit.
-int CalculoPaginasEsquema(BaseDatos& base, int idProyecto);
+/// Fills the run's PaginasDocumentos and gives the total. The one-line diagrams are laid out to be counted,
+/// on their work tables, and where they fall is left in the run's Esquemas for the diagrams to name each
+/// other's pages. The company's certificate and the site plans carry no number and are not counted. On a
+/// failure it throws, and the counts not reached are 0.
+int CalculoTotalPaginas(Entorno& entorno, TrabajoImpresion& trabajo, const DocumentosElegidos& elegidos);
 /// The IGA sub-panels, from 0, that have a diagram in the set: those with a rated circuit. Both the count and
 /// the making of the set go by this list.
 std::vector<int> SubcuadrosIgaImpresos(BaseDatos& base, int idProyecto);

@@ -145,8 +145,15 @@ const FormularioInforme frmRptImprimirQuelix3 =
                      {&Peticion::Daz, &Peticion::Daz}});
 const FormularioInforme frmRptImprimirQuelix4 =
     TablaDeQuelix(4, "_{Archivo}_{Hoja}.pdf", QPageLayout::Landscape);
-const FormularioInforme frmRptImprimirQuelix5 =
-    TablaDeQuelix(5, "_Quelix5_{Hoja}.pdf", QPageLayout::Portrait);
+const FormularioInforme frmRptImprimirQuelix5 = [] {
+    FormularioInforme formulario = TablaDeQuelix(5, "_Quelix5_{Hoja}.pdf", QPageLayout::Portrait);
+    formulario.Parametros = [hoja = formulario.Parametros](Entorno& entorno, const Peticion& peticion) {
+        QVariantMap parametros = hoja(entorno, peticion);
+        parametros["Nombres"] = NombresDeQuelix5(1).ComoParametro();
+        return parametros;
+    };
+    return formulario;
+}();
 const FormularioInforme frmRptImprimirQuelix6 = ParteDeQuelix(
     6, "_Quelix6.pdf",
     {{&ConexionesDatos::ConexionBD,

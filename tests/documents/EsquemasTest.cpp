@@ -1,5 +1,5 @@
-#include "documents/TablasEsquema.h"
 #include "reports/Formularios.h"
+#include "reports/TablasEsquema.h"
 #include "supplyline_docs/Paginas.h"
 
 #include "model/Almacen.h"
@@ -27,8 +27,11 @@ class EsquemasTest : public Prueba {
 protected:
     EsquemasTest() : Prueba(Datos::Ejemplo) {}
 
+    /// Stores the model and lays its diagrams out as the set counts them.
     void Preparar() {
         GuardarProyecto(base, Proyecto, modelo);
+        trabajo.Esquemas = MedirEsquemas(entorno, trabajo, Proyecto, SubcuadrosIgaImpresos(base, Proyecto),
+                                         SubcuadrosImpresos(base, Proyecto));
         for (const auto preparar : {PrepararEsquema, PrepararEsquemaSubcuadro, PrepararEsquemaSubcuadroIga})
             preparar(base, Proyecto);
     }
@@ -38,7 +41,11 @@ protected:
         const Peticion peticion{.Proyecto = Proyecto, .Subcuadro = subcuadro, .Directo = directo};
         // The pages that the set counts for it.
         const bool cuadro = &formulario == &frmRptImprimirElec2 || &formulario == &frmRptImprimirElec2DifOpc;
-        const int paginas = cuadro ? std::max(1, CalculoPaginasEsquema(base, Proyecto)) : 1;
+        const HojasDeEsquemas& hojas = trabajo.Esquemas;
+        const int paginas = cuadro ? hojas.Cuadro
+                            : &formulario == &frmRptImprimirElec2Subcuadro
+                                ? hojas.PaginasDe(hojas.Diferencial, subcuadro)
+                                : hojas.PaginasDe(hojas.Iga, subcuadro);
         formulario.ImprimirReport(entorno, trabajo, peticion, 1, Ruta("Temp"), paginas);
         return PdfLeido(Ruta("Temp/15_4_Elec2" + terminacion + ".pdf"));
     }
@@ -137,8 +144,9 @@ TEST_F(EsquemasTest, EachPanelNamesThePagesOfThePanelsThatItFeedsAndOfTheOneThat
         "para redes trifásicas de 400 V";
     modelo.SubcuadrosIga[4].Disjuntor = 25;
     Preparar();
-    // As the document set prints them from page 4: three pages of the main panel, then eight sub-panels of
-    // the IGA and twelve of the differentials.
+    // As the document set prints them from page 4: four pages of the main panel, whose first keeps room for
+    // its continuation under all its head devices and only three differentials, then eight sub-panels of the
+    // IGA and twelve of the differentials.
     const auto leer = [&](const FormularioInforme& formulario, int pagina, int subcuadro,
                           const QString& foto) {
         trabajo.NumPagina = pagina;
@@ -151,26 +159,49 @@ TEST_F(EsquemasTest, EachPanelNamesThePagesOfThePanelsThatItFeedsAndOfTheOneThat
     const QString cuadro = leer(frmRptImprimirElec2DifOpc, 4, 0, "cuadro-paginas");
     EXPECT_THAT(
         cuadro.toStdString(),
-        AllOf(Dice("Subcuadros del IGA n.º 1, 2, 3, 4, 5, 6, 7 y 8 páginas 7, 8, 9, 10, 11, 12, 13 y 14"),
+        AllOf(Dice("Subcuadros del IGA n.º 1, 2, 3, 4, 5, 6, 7 y 8 páginas 8, 9, 10, 11, 12, 13, 14 y 15"),
               Dice("Automáticos, uno por subcuadro: 7 de 16 A y 1 de 25 A"), Dice(nombre),
               Dice("Protector combinado de sobretensiones"), Not(Dice("Protector Protector")),
               Not(Dice("…"))));
     for (int d = 0; d < MaxDiferenciales; ++d)
         EXPECT_THAT(cuadro.toStdString(),
-                    Dice(QString("Subcuadro del DIF %1 · página %2").arg(d + 1).arg(15 + d)));
+                    Dice(QString("Subcuadro del DIF %1 · página %2").arg(d + 1).arg(16 + d)));
 
     for (int s = 0; s < MaxSubcuadrosIga; ++s)
-        EXPECT_THAT(leer(frmRptImprimirElec2SubcuadroIga, 7 + s, s, "iga-paginas").toStdString(),
+        EXPECT_THAT(leer(frmRptImprimirElec2SubcuadroIga, 8 + s, s, "iga-paginas").toStdString(),
                     AllOf(Dice("Desde el cuadro general · IGA · página 4"),
                           Dice(QString("DIF IGA %1.1").arg(s + 1)), Dice(QString("DIF IGA %1.4").arg(s + 1)),
                           Not(ContainsRegex("DIF [1-4] "))));
     for (int d = 0; d < MaxDiferenciales; ++d) {
-        const QString texto = leer(frmRptImprimirElec2Subcuadro, 15 + d, d, "dif-paginas");
-        EXPECT_THAT(
-            texto.toStdString(),
-            AllOf(Dice(QString("Desde el cuadro general · DIF %1 · página %2").arg(d + 1).arg(4 + d / 4)),
-                  Dice(QString("DIF %1.1").arg(d + 1)), Not(Dice("…"))));
+        const QString texto = leer(frmRptImprimirElec2Subcuadro, 16 + d, d, "dif-paginas");
+        const int hoja = d < 3 ? 4 : 5 + (d - 3) / 4;
+        EXPECT_THAT(texto.toStdString(),
+                    AllOf(Dice(QString("Desde el cuadro general · DIF %1 · página %2").arg(d + 1).arg(hoja)),
+                          Dice(QString("DIF %1.1").arg(d + 1)), Not(Dice("…"))));
         EXPECT_EQ(texto.contains(nombre), d == 5);
+    }
+}
+
+TEST_F(EsquemasTest, ADifferentialWhoseNamesFillAPageHasAPageOfItsOwn) {
+    // Seven lines of 300 characters under every head device, in the main panel and in a sub-panel.
+    const QString nombre = QString("TOMAS DE CORRIENTE DE LA NAVE DE PRODUCCIÓN ").repeated(7).left(297);
+    for (int i = 0; i < MaxCircuitos; ++i) {
+        modelo.Diferenciales[0].Circuitos[i].ReceptorPia = nombre + QString::number(100 + i);
+        modelo.SubcuadrosIga[0].DiferencialesSub[0].CircuitosSub[i].ReceptorSub =
+            nombre + QString::number(200 + i);
+    }
+    const PdfLeido cuadro = Cuadro();
+    cuadro.Revisar("cuadro-nombres-de-una-hoja");
+    // The first page keeps the head devices alone, and the second the first differential alone.
+    EXPECT_THAT(cuadro.Texto(1),
+                AllOf(Dice("IGA 160 A"), Not(Dice("DIF 1 ")), Dice("Continúa en la hoja 2")));
+    EXPECT_THAT(cuadro.Texto(2), AllOf(Dice("DIF 1 "), Not(Dice("DIF 2 "))));
+    const PdfLeido subcuadro = SubcuadroIga(0);
+    subcuadro.Revisar("subcuadro-nombres-de-una-hoja");
+    EXPECT_GE(subcuadro.Paginas(), 2);
+    for (int i = 0; i < MaxCircuitos; ++i) {
+        EXPECT_THAT(cuadro.Texto(), Dice(nombre + QString::number(100 + i)));
+        EXPECT_THAT(subcuadro.Texto(), Dice(nombre + QString::number(200 + i)));
     }
 }
 

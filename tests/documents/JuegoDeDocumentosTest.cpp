@@ -3,6 +3,7 @@
 #include "documents/Generador.h"
 #include "documents/frmImprimir.h"
 #include "documents/frmVisualizar.h"
+#include "model/Almacen.h"
 #include "platform/pdf/DocumentoPdf.h"
 #include "platform/pdf/PaginaSuelta.h"
 #include "support/CarpetaPequena.h"
@@ -154,6 +155,83 @@ TEST_F(Juego, ElProyectoMayorSaleEntero) {
     EXPECT_EQ(guion.Tomar().Icono, Icono::Informacion);
     ComprobarNumeracion(27, 168);
     EXPECT_LT(QFileInfo(RutaDelJuego(destino, 27)).size(), 168 * 40'000);
+}
+
+TEST_F(Juego, UnEsquemaDeNombresLargosTomaLasPaginasQueNecesitaYLasDemasLoSiguen) {
+    // Names of 104 characters that differ only at their end, on three full differentials of the flat (1) and
+    // of the shop (2), and on every line of the shop's sub-panels of the IGA and of DIF 3.
+    int numero = 0;
+    const auto nombre = [&] {
+        const QString largo =
+            "ALUMBRADO Y TOMAS DE CORRIENTE DEL DORMITORIO PRINCIPAL, DEL VESTIDOR Y DEL BAÑO "
+            "EN SUITE, ZONA A N.º " +
+            QString::number(++numero).rightJustified(2, '0');
+        EXPECT_EQ(largo.size(), 104);
+        return largo;
+    };
+    for (const qint16 proyecto : {1, 2}) {
+        SCOPED_TRACE(proyecto);
+        ModeloProyecto modelo;
+        EstadoEdicion estado;
+        ASSERT_TRUE(CargarProyecto(guion, base, proyecto, modelo, estado));
+        const CircuitoPia muestra = modelo.Diferenciales[0].Circuitos[0];
+        QStringList nombres;
+        int largos = 0;
+        for (int d = 0; d < 3; ++d)
+            for (CircuitoPia& circuito : modelo.Diferenciales[d].Circuitos) {
+                if (!circuito.Presente())
+                    circuito = muestra;
+                if (circuito.ReceptorPia != ReceptorSubcuadro && largos < 11 && ++largos)
+                    nombres << (circuito.ReceptorPia = nombre());
+            }
+        for (DatosSubcuadro* subcuadro : {&modelo.SubcuadrosIga[0], &modelo.SubcuadrosPia[2]})
+            if (subcuadro->Existe())
+                for (DiferencialSub& diferencial : subcuadro->DiferencialesSub)
+                    for (CircuitoSub& circuito : diferencial.CircuitosSub) {
+                        if (!circuito.Presente())
+                            circuito = subcuadro->DiferencialesSub[0].CircuitosSub[0];
+                        nombres << (circuito.ReceptorSub = nombre());
+                    }
+        GuardarProyecto(base, proyecto, modelo);
+
+        Exportar(Abrir({proyecto}));
+        ASSERT_EQ(guion.Tomar().Icono, Icono::Informacion);
+        ComprobarNumeracion(proyecto, trabajo.NumTotalPaginas);
+        const PdfLeido pdf(RutaDelJuego(destino, proyecto));
+        pdf.Revisar(QString("juego-nombres-largos-%1").arg(proyecto));
+        QString texto; // of the diagrams
+        for (int n = 1; n <= pdf.Paginas(); ++n)
+            if (const QString suyo = QString::fromStdString(pdf.Texto(n));
+                suyo.startsWith("Esquema unifilar"))
+                texto += suyo;
+        for (const QString& largo : nombres)
+            EXPECT_EQ(texto.count(largo), 1) << largo.toStdString();
+        EXPECT_FALSE(texto.contains("…"));
+        EXPECT_GE(trabajo.PaginasDocumentos.PaginasEsquema, 2);
+
+        // Each page that a diagram names is the one that draws what it names.
+        const auto pagina = [&](const QString& buscado) {
+            for (int n = 1; n <= pdf.Paginas(); ++n)
+                if (QString::fromStdString(pdf.Texto(n)).contains(buscado))
+                    return n;
+            return 0;
+        };
+        const auto nombrada = [&](const QString& antes) {
+            const QRegularExpression numero(QRegularExpression::escape(antes) + " ?·? página (\\d+)");
+            return numero.match(texto).captured(1).toInt();
+        };
+        if (proyecto == 2) {
+            const int iga = pagina("Subcuadro del IGA n.º 1 · hoja 1 de");
+            const int dif = pagina("Subcuadro del DIF 3 · hoja 1 de");
+            EXPECT_GT(iga, 0);
+            EXPECT_EQ(nombrada("Subcuadro del IGA n.º 1"), iga);
+            EXPECT_EQ(nombrada("Subcuadro del DIF 3"), dif);
+            EXPECT_EQ(nombrada("Desde el cuadro general · DIF 3"), pagina("Subcuadro del DIF 3 · página"));
+            EXPECT_EQ(nombrada("Desde el cuadro general · IGA"),
+                      pagina("Cuadro general de mando y protección · hoja 1 de"));
+            EXPECT_THAT(pdf.Texto(dif + 1), HasSubstr("Continuación de la hoja 1"));
+        }
+    }
 }
 
 TEST_F(Juego, UnaSegundaLineaSeNumeraComoLaPrimera) {

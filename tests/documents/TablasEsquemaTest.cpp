@@ -1,4 +1,4 @@
-#include "documents/TablasEsquema.h"
+#include "reports/TablasEsquema.h"
 
 #include "support/Proyectos.h"
 #include "support/Prueba.h"

@@ -100,6 +100,58 @@ TEST_F(ImprimirQuelix, TheCircuitTablesPrintLongNamesWhole) {
     }
 }
 
+TEST_F(ImprimirQuelix, TheCircuitTablesGrowTheirRowsForLongNamesAndTakeTheSheetsCounted) {
+    // Twenty-one circuits, with names of 90 characters that differ only at their end: of common letters, of
+    // wide ones, and one word too wide for any line, which is broken where it must. The letter of the names
+    // stays that of the table and nothing is cut: rows grow, sheets follow.
+    ModeloProyecto piso = ProyectoMayor();
+    piso.SubcuadrosIga = {};
+    piso.SubcuadrosPia = {};
+    std::fill(piso.Diferenciales.begin() + 3, piso.Diferenciales.end(), DiferencialCuadro());
+    for (const QString& largo :
+         {QString("MÁQUINAS DE CLIMATIZACIÓN DEL GIMNASIO, MOTORES DE LA PISCINA Y ALUMBRADO DEL MUSEO MUNI")
+              .left(87),
+          QString(
+              "MÁQUINAS DEL MUSEO MUNICIPAL DE MÚSICA MODERNA, MONTACARGAS, MOTORES Y WC DEL MIRADOR MAYOR")
+              .left(87),
+          QString("MÁQUINAS WMW MMW WWM MWM ").repeated(4).left(87), QString("W").repeated(87)}) {
+        int numero = 100;
+        QStringList nombres;
+        for (DiferencialCuadro& diferencial : piso.Diferenciales)
+            for (CircuitoPia& circuito : diferencial.Circuitos)
+                if (circuito.Presente())
+                    nombres << (circuito.ReceptorPia = largo + QString::number(++numero));
+        ASSERT_EQ(nombres.size(), 21);
+        ASSERT_EQ(nombres[0].size(), 90);
+        GuardarProyecto(base, 12, piso);
+        for (const char* formato :
+             {"UsoDestino = 'VIVIENDAS', PotenciaInstalar = 50",
+              "UsoDestino = 'VIVIENDAS', PotenciaInstalar = 5", "UsoDestino = 'SERVICIOS COMUNES'"}) {
+            SCOPED_TRACE(formato);
+            base.EjecutarGuion(
+                QString("UPDATE CabeceraProyecto SET %1; UPDATE CabeceraProyecto2 SET Basica = 0")
+                    .arg(formato));
+            trabajo.NumPagina = 0;
+            trabajo.ListaPdf.clear();
+            // Each sheet takes its one page, which Hojas() requires.
+            const Textos hojas = Hojas(ImprimirQuelix5, CalculoPaginasQuelix5(base, 12));
+            for (const QString& nombre : nombres)
+                if (nombre.contains(' ')) {
+                    EXPECT_EQ(Veces(hojas, nombre), 1) << nombre.toStdString();
+                }
+            EXPECT_EQ(Veces(hojas, "…"), 0);
+            for (const QString& ruta : trabajo.ListaPdf) {
+                const PdfLeido hoja(ruta);
+                for (const PdfLeido::Palabra& palabra : hoja.Palabras(1)) {
+                    if (palabra.Texto == "MÁQUINAS") {
+                        EXPECT_GT(palabra.Caja.height(), 2.7) << "as tall as 7 points";
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ImprimirQuelix, OtherUsesGiveEachOfTheirFiveCircuitsASheetAllItsDataInReadableBoxes) {
     ModeloProyecto taller = ProyectoMayor();
     taller.SubcuadrosIga = {};

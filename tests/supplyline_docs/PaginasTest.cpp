@@ -12,7 +12,9 @@ protected:
 
     int Total(DocumentosElegidos elegidos) {
         elegidos.IdProyecto = 1;
-        return CalculoTotalPaginas(entorno.Conexiones, elegidos, paginas);
+        const int total = CalculoTotalPaginas(entorno, trabajo, elegidos);
+        paginas = trabajo.PaginasDocumentos;
+        return total;
     }
 
     void AnadirCircuitos(int diferencial, int cuantos, const QString& calibre = "16") {
@@ -22,6 +24,7 @@ protected:
                 {{"IdProyecto", 1}, {"IdDiferencial", diferencial}, {"IdPia", pia}, {"ValorPia", calibre}});
     }
 
+    TrabajoImpresion trabajo;
     PaginasDocumentos paginas;
 };
 

@@ -16,15 +16,14 @@ int Veces(const Textos& textos, const QString& buscado) {
 
 PruebaDeDocumentos::Juego PruebaDeDocumentos::MemoriaDeDiseno() {
     PaginasDocumentos& paginas = trabajo.PaginasDocumentos;
-    trabajo.NumTotalPaginas = CalculoTotalPaginas(entorno.Conexiones,
+    trabajo.NumTotalPaginas = CalculoTotalPaginas(entorno, trabajo,
                                                   {.IdProyecto = peticion.Proyecto,
                                                    .IdDaz = peticion.Daz,
                                                    .IdDaz2 = peticion.Daz2,
                                                    .CopiasQuelix = 1,
                                                    .CopiasCertiDaz = 1,
                                                    .CopiasEsquemaDaz = 1,
-                                                   .CopiasMemoriaDaz = 1},
-                                                  paginas);
+                                                   .CopiasMemoriaDaz = 1});
     return {.Partes = {Textos{}, Textos{Documento(frmRptImprimirQuelix1)},
                        Hojas(ImprimirQuelix2, paginas.PaginasQuelix2Daz1),
                        Hojas(ImprimirQuelix3, paginas.PaginasQuelix3Daz1),

@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPainterPath>
 #include <QPen>
+#include <QVariantMap>
 
 #include <variant>
 #include <vector>
@@ -39,6 +40,8 @@ struct Informe {
     QString Plantilla; ///< the file that drew it
     QPageLayout::Orientation Orientacion = QPageLayout::Portrait;
     std::vector<Pagina> Paginas;
+    /// What the template gave back of its document, when it gives an object: where its parts fell.
+    QVariantMap Respuesta;
 
     QSizeF Tamano(QPageLayout::Unit unidad) const;
 

@@ -16,7 +16,8 @@
 namespace ostrane::motor_informes {
 namespace {
 
-/// Calls a template with its one argument. Gives null, or what was thrown, which may be any value.
+/// Calls a template with its one argument. Gives { respuesta } with what the template gave back, or
+/// { fallo } with what it threw, which may be any value.
 constexpr const char* Llamador = R"js(
 (function (plantilla, lienzo, parametros, tablas) {
     const leer = (tabla, fila) => new Proxy({}, {
@@ -24,15 +25,15 @@ constexpr const char* Llamador = R"js(
         has: (_, columna) => tablas.tiene(tabla, columna),
     });
     try {
-        plantilla({
+        const respuesta = plantilla({
             lienzo,
             parametros,
             fila: tabla => leer(tabla, 0),
             filas: tabla => Array.from({ length: tablas.filas(tabla) }, (_, fila) => leer(tabla, fila)),
         });
-        return null;
+        return { respuesta: respuesta === undefined ? null : respuesta };
     } catch (fallo) {
-        return fallo instanceof Error ? fallo : new Error(fallo);
+        return { fallo: fallo instanceof Error ? fallo : new Error(fallo) };
     }
 }))js";
 
@@ -66,10 +67,12 @@ public:
         Informe informe{.Plantilla = encargo.Plantilla, .Orientacion = encargo.Orientacion};
         Lienzo lienzo(informe, tipografia_);
         Tablas tablas(encargo.Tablas);
-        const QJSValue fallo = llamador_.call(
+        const QJSValue salida = llamador_.call(
             {plantilla, Prestar(lienzo), js_.toScriptValue(encargo.Parametros), Prestar(tablas)});
-        if (!fallo.isNull() || js_.isInterrupted())
+        const QJSValue fallo = salida.isError() ? salida : salida.property("fallo");
+        if (!fallo.isUndefined() || js_.isInterrupted())
             throw Fallo(encargo.Plantilla, fallo);
+        informe.Respuesta = salida.property("respuesta").toVariant().toMap();
         return informe;
     }
 

@@ -1,4 +1,4 @@
-#include "documents/TablasEsquema.h"
+#include "reports/TablasEsquema.h"
 
 #include "model/ModeloProyecto.h"
 #include "model/ReceptorDirecto.h"
