@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace ostrane {
 namespace {
@@ -232,6 +233,42 @@ TEST_F(DosCopiasDelJuego, LoQueDejaUnaCopiaMuertaSeBorraYLoDeUnaVivaNo) {
     EXPECT_TRUE(viva->Soltar());
     EXPECT_EQ(Paginas(RutaDelJuego(Ruta("viva"), 3)), solo);
     EXPECT_EQ(Talleres(), QStringList());
+}
+
+TEST_F(DosCopiasDelJuego, LaLimpiezaNoSigueNingunEnlaceYSoloBorraLasCarpetasDelPrograma) {
+    if (SerLaOtraCopia())
+        return;
+    // The user's folders, which links in Temp point to.
+    const QString suya = Ruta("suya");
+    for (const QString& archivo : {suya + "/a.txt", suya + "/sub/b.txt"}) {
+        CrearCarpeta(CarpetaDe(archivo));
+        EscribirArchivo(archivo, "x");
+    }
+    const QString temporal = Ruta("Temp");
+    CrearCarpeta(temporal);
+    const auto enlazar = [](const QString& destino, const QString& enlace) {
+        ASSERT_EQ(::symlink(QFile::encodeName(destino).constData(), QFile::encodeName(enlace).constData()),
+                  0);
+    };
+    enlazar(suya, temporal + "/juego-enlace");
+    enlazar(suya, temporal + "/juego-Enl4ce");
+    // A dead run's folder, with links inside it, at its top and deeper down.
+    const QString muerta = temporal + "/juego-aB3dE9";
+    CrearCarpeta(muerta + "/hondo");
+    EscribirArchivo(muerta + "/1_Solicitud1.pdf", "x");
+    enlazar(suya, muerta + "/arriba");
+    enlazar(suya, muerta + "/hondo/abajo");
+    enlazar(suya + "/a.txt", muerta + "/hondo/archivo");
+    // Not a name that the program makes.
+    CrearCarpeta(temporal + "/juego-del-usuario");
+
+    BorrarTalleresMuertos(entorno);
+    EXPECT_EQ(LeerArchivo(suya + "/a.txt"), "x");
+    EXPECT_EQ(LeerArchivo(suya + "/sub/b.txt"), "x");
+    EXPECT_EQ(QDir(temporal).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                       QDir::Name),
+              (QStringList{"juego-Enl4ce", "juego-del-usuario", "juego-enlace"}))
+        << "the dead run's folder goes; links, and folders of other names, stay";
 }
 
 TEST_F(DosCopiasDelJuego, UnDiscoLlenoEnTempLoDiceYNombraTemp) {
