@@ -38,13 +38,9 @@ QStringList TurnosDe(const Entorno& entorno) {
 std::vector<Cerrojo> EsperarTurnoDeDocumentos(const Entorno& entorno,
                                               const std::function<void()>& esperando) {
     std::vector<Cerrojo> turno;
+    // A lock that cannot be taken stops the run, which would otherwise fill the work tables of another.
     for (const QString& archivo : TurnosDe(entorno))
-        try {
-            turno.push_back(Cerrojo::Esperar(archivo, esperando));
-        } catch (const Error&) {
-            // A folder where the lock cannot be made is one where this run cannot fill a work table either:
-            // it fails there, and says so, without a turn.
-        }
+        turno.push_back(Cerrojo::Esperar(archivo, esperando));
     return turno;
 }
 
@@ -99,7 +95,7 @@ void BorrarTalleresMuertosAlArrancar(const Entorno& entorno) noexcept {
             try {
                 cerrojo = Cerrojo::Tomar(archivo);
             } catch (const Error&) {
-                continue; // as a run does without it
+                return; // without the turn a live run's folder may be too new to hold its mark
             }
             if (!cerrojo)
                 return;

@@ -7,6 +7,7 @@
 #include "support/CarpetaPequena.h"
 #include "support/Mando.h"
 #include "support/OtraCopia.h"
+#include "support/OtroUsuario.h"
 #include "support/PdfLeido.h"
 #include "support/Prueba.h"
 
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace ostrane {
@@ -269,6 +271,37 @@ TEST_F(DosCopiasDelJuego, LaLimpiezaNoSigueNingunEnlaceYSoloBorraLasCarpetasDelP
                                        QDir::Name),
               (QStringList{"juego-Enl4ce", "juego-del-usuario", "juego-enlace"}))
         << "the dead run's folder goes; links, and folders of other names, stay";
+}
+
+TEST_F(DosCopiasDelJuego, SinPoderTomarElTurnoNoSeHaceElJuegoYSeDiceDeQuienEsElArchivo) {
+    if (SerLaOtraCopia())
+        return;
+    if (!PuedeSerOtroUsuario())
+        GTEST_SKIP() << "only the administrator may act as another user here";
+    CompartirCarpeta(carpeta, temporal.path());
+    // As another program, or an earlier version, left it: only its owner may write in it.
+    const QString turno = Ruta(".quelix.mdb.documentos");
+    const int descriptor = ::open(QFile::encodeName(turno).constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(descriptor, 0);
+    ::close(descriptor);
+    const QString dicho = ComoOtroUsuario([&] {
+        try {
+            EsperarTurnoDeDocumentos(entorno, {});
+            return QString("con el turno");
+        } catch (const Error& error) {
+            return error.Descripcion();
+        }
+    });
+    EXPECT_TRUE(dicho.startsWith("El archivo " + turno + " es de otro usuario")) << qUtf8Printable(dicho);
+
+    // One that this program made is taken by every user of the folder.
+    BorrarArchivo(turno);
+    EsperarTurnoDeDocumentos(entorno, {});
+    EXPECT_EQ(ComoOtroUsuario([&] {
+                  return QString(EsperarTurnoDeDocumentos(entorno, {}).empty() ? "sin el turno"
+                                                                               : "con el turno");
+              }),
+              "con el turno");
 }
 
 TEST_F(DosCopiasDelJuego, UnDiscoLlenoEnTempLoDiceYNombraTemp) {
