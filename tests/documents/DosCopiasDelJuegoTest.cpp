@@ -321,5 +321,38 @@ TEST_F(DosCopiasDelJuego, UnDiscoLlenoEnTempLoDiceYNombraTemp) {
     EXPECT_EQ(ListarArchivos(Ruta("aqui"), "*"), QStringList());
 }
 
+TEST_F(DosCopiasDelJuego, PocoSitioEnTempNoOcultaLaCausaDeOtroFallo) {
+    if (SerLaOtraCopia())
+        return;
+    const QString temporal = Ruta("Temp");
+    const CarpetaPequena pequena(temporal, 4096);
+    if (!pequena.Valida())
+        GTEST_SKIP() << "no file system may be mounted here";
+    pequena.Llenar(900); // less than any document might take, more than the flat's set does
+    const QString plantilla = Ruta("rpt/rptSolicitud1.rpt");
+    const QByteArray original = LeerArchivo(plantilla);
+    const QString aqui = Ruta("aqui");
+    const std::pair<std::function<void()>, QString> casos[] = {
+        {[&] { EscribirArchivo(plantilla, "export default i => {\n  i.nada();\n};"); },
+         "La plantilla " + plantilla + " tiene un error en la línea 2: «nada» no es una función"},
+        {[&] {
+             EscribirArchivo(plantilla, original);
+             CrearCarpeta(aqui + "/1_MemoriaTecnica.pdf");
+         },
+         "En la carpeta " + aqui +
+             " hay una carpeta que se llama 1_MemoriaTecnica.pdf: cámbiele el nombre o "
+             "elija otra carpeta"},
+    };
+    for (const auto& [sabotaje, causa] : casos) {
+        sabotaje();
+        try {
+            Hacer(1, aqui);
+            ADD_FAILURE() << "made in spite of " << qUtf8Printable(causa);
+        } catch (const FalloDelJuego& fallo) {
+            EXPECT_EQ(fallo.Causa(), causa);
+        }
+    }
+}
+
 } // namespace
 } // namespace ostrane
