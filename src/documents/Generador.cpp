@@ -389,7 +389,11 @@ void Producir(Entorno& entorno, const Edicion& edicion, TrabajoImpresion& trabaj
             rematar(ruta);
             juego = LeerArchivo(ruta);
         });
-    Hacer("Documento completo", [&] { ReemplazarArchivo(carpeta.trimmed(), nombre, juego); });
+    Hacer("Documento completo", [&] {
+        // A write cut short of any project's set in this folder left its hidden copy, on a stick perhaps.
+        BorrarTemporalesMuertos(carpeta.trimmed(), NombresDeLosJuegos());
+        ReemplazarArchivo(carpeta.trimmed(), nombre, juego);
+    });
 }
 
 } // namespace

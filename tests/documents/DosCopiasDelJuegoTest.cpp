@@ -354,5 +354,28 @@ TEST_F(DosCopiasDelJuego, PocoSitioEnTempNoOcultaLaCausaDeOtroFallo) {
     }
 }
 
+TEST_F(DosCopiasDelJuego, UnJuegoBorraLoQueDejaronEscriturasMuertasDeCualquierJuegoYNadaMas) {
+    if (SerLaOtraCopia())
+        return;
+    const QString aqui = Ruta("aqui");
+    CrearCarpeta(aqui);
+    // Hidden files of the names that a write of a set makes where the system has no unnamed files.
+    const QStringList muertos = {".3_MemoriaTecnica.pdf4711-1.tmp", ".12_MemoriaTecnica-Firmado.pdf9-3.tmp"};
+    const QStringList ajenos = {".3_MemoriaTecnica.pdf.tmp", ".Planos.pdf4711-1.tmp",
+                                ".3_MemoriaTecnica.pdf4711-1.tmp.bak", ".x3_MemoriaTecnica.pdf4711-1.tmp",
+                                "3_MemoriaTecnica.pdf4711-1.tmp"};
+    const QString vivo = ".2_MemoriaTecnica.pdf4712-1.tmp";
+    for (const QString& nombre : muertos + ajenos + QStringList{vivo})
+        EscribirArchivo(aqui + '/' + nombre, "x");
+    const std::optional<Cerrojo> escritor = Cerrojo::Tomar(aqui + '/' + vivo); // as its writer holds it
+
+    Hacer(1, aqui);
+    QStringList quedan = ajenos + QStringList{vivo, "1_MemoriaTecnica.pdf"};
+    quedan.sort();
+    EXPECT_EQ(QDir(aqui).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                   QDir::Name),
+              quedan);
+}
+
 } // namespace
 } // namespace ostrane
