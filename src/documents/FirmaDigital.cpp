@@ -7,10 +7,11 @@
 #include "platform/pdf/UnionPdf.h"
 #include "platform/report/Sello.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QMap>
 #include <QPainter>
-#include <QTemporaryDir>
+#include <QScopeGuard>
 
 namespace ostrane {
 namespace {
@@ -219,11 +220,10 @@ void FirmarPdf(const AlmacenCertificados& almacen, const FirmaDigital& firma, co
     const QString salida = RutaFirmada(ruta);
     BorrarArchivo(salida);
 
-    // Stamped first: any change after the signature would break it.
-    const QTemporaryDir taller;
-    if (!taller.isValid())
-        throw Error(Error::ArchivoInaccesible, "No se ha podido crear una carpeta temporal");
-    const QString sellado = taller.filePath("sellado.pdf");
+    // Stamped first: any change after the signature would break it. The copy lies beside the file, in the
+    // work folder of the run, which a clean-up removes should the run be killed.
+    const QString sellado = ruta.left(ruta.lastIndexOf(".pdf")) + "-Sellado.pdf";
+    const QScopeGuard borrarSellado([&] { QFile::remove(sellado); });
     UnionPdf documento;
     documento.Anadir(ruta);
     documento.Estampar(PintarSello(firma, rutaFuente));

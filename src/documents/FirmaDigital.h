@@ -29,8 +29,8 @@ QList<Certificado> Ofrecidos(QList<Certificado> certificados, QString& nota,
 /// The path with "-Firmado.pdf" in place of its final ".pdf".
 QString RutaFirmada(const QString& ruta);
 
-/// Stamps every page of a copy of the file, signs the copy as RutaFirmada(ruta) with exactly the chosen
-/// certificate and verifies it as saved.
+/// Stamps every page of a copy of the file, made beside it, signs the copy as RutaFirmada(ruta) with exactly
+/// the chosen certificate and verifies it as saved.
 /// Throws, leaving no copy, unless the signature holds and covers the whole document. A certificate that
 /// cannot sign today is refused before anything is written.
 void FirmarPdf(const AlmacenCertificados& almacen, const FirmaDigital& firma, const QString& ruta,

@@ -16,6 +16,8 @@
 
 #include <QPainter>
 
+#include <cerrno>
+
 namespace ostrane {
 namespace {
 
@@ -357,13 +359,18 @@ private:
     QByteArray juego_;
 };
 
-/// Whatever failed in the work folder when the disk that holds it is full: that is the cause, and the user
-/// knows the folder Temp of the program, not the files of the run. The document that it stopped stays.
+/// A file of the work folder that could not be written when the disk that holds it is full: that is the
+/// cause, and the user knows the folder Temp of the program, not the files of the run. Only such a failure:
+/// any other keeps its own cause, however little room there is. The document that it stopped stays.
 FalloDelJuego ConSuCausa(const Entorno& entorno, const FalloDelJuego& fallo) {
     constexpr qint64 Margen = 1024 * 1024; // more than any document that failed to fit in what was left
     const QString temporal = entorno.Aplicacion.Ruta("Temp");
-    if (const qint64 libre = BytesLibres(temporal);
-        fallo.Causa().startsWith(SinEspacio) || libre < 0 || libre >= Margen)
+    const QString causa = fallo.Causa();
+    if (!causa.contains(temporal + '/'))
+        return fallo;
+    // The system's own cause, when the writer had it; else what the disk has left.
+    const qint64 libre = BytesLibres(temporal);
+    if (!causa.endsWith(": " + CausaDelSistema(ENOSPC)) && (libre < 0 || libre >= Margen))
         return fallo;
     return FalloDelJuego(fallo.Documento(), Error(Error::ArchivoInaccesible, SinEspacio + temporal));
 }
@@ -383,7 +390,11 @@ void Producir(Entorno& entorno, const Edicion& edicion, TrabajoImpresion& trabaj
             rematar(ruta);
             juego = LeerArchivo(ruta);
         });
-    Hacer("Documento completo", [&] { ReemplazarArchivo(carpeta.trimmed(), nombre, juego); });
+    Hacer("Documento completo", [&] {
+        // A write cut short of any project's set in this folder left its hidden copy, on a stick perhaps.
+        BorrarTemporalesMuertos(carpeta.trimmed(), NombresDeLosJuegos());
+        ReemplazarArchivo(carpeta.trimmed(), nombre, juego);
+    });
 }
 
 } // namespace

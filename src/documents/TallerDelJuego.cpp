@@ -1,10 +1,12 @@
 #include "documents/TallerDelJuego.h"
 
 #include "platform/os/Archivos.h"
+#include "platform/os/Borrado.h"
 #include "platform/os/Error.h"
 #include "platform/os/Regional.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace ostrane {
@@ -36,13 +38,9 @@ QStringList TurnosDe(const Entorno& entorno) {
 std::vector<Cerrojo> EsperarTurnoDeDocumentos(const Entorno& entorno,
                                               const std::function<void()>& esperando) {
     std::vector<Cerrojo> turno;
+    // A lock that cannot be taken stops the run, which would otherwise fill the work tables of another.
     for (const QString& archivo : TurnosDe(entorno))
-        try {
-            turno.push_back(Cerrojo::Esperar(archivo, esperando));
-        } catch (const Error&) {
-            // A folder where the lock cannot be made is one where this run cannot fill a work table either:
-            // it fails there, and says so, without a turn.
-        }
+        turno.push_back(Cerrojo::Esperar(archivo, esperando));
     return turno;
 }
 
@@ -59,7 +57,7 @@ TallerDelJuego::TallerDelJuego(const Entorno& entorno) {
         }
     } catch (const Error&) {
         if (!ruta_.isEmpty())
-            QDir(ruta_).removeRecursively();
+            BorrarCarpetaEntera(ruta_);
     }
     throw Error(Error::ArchivoInaccesible, "No se puede escribir en la carpeta " + temporal);
 }
@@ -67,19 +65,26 @@ TallerDelJuego::TallerDelJuego(const Entorno& entorno) {
 /// With the lock still held. Once its mark is gone a clean-up may be removing the rest as well.
 TallerDelJuego::~TallerDelJuego() {
     if (!ruta_.isEmpty())
-        QDir(ruta_).removeRecursively();
+        BorrarCarpetaEntera(ruta_);
 }
 
 void BorrarTalleresMuertos(const Entorno& entorno) {
+    // Only the names that QTemporaryDir makes from the prefix, and only real folders: a link of such a name
+    // is no work folder, and stays, with all that it points at.
+    static const QRegularExpression propio('^' + QString(Prefijo) + "[A-Za-z0-9]{6}$");
     const QDir temporal(Temporal(entorno));
     for (const QString& nombre :
-         temporal.entryList({QString(Prefijo) + '*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+         temporal.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString taller = temporal.filePath(nombre);
+        if (!propio.match(nombre).hasMatch() || !QFileInfo(taller).isDir() || QFileInfo(taller).isSymLink())
+            continue;
         try {
-            if (QDir taller(temporal.filePath(nombre)); !Cerrojo::Tomado(taller.filePath(MarcaEnUso)))
-                taller.removeRecursively();
+            if (!Cerrojo::Tomado(taller + '/' + MarcaEnUso))
+                BorrarCarpetaEntera(taller);
         } catch (const Error&) {
             // One whose mark cannot even be opened, of another user perhaps, is left as it is.
         }
+    }
 }
 
 void BorrarTalleresMuertosAlArrancar(const Entorno& entorno) noexcept {
@@ -90,7 +95,7 @@ void BorrarTalleresMuertosAlArrancar(const Entorno& entorno) noexcept {
             try {
                 cerrojo = Cerrojo::Tomar(archivo);
             } catch (const Error&) {
-                continue; // as a run does without it
+                return; // without the turn a live run's folder may be too new to hold its mark
             }
             if (!cerrojo)
                 return;

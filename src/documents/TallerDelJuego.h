@@ -10,7 +10,8 @@
 namespace ostrane {
 
 /// What a run of the set holds while it fills and reads the work tables of both databases. Another copy's
-/// run waits for it, and `esperando` is called meanwhile, a tenth of a second apart.
+/// run waits for it, and `esperando` is called meanwhile, a tenth of a second apart. Throws, naming the
+/// file or its folder, when a lock cannot be taken.
 std::vector<Cerrojo> EsperarTurnoDeDocumentos(const Entorno& entorno, const std::function<void()>& esperando);
 
 /// The folder of the program's temporary files in which a set is made, "Temp/juego-a1B2c3", removed with

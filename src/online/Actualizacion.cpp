@@ -3,10 +3,10 @@
 #include "online/Sustitucion.h"
 #include "online/cFTP.h"
 #include "platform/net/Ed25519.h"
+#include "platform/os/Cerrojo.h"
 #include "platform/os/Procesos.h"
 
 #include <QDirIterator>
-#include <QLockFile>
 #include <QScopeGuard>
 
 namespace ostrane {
@@ -22,8 +22,9 @@ constexpr int TamanoFirma = 64;
 constexpr const char* CarpetaDeTrabajo = ".actualizacion";
 /// In the work folder: what the replacement of the files is to do, kept until it is done or undone.
 constexpr const char* Plan = ".actualizacion/plan";
-/// Held while an update runs, and by a start while it finishes or undoes one that was cut short.
-constexpr const char* Cerrojo = ".actualizacion.lock";
+/// Held while an update runs, and by a start while it finishes or undoes one that was cut short. Like every
+/// lock of the program, the empty file stays, for any user of the folder to take.
+constexpr const char* CerrojoDeActualizacion = ".actualizacion.lock";
 
 bool Conectar(cFTP& ftp, const ParametrosServidor& servidores) {
     const auto conectar = [&](int cual) {
@@ -82,9 +83,14 @@ void BorrarRestosDeActualizacion(const EstadoAplicacion& aplicacion) {
     if (!QFileInfo::exists(aplicacion.Ruta(CarpetaDeTrabajo)) &&
         !QFileInfo::exists(aplicacion.Ruta(EjecutableAnterior)))
         return; // as at almost every start, which the lock would slow
-    QLockFile cerrojo(aplicacion.Ruta(Cerrojo));
-    if (!cerrojo.tryLock(0))
-        return; // another copy is updating the folder, or it cannot be written
+    std::optional<Cerrojo> cerrojo;
+    try {
+        cerrojo = Cerrojo::Tomar(aplicacion.Ruta(CerrojoDeActualizacion));
+    } catch (const Error&) {
+        return; // the folder, or the lock, cannot be written by this user
+    }
+    if (!cerrojo)
+        return; // another copy is updating the folder
     // What was set aside stays until the program and its modules belong together again.
     if (!Intentar([&] { sustitucion::Reanudar(aplicacion.CarpetaPrograma, aplicacion.Ruta(Plan)); }))
         return;
@@ -94,8 +100,8 @@ void BorrarRestosDeActualizacion(const EstadoAplicacion& aplicacion) {
 
 bool DescargarActualizacion(const EstadoAplicacion& aplicacion, const ServiciosEnLinea& servicios,
                             cFTP& clienteFtp) try {
-    QLockFile cerrojo(aplicacion.Ruta(Cerrojo));
-    if (!cerrojo.tryLock(0))
+    const std::optional<Cerrojo> cerrojo = Cerrojo::Tomar(aplicacion.Ruta(CerrojoDeActualizacion));
+    if (!cerrojo)
         return false;
     QDir trabajo(aplicacion.Ruta(CarpetaDeTrabajo));
     sustitucion::Reanudar(aplicacion.CarpetaPrograma, aplicacion.Ruta(Plan)); // of an update that was killed

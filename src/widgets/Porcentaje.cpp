@@ -32,8 +32,13 @@ struct Porcentaje::frmPorcent : QWidget {
 
     void closeEvent(QCloseEvent* evento) override { evento->ignore(); }
 
-    /// The caller's work keeps the event loop from running. Input waits until that work is done.
+    /// The caller's work keeps the event loop from running. Input waits until that work is done. The window
+    /// takes the size of its new texts before it is painted, about the same centre, so that no frame cuts
+    /// them off.
     void PintarAhora() {
+        const QPoint centro = geometry().center();
+        layout()->activate();
+        move(pos() + centro - geometry().center());
         repaint();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }

@@ -7,6 +7,7 @@
 #include "support/CarpetaPequena.h"
 #include "support/Mando.h"
 #include "support/OtraCopia.h"
+#include "support/OtroUsuario.h"
 #include "support/PdfLeido.h"
 #include "support/Prueba.h"
 
@@ -16,6 +17,8 @@
 #include <QTimer>
 
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ostrane {
 namespace {
@@ -234,6 +237,73 @@ TEST_F(DosCopiasDelJuego, LoQueDejaUnaCopiaMuertaSeBorraYLoDeUnaVivaNo) {
     EXPECT_EQ(Talleres(), QStringList());
 }
 
+TEST_F(DosCopiasDelJuego, LaLimpiezaNoSigueNingunEnlaceYSoloBorraLasCarpetasDelPrograma) {
+    if (SerLaOtraCopia())
+        return;
+    // The user's folders, which links in Temp point to.
+    const QString suya = Ruta("suya");
+    for (const QString& archivo : {suya + "/a.txt", suya + "/sub/b.txt"}) {
+        CrearCarpeta(CarpetaDe(archivo));
+        EscribirArchivo(archivo, "x");
+    }
+    const QString temporal = Ruta("Temp");
+    CrearCarpeta(temporal);
+    const auto enlazar = [](const QString& destino, const QString& enlace) {
+        ASSERT_EQ(::symlink(QFile::encodeName(destino).constData(), QFile::encodeName(enlace).constData()),
+                  0);
+    };
+    enlazar(suya, temporal + "/juego-enlace");
+    enlazar(suya, temporal + "/juego-Enl4ce");
+    // A dead run's folder, with links inside it, at its top and deeper down.
+    const QString muerta = temporal + "/juego-aB3dE9";
+    CrearCarpeta(muerta + "/hondo");
+    EscribirArchivo(muerta + "/1_Solicitud1.pdf", "x");
+    enlazar(suya, muerta + "/arriba");
+    enlazar(suya, muerta + "/hondo/abajo");
+    enlazar(suya + "/a.txt", muerta + "/hondo/archivo");
+    // Not a name that the program makes.
+    CrearCarpeta(temporal + "/juego-del-usuario");
+
+    BorrarTalleresMuertos(entorno);
+    EXPECT_EQ(LeerArchivo(suya + "/a.txt"), "x");
+    EXPECT_EQ(LeerArchivo(suya + "/sub/b.txt"), "x");
+    EXPECT_EQ(QDir(temporal).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                       QDir::Name),
+              (QStringList{"juego-Enl4ce", "juego-del-usuario", "juego-enlace"}))
+        << "the dead run's folder goes; links, and folders of other names, stay";
+}
+
+TEST_F(DosCopiasDelJuego, SinPoderTomarElTurnoNoSeHaceElJuegoYSeDiceDeQuienEsElArchivo) {
+    if (SerLaOtraCopia())
+        return;
+    if (!PuedeSerOtroUsuario())
+        GTEST_SKIP() << "only the administrator may act as another user here";
+    CompartirCarpeta(carpeta, temporal.path());
+    // As another program, or an earlier version, left it: only its owner may write in it.
+    const QString turno = Ruta(".quelix.mdb.documentos");
+    const int descriptor = ::open(QFile::encodeName(turno).constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(descriptor, 0);
+    ::close(descriptor);
+    const QString dicho = ComoOtroUsuario([&] {
+        try {
+            EsperarTurnoDeDocumentos(entorno, {});
+            return QString("con el turno");
+        } catch (const Error& error) {
+            return error.Descripcion();
+        }
+    });
+    EXPECT_TRUE(dicho.startsWith("El archivo " + turno + " es de otro usuario")) << qUtf8Printable(dicho);
+
+    // One that this program made is taken by every user of the folder.
+    BorrarArchivo(turno);
+    EsperarTurnoDeDocumentos(entorno, {});
+    EXPECT_EQ(ComoOtroUsuario([&] {
+                  return QString(EsperarTurnoDeDocumentos(entorno, {}).empty() ? "sin el turno"
+                                                                               : "con el turno");
+              }),
+              "con el turno");
+}
+
 TEST_F(DosCopiasDelJuego, UnDiscoLlenoEnTempLoDiceYNombraTemp) {
     if (SerLaOtraCopia())
         return;
@@ -249,6 +319,62 @@ TEST_F(DosCopiasDelJuego, UnDiscoLlenoEnTempLoDiceYNombraTemp) {
         EXPECT_EQ(fallo.Causa(), SinEspacio + temporal) << qUtf8Printable(fallo.Descripcion());
     }
     EXPECT_EQ(ListarArchivos(Ruta("aqui"), "*"), QStringList());
+}
+
+TEST_F(DosCopiasDelJuego, PocoSitioEnTempNoOcultaLaCausaDeOtroFallo) {
+    if (SerLaOtraCopia())
+        return;
+    const QString temporal = Ruta("Temp");
+    const CarpetaPequena pequena(temporal, 4096);
+    if (!pequena.Valida())
+        GTEST_SKIP() << "no file system may be mounted here";
+    pequena.Llenar(900); // less than any document might take, more than the flat's set does
+    const QString plantilla = Ruta("rpt/rptSolicitud1.rpt");
+    const QByteArray original = LeerArchivo(plantilla);
+    const QString aqui = Ruta("aqui");
+    const std::pair<std::function<void()>, QString> casos[] = {
+        {[&] { EscribirArchivo(plantilla, "export default i => {\n  i.nada();\n};"); },
+         "La plantilla " + plantilla + " tiene un error en la línea 2: «nada» no es una función"},
+        {[&] {
+             EscribirArchivo(plantilla, original);
+             CrearCarpeta(aqui + "/1_MemoriaTecnica.pdf");
+         },
+         "En la carpeta " + aqui +
+             " hay una carpeta que se llama 1_MemoriaTecnica.pdf: cámbiele el nombre o "
+             "elija otra carpeta"},
+    };
+    for (const auto& [sabotaje, causa] : casos) {
+        sabotaje();
+        try {
+            Hacer(1, aqui);
+            ADD_FAILURE() << "made in spite of " << qUtf8Printable(causa);
+        } catch (const FalloDelJuego& fallo) {
+            EXPECT_EQ(fallo.Causa(), causa);
+        }
+    }
+}
+
+TEST_F(DosCopiasDelJuego, UnJuegoBorraLoQueDejaronEscriturasMuertasDeCualquierJuegoYNadaMas) {
+    if (SerLaOtraCopia())
+        return;
+    const QString aqui = Ruta("aqui");
+    CrearCarpeta(aqui);
+    // Hidden files of the names that a write of a set makes where the system has no unnamed files.
+    const QStringList muertos = {".3_MemoriaTecnica.pdf4711-1.tmp", ".12_MemoriaTecnica-Firmado.pdf9-3.tmp"};
+    const QStringList ajenos = {".3_MemoriaTecnica.pdf.tmp", ".Planos.pdf4711-1.tmp",
+                                ".3_MemoriaTecnica.pdf4711-1.tmp.bak", ".x3_MemoriaTecnica.pdf4711-1.tmp",
+                                "3_MemoriaTecnica.pdf4711-1.tmp"};
+    const QString vivo = ".2_MemoriaTecnica.pdf4712-1.tmp";
+    for (const QString& nombre : muertos + ajenos + QStringList{vivo})
+        EscribirArchivo(aqui + '/' + nombre, "x");
+    const std::optional<Cerrojo> escritor = Cerrojo::Tomar(aqui + '/' + vivo); // as its writer holds it
+
+    Hacer(1, aqui);
+    QStringList quedan = ajenos + QStringList{vivo, "1_MemoriaTecnica.pdf"};
+    quedan.sort();
+    EXPECT_EQ(QDir(aqui).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                   QDir::Name),
+              quedan);
 }
 
 } // namespace

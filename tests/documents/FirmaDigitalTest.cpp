@@ -3,10 +3,12 @@
 #include "platform/os/Regional.h"
 #include "platform/pdf/PaginaSuelta.h"
 #include "platform/pdf/UnionPdf.h"
+#include "support/CarpetaPequena.h"
 #include "support/Certificados.h"
 #include "support/PdfLeido.h"
 #include "support/Prueba.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -420,6 +422,47 @@ TEST_F(Firma, UnCertificadoRetiradoNoDejaCopia) {
     EXPECT_THROW(Firmar(almacen, certificado), Error);
     EXPECT_EQ(ListarArchivos(Ruta("Temp"), "*"), (QStringList{firmado, pdf}));
     EXPECT_EQ(LeerArchivo(firmado), "anterior");
+}
+
+TEST_F(Firma, LaCopiaSelladaSeHaceJuntoAlDocumentoYUnDiscoLlenoLoDice) {
+    const AlmacenDePrueba usuario(carpeta);
+    usuario.Importar("mío", "/CN=Ana");
+    const AlmacenCertificados almacen;
+    const Certificado certificado = almacen.Listar().at(0);
+    // Nothing goes to the system's temporary folder, where a run that is killed would leave it for good.
+    const QString sistema = Ruta("sistema");
+    const CarpetaPequena delSistema(sistema, 512);
+    if (!delSistema.Valida())
+        GTEST_SKIP() << "no file system may be mounted here";
+    delSistema.Llenar(0);
+    const QByteArray anterior = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(sistema));
+    EXPECT_NO_THROW(Firmar(almacen, certificado));
+    qputenv("TMPDIR", anterior);
+    EXPECT_EQ(QDir(sistema).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{".relleno"});
+    EXPECT_EQ(ListarArchivos(Ruta("Temp"), "*"), (QStringList{firmado, pdf}));
+
+    // Beside the document, a full disk is told as such.
+    const QString lleno = Ruta("lleno");
+    const CarpetaPequena pequena(lleno, 512);
+    ASSERT_TRUE(pequena.Valida());
+    const QString documento = lleno + "/1_MemoriaTecnica.pdf";
+    EscribirArchivo(documento, LeerArchivo(pdf));
+    pequena.Llenar(0);
+    try {
+        FirmarPdf(
+            almacen,
+            {certificado.NumSerie, certificado.Sujeto, "Luz, S.L.", "Alcalá", certificado.EmisorCompleto},
+            documento, Ruta("Tahoma.ttf"));
+        ADD_FAILURE() << "signed on a full disk";
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.Descripcion().startsWith("No se ha podido escribir el archivo " + lleno + '/') &&
+                    error.Descripcion().endsWith(": " + CausaDelSistema(ENOSPC)))
+            << qUtf8Printable(error.Descripcion());
+    }
+    EXPECT_EQ(QDir(lleno).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{".relleno", "1_MemoriaTecnica.pdf"}));
 }
 
 } // namespace

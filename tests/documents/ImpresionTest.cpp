@@ -109,6 +109,16 @@ TEST_F(Impresion, UnaColaQueGuardaLosDocumentosSinImprimirlosLoDiceAlFinal) {
 }
 
 /// The printing system speaks the language of the machine, which is seldom Spanish; the program does not.
+TEST_F(Impresion, UnaImpresoraQueSeBorraDuranteLaTiradaSeDiceQueYaNoEsta) {
+    const ServidorCups cups;
+    cups.AnadirImpresora(Cola::EnMarcha);
+    cups.BorrarAlImprimir();
+    EXPECT_EQ(ImprimirPiso(), Fracaso("Proyecto nº 1, Esquema unifilar de la instalación:\n"
+                                      "La impresora taller no ha aceptado el documento Elec2: el servicio de "
+                                      "impresión ya no la tiene\n"
+                                      "Se habían enviado a la impresora: Certificado1."));
+}
+
 class ImpresionEnOtroIdioma : public Impresion, public testing::WithParamInterface<const char*> {};
 
 TEST_P(ImpresionEnOtroIdioma, CadaFalloDeLaImpresoraSeDiceEnEspanolConLoQueYaSeHabiaEnviado) {

@@ -71,6 +71,11 @@ public:
         EscribirArchivo(Llegados(nombre) + ".cambio", otra.toUtf8());
     }
 
+    /// Once its backend has printed a job, the printer is deleted, as if someone removed it then.
+    void BorrarAlImprimir(const QString& nombre = "taller") const {
+        EscribirArchivo(Llegados(nombre) + ".borrar", nombre.toUtf8());
+    }
+
     /// The folder where the backend of that printer leaves each document: "7-Certificado1.pdf" for job 7.
     QString Llegados(const QString& nombre = "taller") const {
         return carpeta_.filePath("llegados/" + nombre);
@@ -125,6 +130,9 @@ done
 cat "${6:--}" > "$llegados/$1-$3.pdf"
 if [ -f "$llegados.cambio" ]; then
     /usr/sbin/lpadmin -h %2 -d "$(cat "$llegados.cambio")" && rm "$llegados.cambio"
+fi
+if [ -f "$llegados.borrar" ]; then
+    rm "$llegados.borrar" && /usr/sbin/lpadmin -h %2 -x "$PRINTER"
 fi
 )sh")
                                      .arg(carpeta_.filePath("llegados"), direccion_)

@@ -64,6 +64,8 @@ protected:
                          QDirIterator::Subdirectories);
         while (uno.hasNext()) {
             const QFileInfo ficha = uno.nextFileInfo();
+            if (ficha.fileName() == ".actualizacion.lock" && ficha.size() == 0)
+                continue; // the update's lock, which stays as every lock of the program does
             lineas << ficha.filePath();
             if (ficha.isFile())
                 lineas.last() += QString(" %1 %2 %3")

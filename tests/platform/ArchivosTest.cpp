@@ -5,6 +5,7 @@
 #include "support/CarpetaPequena.h"
 #include "support/CarpetaSinCaja.h"
 #include "support/OtraCopia.h"
+#include "support/OtroUsuario.h"
 #include "support/Prueba.h"
 
 #include <QDir>
@@ -130,44 +131,23 @@ TEST_F(Archivos, LoQueOcupaElNombreYNoSePuedeSustituirSeNombraYSeDejaComoEsta) {
 }
 
 TEST_F(Archivos, ElArchivoDeOtroUsuarioEnUnaCarpetaCompartidaSeNombra) {
-    if (::geteuid() != 0)
+    if (!PuedeSerOtroUsuario())
         GTEST_SKIP() << "only the administrator may act as another user here";
-    // A folder where anyone may write, but only replace what is their own, as the shared ones are.
     const QString compartida = Ruta("compartida");
     CrearCarpeta(compartida);
     EscribirArchivo(compartida + "/3_MemoriaTecnica.pdf", "de otro");
-    for (QString arriba = compartida; arriba.startsWith(temporal.path()); arriba = CarpetaDe(arriba))
-        ::chmod(QFile::encodeName(arriba).constData(), 0755);
-    ::chmod(QFile::encodeName(compartida).constData(), 01777);
-
-    int tubo[2];
-    ASSERT_EQ(::pipe(tubo), 0);
-    const pid_t hijo = ::fork();
-    if (hijo == 0) {
-        QByteArray dicho = "reemplazado";
-        if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
-            try {
-                ReemplazarArchivo(compartida, "3_MemoriaTecnica.pdf", "mío");
-            } catch (const Error& error) {
-                dicho = error.Descripcion().toUtf8();
-            }
-        } else {
-            dicho = "no es otro usuario";
+    CompartirCarpeta(compartida, temporal.path());
+    const QString dicho = ComoOtroUsuario([&] {
+        try {
+            ReemplazarArchivo(compartida, "3_MemoriaTecnica.pdf", "mío");
+            return QString("reemplazado");
+        } catch (const Error& error) {
+            return error.Descripcion();
         }
-        [[maybe_unused]] const ssize_t escrito = ::write(tubo[1], dicho.constData(), dicho.size());
-        ::_exit(0);
-    }
-    ::close(tubo[1]);
-    QByteArray dicho;
-    char trozo[512];
-    for (ssize_t leido; (leido = ::read(tubo[0], trozo, sizeof trozo)) > 0;)
-        dicho.append(trozo, leido);
-    ::close(tubo[0]);
-    ::waitpid(hijo, nullptr, 0);
-    EXPECT_EQ(QString::fromUtf8(dicho),
-              "El archivo " + compartida +
-                  "/3_MemoriaTecnica.pdf es de otro usuario, y la carpeta solo deja "
-                  "que lo sustituya él: pídale que lo quite o elija otra carpeta");
+    });
+    EXPECT_EQ(dicho, "El archivo " + compartida +
+                         "/3_MemoriaTecnica.pdf es de otro usuario, y la carpeta solo deja "
+                         "que lo sustituya él: pídale que lo quite o elija otra carpeta");
     EXPECT_EQ(Literal(compartida + "/3_MemoriaTecnica.pdf"), "de otro");
     EXPECT_EQ(Entradas(compartida), QStringList{"3_MemoriaTecnica.pdf"});
 }

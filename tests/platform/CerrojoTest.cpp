@@ -1,12 +1,16 @@
 #include "platform/os/Cerrojo.h"
 #include "platform/os/Error.h"
 
+#include "support/OtroUsuario.h"
 #include "support/Prueba.h"
 #include "support/Servidores.h"
 
 #include <QCoreApplication>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ostrane {
 namespace {
@@ -106,6 +110,44 @@ TEST_F(Cerrojos, UnaCarpetaQueNoAdmiteElArchivoSeNombra) {
     } catch (const Error& error) {
         EXPECT_TRUE(error.Descripcion().contains(carpetaAusente)) << qUtf8Printable(error.Descripcion());
     }
+}
+
+TEST_F(Cerrojos, OtroUsuarioDeLaCarpetaTomaElMismoCerrojoOLoDiceSiNoPuede) {
+    if (SerElOtro())
+        return;
+    if (!PuedeSerOtroUsuario())
+        GTEST_SKIP() << "only the administrator may act as another user here";
+    const QString compartida = Ruta("compartida");
+    CrearCarpeta(compartida);
+    CompartirCarpeta(compartida, temporal.path());
+    const QString archivo = compartida + "/.cerrojo";
+    const auto tomar = [](const QString& archivo) {
+        return ComoOtroUsuario([&] {
+            try {
+                return QString(Cerrojo::Tomar(archivo) ? "tomado" : "ocupado");
+            } catch (const Error& error) {
+                return error.Descripcion();
+            }
+        });
+    };
+    const mode_t mascara = ::umask(022);
+    std::optional<Cerrojo> mio = Cerrojo::Tomar(archivo); // made by this user, whatever the mask
+    ::umask(mascara);
+    ASSERT_TRUE(mio);
+    EXPECT_EQ(tomar(archivo), "ocupado");
+    mio.reset();
+    EXPECT_EQ(tomar(archivo), "tomado");
+
+    // A file that another program made, which others may only read: no copy of the other user goes on as
+    // if it held its lock.
+    const QString ajeno = compartida + "/.ajeno";
+    const int descriptor = ::open(QFile::encodeName(ajeno).constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(descriptor, 0);
+    ::close(descriptor);
+    const QString dicho = tomar(ajeno);
+    EXPECT_TRUE(dicho.startsWith("El archivo " + ajeno + " es de otro usuario")) << qUtf8Printable(dicho);
+    EXPECT_EQ(ComoOtroUsuario([&] { return QString(Cerrojo::Tomado(ajeno) ? "tomado" : "libre"); }), "libre")
+        << "whether it is held can still be told";
 }
 
 } // namespace

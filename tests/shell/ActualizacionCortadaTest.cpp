@@ -32,9 +32,12 @@ protected:
         return versiones.size() == 1 ? versiones[0] : versiones.join(" y ");
     }
 
+    /// But for the update's lock, which stays as every lock of the program does.
     QStringList Restos() const {
-        return QDir(carpeta).entryList({".actualizacion*", "Backup.exe", "actOstrane.exe*"},
-                                       QDir::AllEntries | QDir::Hidden);
+        QStringList restos = QDir(carpeta).entryList({".actualizacion*", "Backup.exe", "actOstrane.exe*"},
+                                                     QDir::AllEntries | QDir::Hidden);
+        restos.removeOne(".actualizacion.lock");
+        return restos;
     }
 
     /// The program folder as it was at `origen`.

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSet>
 #include <QUrl>
@@ -33,6 +34,39 @@ TEST(Porcentaje, CuentaLosPasosAlEmpezarlos) {
         porcentaje.CerrarPorcentaje();
         EXPECT_FALSE(ventana.Abierta());
     }
+}
+
+/// Calls `alVer` with each event that reaches the object, for as long as it lives.
+class Observador : public QObject {
+public:
+    Observador(QObject& objeto, std::function<void(QEvent*)> alVer) : alVer_(std::move(alVer)) {
+        objeto.installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        alVer_(evento);
+        return false;
+    }
+    std::function<void(QEvent*)> alVer_;
+};
+
+TEST(Porcentaje, UnComentarioLargoCabeDesdeQueSePinta) {
+    Porcentaje porcentaje;
+    porcentaje.AbrirPorcentaje(9, "Generando la documentación");
+    const Mando ventana = Mando::De("frmPorcent");
+    auto& comentario = ventana.Control<QLabel>("lbComentario");
+    // Whether each frame of the label, as it was painted, held its whole text.
+    QStringList cortados;
+    Observador observador(comentario, [&](QEvent* evento) {
+        if (evento->type() == QEvent::Paint &&
+            comentario.contentsRect().width() < comentario.fontMetrics().horizontalAdvance(comentario.text()))
+            cortados << comentario.text();
+    });
+    porcentaje.AvanzarPorcentaje("Proyecto nº 27: Solicitud Inscripción");
+    porcentaje.ComentarPorcentaje("Proyecto nº 27: otra ventana del programa está preparando documentos");
+    EXPECT_EQ(cortados, QStringList());
+    ventana.Revisar("frmPorcentEsperando");
 }
 
 TEST(VisorPaginas, SoloPintaLasPaginasQueSeVen) {

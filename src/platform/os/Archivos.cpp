@@ -73,10 +73,11 @@ QByteArray NombreLibre(const QByteArray& carpeta, const QByteArray& nombre) {
            ".tmp";
 }
 
-/// Removes what writes of `nombre` that ended with their process left in the folder: only the names that
-/// NombreLibre() makes, and only those whose writer holds no lock on them.
-void BorrarTemporalesMuertos(const QString& carpeta, const QString& nombre) {
-    const QRegularExpression propio('^' + QRegularExpression::escape('.' + nombre) + "[0-9]+-[0-9]+\\.tmp$");
+/// Removes what writes that ended with their process left in the folder, of any name that the pattern
+/// `nombres` matches whole: only the names that NombreLibre() makes, and only those whose writer holds no
+/// lock on them.
+void BorrarTemporalesDe(const QString& carpeta, const QString& nombres) {
+    const QRegularExpression propio("^\\.(?:" + nombres + ")[0-9]+-[0-9]+\\.tmp$");
     for (const QString& entrada : QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!propio.match(entrada).hasMatch())
             continue;
@@ -240,7 +241,7 @@ void ReemplazarArchivo(const QString& carpeta, const QString& nombre, const QByt
     if (!(informacion.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)))
         throw SinSitio(EACCES, carpeta);
     ComprobarLugar(carpeta, real, nombre);
-    BorrarTemporalesMuertos(real, nombre);
+    BorrarTemporalesDe(real, QRegularExpression::escape(nombre));
     const QByteArray destino = QFile::encodeName(real);
     const QByteArray final = destino + '/' + QFile::encodeName(nombre);
 
@@ -291,6 +292,11 @@ void ReemplazarArchivo(const QString& carpeta, const QString& nombre, const QByt
             ::unlink(temporal.constData());
         throw escrito ? NoSeReemplaza(causa, carpeta, real, nombre) : SinSitio(causa, carpeta);
     }
+}
+
+void BorrarTemporalesMuertos(const QString& carpeta, const QString& nombres) {
+    if (const QString real = ResolverRuta(carpeta); QFileInfo(real).isDir())
+        BorrarTemporalesDe(real, nombres);
 }
 
 qint64 BytesLibres(const QString& carpeta) {

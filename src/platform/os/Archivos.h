@@ -39,6 +39,10 @@ inline const QString SinEspacio = "No queda espacio en el disco de la carpeta ";
 /// letter case only on a folder that does not tell case apart.
 void ReemplazarArchivo(const QString& carpeta, const QString& nombre, const QByteArray& contenido);
 
+/// Removes what the calls above that ended with their process left in `carpeta`, for any name that the
+/// regular expression `nombres` matches whole, as the next call for one of those names would.
+void BorrarTemporalesMuertos(const QString& carpeta, const QString& nombres);
+
 /// The bytes that the disk of the folder still takes from this user; -1 when it cannot be told.
 qint64 BytesLibres(const QString& carpeta);
 

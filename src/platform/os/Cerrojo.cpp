@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ostrane {
@@ -22,13 +23,45 @@ struct flock Exclusivo() {
     return cerrojo;
 }
 
+/// Why the lock file cannot be opened, in the user's words.
+Error NoSeAbre(const QString& archivo, const QByteArray& ruta, int causa) {
+    struct stat estado {};
+    if ((causa == EACCES || causa == EPERM) && ::stat(ruta.constData(), &estado) == 0 &&
+        estado.st_uid != ::geteuid())
+        return Error(Error::ArchivoInaccesible,
+                     "El archivo " + archivo +
+                         " es de otro usuario, y solo él puede escribir en él: pídale que lo borre o que "
+                         "deje escribir en él a todos los usuarios de la carpeta");
+    return Error(Error::ArchivoInaccesible,
+                 "No se puede escribir en la carpeta " + CarpetaDe(archivo) + ": " + CausaDelSistema(causa));
+}
+
+/// For writing, as a lock needs, when `crear`; else for reading, which is enough to tell whether it is held.
+/// A file made here is open to every user whatever the mask, for it holds no data and the copies of all
+/// the users of the folder take turns on it. An existing one is opened without O_CREAT, which a folder
+/// shared by all refuses for another user's file.
 int Abrir(const QString& archivo, bool crear) {
     const QByteArray ruta = QFile::encodeName(ResolverRuta(archivo));
-    const int descriptor = ::open(ruta.constData(), O_RDWR | O_CLOEXEC | (crear ? O_CREAT : 0), 0666);
-    if (descriptor < 0 && (crear || errno != ENOENT))
-        throw Error(Error::ArchivoInaccesible, "No se puede escribir en la carpeta " + CarpetaDe(archivo) +
-                                                   ": " + CausaDelSistema(errno));
-    return descriptor;
+    for (int intento = 0;; ++intento) {
+        if (crear) {
+            if (const int nuevo = ::open(ruta.constData(), O_RDWR | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
+                nuevo >= 0) {
+                ::fchmod(nuevo, 0666);
+                return nuevo;
+            }
+            if (errno != EEXIST)
+                throw NoSeAbre(archivo, ruta, errno);
+        }
+        if (const int descriptor = ::open(ruta.constData(), (crear ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+            descriptor >= 0)
+            return descriptor;
+        if (errno != ENOENT)
+            throw NoSeAbre(archivo, ruta, errno);
+        if (!crear)
+            return -1;
+        if (intento == 3) // removed each time between the two calls
+            throw NoSeAbre(archivo, ruta, ENOENT);
+    }
 }
 
 } // namespace

@@ -14,7 +14,9 @@ namespace ostrane {
 class Cerrojo {
 public:
     /// Takes the lock on `archivo`, making the file when it is missing, or gives nothing when anyone else
-    /// holds it. Throws, naming the folder, when the file can be neither made nor opened.
+    /// holds it. The file that it makes may be taken by every user of the folder. Throws, naming the
+    /// folder, when the file can be neither made nor opened, or naming the file when it is another user's
+    /// who lets nobody else write in it.
     static std::optional<Cerrojo> Tomar(const QString& archivo);
 
     /// Takes the lock, waiting for the process that holds it. `esperando` is called after each try that
@@ -22,6 +24,7 @@ public:
     static Cerrojo Esperar(const QString& archivo, const std::function<void()>& esperando);
 
     /// Whether a live process, this one included, holds the lock on `archivo`; false for a missing file.
+    /// Throws when the file cannot even be read.
     static bool Tomado(const QString& archivo);
 
     /// Takes the lock on a file already open for writing, for as long as that descriptor stays open; false

@@ -87,8 +87,20 @@ struct Impresora::Cups : Biblioteca {
     OSTRANE_FUNCION(cupsGetJobs2);
     OSTRANE_FUNCION(cupsFreeJobs);
 
-    /// Why the last request failed.
-    QString Causa() { return ostrane::Causa(cupsLastError(), ippErrorString(cupsLastError())); }
+    /// Why the last request to the printer failed. The server answers one for a printer deleted meanwhile
+    /// with an internal error, which whether the printer is still there tells apart.
+    QString Causa(const QByteArray& destino, const QByteArray& instancia) {
+        const ipp_status_t estado = cupsLastError();
+        const QString causa = ostrane::Causa(estado, ippErrorString(estado));
+        if (estado != IPP_STATUS_ERROR_INTERNAL)
+            return causa;
+        if (cups_dest_t* sigue = cupsGetNamedDest(CUPS_HTTP_DEFAULT, destino.constData(),
+                                                  instancia.isEmpty() ? nullptr : instancia.constData())) {
+            cupsFreeDests(1, sigue);
+            return causa;
+        }
+        return HayServicio() ? ostrane::Causa(IPP_STATUS_ERROR_NOT_FOUND, "") : causa;
+    }
 
     /// Whether a printing service answers at all: with none, asking for the default printer fails as it
     /// does when there is no default.
@@ -141,14 +153,14 @@ void Impresora::Imprimir(const QString& titulo, const QByteArray& pdf, int copia
     const int trabajo = cups_->cupsCreateJob(CUPS_HTTP_DEFAULT, destino_, nombre, numero, opciones);
     cups_->cupsFreeOptions(numero, opciones);
     if (trabajo == 0)
-        throw Error(Error::Documento, fallo("no ha aceptado") + cups_->Causa());
+        throw Error(Error::Documento, fallo("no ha aceptado") + cups_->Causa(destino_, instancia_));
 
     const bool enviado =
         cups_->cupsStartDocument(CUPS_HTTP_DEFAULT, destino_, trabajo, nombre, CUPS_FORMAT_PDF, 1) ==
             HTTP_STATUS_CONTINUE &&
         cups_->cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), pdf.size()) == HTTP_STATUS_CONTINUE;
     if (cups_->cupsFinishDocument(CUPS_HTTP_DEFAULT, destino_) != IPP_STATUS_OK || !enviado) {
-        const QString causa = cups_->Causa();
+        const QString causa = cups_->Causa(destino_, instancia_);
         cups_->cupsCancelJob2(CUPS_HTTP_DEFAULT, destino_, trabajo, 0);
         throw Error(Error::Documento, fallo("no ha recibido") + causa);
     }
