@@ -15,6 +15,7 @@
 #include "supplyline_reports/FormulariosDaz.h"
 
 #include <QPainter>
+#include <QScopeGuard>
 
 namespace ostrane {
 namespace {
@@ -80,6 +81,8 @@ public:
         BorrarTalleresMuertos(entorno_);
         if (EsPdf())
             taller_ = carpetaTaller_.emplace(entorno_).Ruta();
+        trabajo_.Taller = taller_;
+        const QScopeGuard sinTaller([this] { trabajo_.Taller.clear(); });
         Hacer("Recuento de páginas", [&] {
             trabajo_.NumTotalPaginas =
                 CalculoTotalPaginas(entorno_.Conexiones, elegidos_, paginas_) + PaginasDeLosAnexos();
