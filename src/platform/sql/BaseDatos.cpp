@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 #include <unicode/ucol.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -155,8 +156,6 @@ QString Enumerar(const Registro& registro, const QString& forma, const QString& 
 
 } // namespace
 
-Sentencia::Sentencia(sqlite3_stmt* sentencia) : sentencia_(sentencia, sqlite3_finalize) {}
-
 void Sentencia::Enlazar(const Valores& parametros) {
     if (parametros.size() != sqlite3_bind_parameter_count(sentencia_.get()))
         throw Error(Error::BaseDeDatos, "La consulta no ha recibido los parámetros que pide");
@@ -175,6 +174,7 @@ bool Sentencia::Avanzar() {
 }
 
 int Sentencia::Ejecutar(const Valores& parametros) {
+    const QScopeGuard fin([this] { sqlite3_reset(sentencia_.get()); });
     Enlazar(parametros);
     while (Avanzar()) {
     }
@@ -183,6 +183,7 @@ int Sentencia::Ejecutar(const Valores& parametros) {
 
 Filas Sentencia::Consultar(const Valores& parametros) {
     sqlite3_stmt* sentencia = sentencia_.get();
+    const QScopeGuard fin([sentencia] { sqlite3_reset(sentencia); }); // however it ends
     Enlazar(parametros);
     bool hayFila =
         Avanzar(); // first, because a step prepares the statement again when the schema has changed
@@ -206,6 +207,7 @@ Filas Sentencia::Consultar(const Valores& parametros) {
 BaseDatos::BaseDatos() : conexion_(nullptr, sqlite3_close_v2) {}
 
 void BaseDatos::Cerrar() {
+    preparadas_.clear();
     conexion_.reset();
     falloAlAbrir_.reset();
 }
@@ -277,9 +279,22 @@ bool BaseDatos::EnTransaccion() const {
 }
 
 Sentencia BaseDatos::Preparar(const QString& sql) {
-    sqlite3_stmt* sentencia = nullptr;
-    Comprobar(Conexion(), sqlite3_prepare_v2(Conexion(), sql.toUtf8(), -1, &sentencia, nullptr));
-    return Sentencia(sentencia);
+    // Enough for every statement of a document set, which runs the same ones page after page.
+    constexpr size_t MaxPreparadas = 256;
+    sqlite3* conexion = Conexion();
+    if (const auto hallada = preparadas_.find(sql); hallada != preparadas_.end()) {
+        hallada->second.Uso = ++usos_;
+        return Sentencia(hallada->second.Sentencia);
+    }
+    sqlite3_stmt* preparada = nullptr;
+    const int codigo = sqlite3_prepare_v2(conexion, sql.toUtf8(), -1, &preparada, nullptr);
+    std::shared_ptr<sqlite3_stmt> sentencia(preparada, sqlite3_finalize);
+    Comprobar(conexion, codigo);
+    if (preparadas_.size() >= MaxPreparadas)
+        preparadas_.erase(
+            std::ranges::min_element(preparadas_, {}, [](const auto& p) { return p.second.Uso; }));
+    preparadas_.insert_or_assign(sql, Preparada{sentencia, ++usos_});
+    return Sentencia(std::move(sentencia));
 }
 
 void BaseDatos::EjecutarGuion(const QString& sql) {
