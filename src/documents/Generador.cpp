@@ -197,9 +197,11 @@ private:
             const QString esquema = "Esquema unifilar" + deLinea;
             Hacer(esquema,
                   [&] { daz_.Ejecutar("UPDATE imprimir SET imprimirDAZ = ? WHERE Id = 1", {idDaz}); });
-            // As many pages as its meters need, each made from the work tables filled for it.
+            // Its meters read once; as many pages as they need, each made from the work tables filled for it.
+            std::optional<EsquemaDAZ> contadores;
+            Hacer(esquema, [&] { contadores.emplace(daz_, idDaz); });
             for (int hoja = 1; hoja <= paginasEsquema; ++hoja) {
-                Hacer(esquema, [&] { PrepararEsquemaDAZ(daz_, idDaz, hoja); });
+                Hacer(esquema, [&] { contadores->Preparar(hoja); });
                 Peticion peticion = DeLinea(linea, "Esquema" + QString::number(hoja));
                 peticion.Hoja = hoja;
                 peticion.Hojas = paginasEsquema;
