@@ -199,14 +199,20 @@ private:
                   [&] { daz_.Ejecutar("UPDATE imprimir SET imprimirDAZ = ? WHERE Id = 1", {idDaz}); });
             // Its meters read once; as many pages as they need, each made from the work tables filled for it.
             std::optional<EsquemaDAZ> contadores;
-            Hacer(esquema, [&] { contadores.emplace(daz_, idDaz); });
+            std::optional<TransaccionPorTramos> tramos;
+            Hacer(esquema, [&] {
+                contadores.emplace(daz_, idDaz);
+                tramos.emplace(daz_); // as the sheets of the memoria take them
+            });
             for (int hoja = 1; hoja <= paginasEsquema; ++hoja) {
                 Hacer(esquema, [&] { contadores->Preparar(hoja); });
                 Peticion peticion = DeLinea(linea, "Esquema" + QString::number(hoja));
                 peticion.Hoja = hoja;
                 peticion.Hojas = paginasEsquema;
                 Documento(esquema, FormularioDeEsquemaDAZ(hoja), peticion, elegidos_.CopiasEsquemaDaz);
+                Hacer(esquema, [&] { tramos->Seguir(); });
             }
+            Hacer(esquema, [&] { tramos->Confirmar(); });
         }
         if (elegidos_.CopiasMemoriaDaz > 0) {
             const QString memoria = "Memoria técnica" + deLinea;

@@ -99,6 +99,30 @@ TEST_F(Sql, UnaSentenciaQueSeGuardaSigueAlEsquemaYNoQuedaAbierta) {
     EXPECT_FALSE(base.EnTransaccion());
 }
 
+TEST_F(Sql, UnaTransaccionPorTramosConfirmaCadaTramoCuandoSeAcabaSuTiempo) {
+    BaseDatos otra;
+    otra.Abrir(Ruta("quelix.mdb"));
+    const auto visto = [&] { return otra.Escalar("SELECT ultimo FROM Contador").toInt(); };
+    const int antes = visto();
+    {
+        TransaccionPorTramos larga(base, 60 * 1000);
+        base.Ejecutar("UPDATE Contador SET ultimo = ultimo + 1");
+        larga.Seguir();
+        EXPECT_EQ(visto(), antes) << "confirmed before its time";
+    }
+    EXPECT_EQ(visto(), antes);
+    EXPECT_FALSE(base.EnTransaccion());
+    {
+        TransaccionPorTramos corta(base, 0);
+        base.Ejecutar("UPDATE Contador SET ultimo = ultimo + 1");
+        corta.Seguir();
+        EXPECT_EQ(visto(), antes + 1);
+        base.Ejecutar("UPDATE Contador SET ultimo = ultimo + 10"); // its tramo is not confirmed
+    }
+    EXPECT_EQ(visto(), antes + 1);
+    EXPECT_FALSE(base.EnTransaccion());
+}
+
 /// The description of the failure of `paso`, which must fail.
 template <typename Paso>
 QString Fallo(Paso paso) {

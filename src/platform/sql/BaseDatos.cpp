@@ -3,6 +3,7 @@
 #include "platform/os/Archivos.h"
 #include "platform/os/Error.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -345,6 +346,24 @@ Transaccion::~Transaccion() {
 void Transaccion::Confirmar() {
     base_.EjecutarGuion(anidada_ ? "RELEASE anidada" : "COMMIT");
     confirmada_ = true;
+}
+
+TransaccionPorTramos::TransaccionPorTramos(BaseDatos& base, int ms) : base_(base), ms_(ms) {
+    tramo_.emplace(base_);
+    inicio_ = QDeadlineTimer::current().deadline();
+}
+
+void TransaccionPorTramos::Seguir() {
+    if (QDeadlineTimer::current().deadline() - inicio_ < ms_)
+        return;
+    Confirmar();
+    tramo_.emplace(base_);
+    inicio_ = QDeadlineTimer::current().deadline();
+}
+
+void TransaccionPorTramos::Confirmar() {
+    tramo_->Confirmar();
+    tramo_.reset();
 }
 
 QString Identificador(const QString& nombre) {

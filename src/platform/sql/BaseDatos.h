@@ -105,6 +105,24 @@ private:
     bool confirmada_ = false;
 };
 
+/// Holds the small transactions of a long run of work inside a few, so that each does not wait for the disk.
+/// One stays open, and once it has lasted `ms` it is confirmed and the next is opened: so another program
+/// waits no longer than about that to write. What the open one did is rolled back unless it is confirmed.
+class TransaccionPorTramos {
+public:
+    explicit TransaccionPorTramos(BaseDatos& base, int ms = 500);
+
+    /// Between two steps of the work.
+    void Seguir();
+    void Confirmar();
+
+private:
+    BaseDatos& base_;
+    int ms_;
+    std::optional<Transaccion> tramo_;
+    qint64 inicio_ = 0; ///< of the open one, on the monotonic clock
+};
+
 /// A table or column name, quoted for use in SQL text.
 QString Identificador(const QString& nombre);
 
