@@ -63,8 +63,9 @@ public:
               [&](int hoja) { PrepararQuelix5(base, daz, Proyecto, Linea, hoja); });
         componer(frmRptImprimirQuelix6);
         componer(frmRptImprimirCertiDAZ1);
+        const EsquemaDAZ esquema(daz, Linea);
         for (int hoja = 1; hoja <= paginas.PaginasEsquemaDaz1; ++hoja) {
-            PrepararEsquemaDAZ(daz, Linea, hoja);
+            esquema.Preparar(hoja);
             componer(FormularioDeEsquemaDAZ(hoja), hoja, paginas.PaginasEsquemaDaz1);
         }
         PrepararMemoriaDAZ(daz, Linea);

@@ -15,6 +15,7 @@
 #include "supplyline_reports/FormulariosDaz.h"
 
 #include <QPainter>
+#include <QScopeGuard>
 
 #include <cerrno>
 
@@ -82,6 +83,8 @@ public:
         BorrarTalleresMuertos(entorno_);
         if (EsPdf())
             taller_ = carpetaTaller_.emplace(entorno_).Ruta();
+        trabajo_.Taller = taller_;
+        const QScopeGuard sinTaller([this] { trabajo_.Taller.clear(); });
         Hacer("Recuento de páginas", [&] {
             trabajo_.NumTotalPaginas =
                 CalculoTotalPaginas(entorno_, trabajo_, elegidos_) + PaginasDeLosAnexos();
@@ -197,14 +200,22 @@ private:
             const QString esquema = "Esquema unifilar" + deLinea;
             Hacer(esquema,
                   [&] { daz_.Ejecutar("UPDATE imprimir SET imprimirDAZ = ? WHERE Id = 1", {idDaz}); });
-            // As many pages as its meters need, each made from the work tables filled for it.
+            // Its meters read once; as many pages as they need, each made from the work tables filled for it.
+            std::optional<EsquemaDAZ> contadores;
+            std::optional<TransaccionPorTramos> tramos;
+            Hacer(esquema, [&] {
+                contadores.emplace(daz_, idDaz);
+                tramos.emplace(daz_); // as the sheets of the memoria take them
+            });
             for (int hoja = 1; hoja <= paginasEsquema; ++hoja) {
-                Hacer(esquema, [&] { PrepararEsquemaDAZ(daz_, idDaz, hoja); });
+                Hacer(esquema, [&] { contadores->Preparar(hoja); });
                 Peticion peticion = DeLinea(linea, "Esquema" + QString::number(hoja));
                 peticion.Hoja = hoja;
                 peticion.Hojas = paginasEsquema;
                 Documento(esquema, FormularioDeEsquemaDAZ(hoja), peticion, elegidos_.CopiasEsquemaDaz);
+                Hacer(esquema, [&] { tramos->Seguir(); });
             }
+            Hacer(esquema, [&] { tramos->Confirmar(); });
         }
         if (elegidos_.CopiasMemoriaDaz > 0) {
             const QString memoria = "Memoria técnica" + deLinea;

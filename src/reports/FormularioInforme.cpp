@@ -97,8 +97,9 @@ void FormularioInforme::ImprimirReport(Entorno& entorno, TrabajoImpresion& traba
     const PunteroDeEspera espera;
     const bool aPdf = !EnBlanco(carpeta);
     const QString ruta = aPdf ? RutaPdf(trabajo, peticion, carpeta) : QString();
-    if (aPdf)
-        BorrarArchivo(ruta); // an earlier file must not pass for this document if it fails
+    const bool deTrabajo = aPdf && !trabajo.Taller.isEmpty() && carpeta.trimmed() == trabajo.Taller;
+    if (aPdf) // an earlier file must not pass for this document if it fails
+        deTrabajo ? BorrarArchivoDeTrabajo(ruta) : BorrarArchivo(ruta);
     const Informe informe = Componer(entorno, trabajo, peticion);
     if (const auto hechas = std::ssize(informe.Paginas); hechas != paginas)
         throw Error(Error::Documento, QString("La plantilla %1 ha salido con %2 %3 en lugar de %4")
@@ -106,7 +107,9 @@ void FormularioInforme::ImprimirReport(Entorno& entorno, TrabajoImpresion& traba
                                           .arg(hechas)
                                           .arg(hechas == 1 ? "página" : "páginas")
                                           .arg(paginas));
-    if (aPdf)
+    if (deTrabajo)
+        EscribirArchivoDeTrabajo(ruta, informe.ComoPdf());
+    else if (aPdf)
         EscribirArchivo(ruta, informe.ComoPdf());
     else if (copias > 0 && trabajo.Impresora)
         trabajo.Impresora->Imprimir(informe.Titulo, informe.ComoPdf(), copias);

@@ -56,7 +56,7 @@ struct FormularioInforme {
     /// Writes the file RutaPdf() or, when `carpeta` is blank, prints on the printer of the run, or else on
     /// the default printer. Says nothing. Throws when a source, the template, the output or the printer
     /// failed, or when the document does not take the `paginas` that were counted for it: there is then no
-    /// file and no printout.
+    /// file and no printout. In the work folder of the run, `trabajo.Taller`, the file is a work file.
     void ImprimirReport(Entorno& entorno, TrabajoImpresion& trabajo, const Peticion& peticion, int copias,
                         const QString& carpeta, int paginas = 1) const;
 

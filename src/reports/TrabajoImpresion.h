@@ -53,6 +53,8 @@ struct TrabajoImpresion {
     ostrane::PaginasDocumentos PaginasDocumentos;
     HojasDeEsquemas Esquemas;
     QStringList ListaPdf; ///< full paths, in the order of the merge
+    /// The work folder of the set being made, while it lasts: its documents are work files of the program.
+    QString Taller;
     MotorInformes AppInformes;
     std::optional<ostrane::Impresora> Impresora; ///< of the run that prints, while it lasts
 };

@@ -19,22 +19,11 @@ QString ClaveDe(const Valor& subTipo) {
 
 using Clave = std::pair<const TablaConsumidores*, QString>;
 
-/// The consumers of the line, or only those that the meters of `tramo` serve, by the key that names them.
-std::map<Clave, Consumidor> Indexar(BaseDatos& daz, int idDaz, const std::optional<Tramo>& tramo) {
-    std::vector<Consumidor> consumidores;
-    if (tramo) {
-        const QString sql = "SELECT * FROM %1 WHERE IdDaz = ? AND SubTipoContador IN (SELECT SubTipoContador"
-                            " FROM Contador WHERE IdDaz = ? AND TipoContador = ? AND IdContador >= ?"
-                            " AND IdContador < ?) ORDER BY SubTipoContador";
-        for (const TablaConsumidores* tabla : TablasConsumidores)
-            for (const Fila& fila : daz.Consultar(
-                     sql.arg(tabla->Nombre), {idDaz, idDaz, tabla->TipoContador, tramo->Desde, tramo->Hasta}))
-                consumidores.emplace_back(*tabla, fila);
-    } else {
-        consumidores = LeerConsumidores(daz, idDaz);
-    }
+/// The consumers of the line, by the key that names them.
+std::map<Clave, Consumidor> Indexar(BaseDatos& daz, int idDaz) {
     std::map<Clave, Consumidor> indice;
-    for (Consumidor& consumidor : consumidores) // the first of two alike, as a search in order would find
+    // The first of two alike, as a search in order would find.
+    for (Consumidor& consumidor : LeerConsumidores(daz, idDaz))
         indice.try_emplace({&consumidor.Tabla(), ClaveDe(consumidor.SubTipoContador())},
                            std::move(consumidor));
     return indice;
@@ -42,15 +31,11 @@ std::map<Clave, Consumidor> Indexar(BaseDatos& daz, int idDaz, const std::option
 
 } // namespace
 
-std::vector<Contador> LeerContadores(BaseDatos& daz, int idDaz, std::optional<Tramo> tramo) {
-    const std::map<Clave, Consumidor> consumidores = Indexar(daz, idDaz, tramo);
-    const QString sql = tramo
-                            ? "SELECT * FROM Contador WHERE IdDaz = ? AND IdContador >= ? AND IdContador < ?"
-                              " ORDER BY IdContador"
-                            : "SELECT * FROM Contador WHERE IdDaz = ? ORDER BY IdContador";
-    const Valores parametros = tramo ? Valores{idDaz, tramo->Desde, tramo->Hasta} : Valores{idDaz};
+std::vector<Contador> LeerContadores(BaseDatos& daz, int idDaz) {
+    const std::map<Clave, Consumidor> consumidores = Indexar(daz, idDaz);
+    const QString sql = "SELECT * FROM Contador WHERE IdDaz = ? ORDER BY IdContador";
     std::vector<Contador> contadores;
-    for (const Fila& fila : daz.Consultar(sql, parametros)) {
+    for (const Fila& fila : daz.Consultar(sql, {idDaz})) {
         const TablaConsumidores* tabla = BuscarTabla(fila.Entero("TipoContador"));
         const Valor subTipo = fila["SubTipoContador"];
         std::optional<Consumidor> suministrado;

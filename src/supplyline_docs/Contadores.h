@@ -12,14 +12,7 @@ struct Contador {
     Valor SubTipo;                          ///< which row of that table it serves; Null when it says none
 };
 
-/// Positions of meters, from `Desde` to before `Hasta`.
-struct Tramo {
-    int Desde;
-    int Hasta;
-};
-
-/// The meters of a line, by position; only those of `tramo`, when it is given, and then only their consumers
-/// are read.
-std::vector<Contador> LeerContadores(BaseDatos& daz, int idDaz, std::optional<Tramo> tramo = std::nullopt);
+/// The meters of a line, by position.
+std::vector<Contador> LeerContadores(BaseDatos& daz, int idDaz);
 
 } // namespace ostrane

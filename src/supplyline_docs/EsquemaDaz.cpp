@@ -33,39 +33,15 @@ const TablaDeContadores Tablas[] = {
     {"TempComenContador", "Comen", "", [](const Consumidor& c) { return c["Comentari"]; }},
 };
 
-using Posiciones = std::array<std::optional<Consumidor>, NumPosiciones>;
+/// What each table shows at each position; nothing for a position left free.
+using Posiciones = std::array<const Valores*, NumPosiciones>;
 
-/// The meters of page `hoja` in the columns of its third. Each of `contadores` is looked at, so that one that
-/// cannot be drawn fails the page that is given it.
-Posiciones Colocar(const std::vector<Contador>& contadores, int hoja) {
-    Posiciones posiciones;
-    const int primera = (hoja - 1) * PosicionesPorPagina;
-    const int tercio = (hoja - 1) % TercioDeLasTablas * PosicionesPorPagina;
-    for (const Contador& contador : contadores) {
-        if (!contador.Tabla)
-            continue;
-        const double posicion = ComoNumero(contador.Posicion);
-        // Numbered from 1, as the diagram shows it.
-        const QString nombre = "El contador nº " + TextoNumero(posicion + 1);
-        if (!contador.Posicion.isValid() || posicion < 0 || posicion != std::floor(posicion) ||
-            posicion > std::numeric_limits<qint16>::max())
-            throw Error(Error::DatoNoValido, nombre + " no tiene sitio en el esquema");
-        if (!contador.SubTipo.isValid())
-            throw Error(Error::DatoNoValido, nombre + " no dice a qué suministro sirve");
-        if (!contador.Suministrado)
-            throw Error(Error::DatoNoValido, nombre + " sirve a un suministro que ya no existe");
-        if (const int enLaHoja = static_cast<int>(posicion) - primera;
-            enLaHoja >= 0 && enLaHoja < PosicionesPorPagina)
-            posiciones[static_cast<size_t>(tercio + enLaHoja)] = contador.Suministrado;
-    }
-    return posiciones;
-}
-
-void Escribir(BaseDatos& daz, const TablaDeContadores& tabla, int idDaz, const Posiciones& posiciones) {
+void Escribir(BaseDatos& daz, int t, int idDaz, const Posiciones& posiciones) {
+    const TablaDeContadores& tabla = Tablas[t];
     Registro fila{{"idlga", idDaz}};
     for (int i = 0; i < NumPosiciones; ++i)
         fila.emplace_back(tabla.Raiz + QString::number(i),
-                          posiciones[i] ? tabla.Leer(*posiciones[i]) : tabla.Vacio);
+                          posiciones.at(i) ? posiciones.at(i)->at(t) : tabla.Vacio);
     if (daz.Actualizar(tabla.Nombre, fila, {{"Id", 1}}) == 0)
         throw Error(Error::BaseDeDatos, QString("Falta la fila de la tabla %1").arg(tabla.Nombre));
 }
@@ -85,18 +61,44 @@ const FormularioInforme& FormularioDeEsquemaDAZ(int hoja) {
     return *Formularios.at((hoja - 1) % TercioDeLasTablas);
 }
 
-void PrepararEsquemaDAZ(BaseDatos& daz, int idDaz, int hoja) {
-    // The first page looks at every meter of the line; a later one reads its own alone, so that a diagram
-    // costs as its meters do, however many pages it takes.
+EsquemaDAZ::EsquemaDAZ(BaseDatos& daz, int idDaz) : daz_(daz), idDaz_(idDaz) {
+    LeerDe(NombreDeLinea(idDaz), [&] {
+        for (const Contador& contador : LeerContadores(daz, idDaz)) {
+            if (!contador.Tabla)
+                continue;
+            const double posicion = ComoNumero(contador.Posicion);
+            // Numbered from 1, as the diagram shows it.
+            const QString nombre = "El contador nº " + TextoNumero(posicion + 1);
+            if (!contador.Posicion.isValid() || posicion < 0 || posicion != std::floor(posicion) ||
+                posicion > std::numeric_limits<qint16>::max())
+                throw Error(Error::DatoNoValido, nombre + " no tiene sitio en el esquema");
+            if (!contador.SubTipo.isValid())
+                throw Error(Error::DatoNoValido, nombre + " no dice a qué suministro sirve");
+            if (!contador.Suministrado)
+                throw Error(Error::DatoNoValido, nombre + " sirve a un suministro que ya no existe");
+            Valores valores;
+            for (const TablaDeContadores& tabla : Tablas)
+                valores << tabla.Leer(*contador.Suministrado);
+            contadores_.emplace_back(static_cast<int>(posicion), std::move(valores));
+        }
+    });
+}
+
+void EsquemaDAZ::Preparar(int hoja) const {
+    Posiciones posiciones{};
     const int primera = (hoja - 1) * PosicionesPorPagina;
-    const auto tramo =
-        hoja == 1 ? std::nullopt : std::optional(Tramo{primera, primera + PosicionesPorPagina});
-    const Posiciones posiciones =
-        LeerDe(NombreDeLinea(idDaz), [&] { return Colocar(LeerContadores(daz, idDaz, tramo), hoja); });
-    Transaccion transaccion(daz);
-    for (const TablaDeContadores& tabla : Tablas)
-        Escribir(daz, tabla, idDaz, posiciones);
+    const int tercio = (hoja - 1) % TercioDeLasTablas * PosicionesPorPagina;
+    for (const auto& [posicion, valores] : contadores_) // the last of two at one position stands
+        if (const int enLaHoja = posicion - primera; enLaHoja >= 0 && enLaHoja < PosicionesPorPagina)
+            posiciones.at(tercio + enLaHoja) = &valores;
+    Transaccion transaccion(daz_);
+    for (int t = 0; t < std::ssize(Tablas); ++t)
+        Escribir(daz_, t, idDaz_, posiciones);
     transaccion.Confirmar();
+}
+
+void PrepararEsquemaDAZ(BaseDatos& daz, int idDaz, int hoja) {
+    EsquemaDAZ(daz, idDaz).Preparar(hoja);
 }
 
 } // namespace ostrane

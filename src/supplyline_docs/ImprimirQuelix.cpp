@@ -10,13 +10,17 @@ namespace {
 void ImprimirHojas(const FormularioInforme& formulario, const std::function<void(int hoja)>& preparar,
                    Entorno& entorno, TrabajoImpresion& trabajo, Peticion peticion, int copias,
                    const QString& carpeta, int hojas) {
+    // Each sheet's work tables are filled and read on this connection: they need not wait for the disk.
+    TransaccionPorTramos tramos(entorno.Conexiones.ConexionDaz);
     for (peticion.Hoja = 1; peticion.Hoja <= hojas; ++peticion.Hoja) {
         preparar(peticion.Hoja);
         ++trabajo.NumPagina;
         formulario.ImprimirReport(entorno, trabajo, peticion, copias, carpeta);
         if (!EnBlanco(carpeta))
             trabajo.ListaPdf << formulario.RutaPdf(trabajo, peticion, carpeta);
+        tramos.Seguir();
     }
+    tramos.Confirmar();
 }
 
 } // namespace

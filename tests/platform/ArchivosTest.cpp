@@ -78,6 +78,31 @@ TEST_F(Archivos, ReemplazarNombraLaCarpetaQueNoLoAdmiteYLaDejaComoEstaba) {
     EXPECT_EQ(Literal(Ruta("llena/1.pdf")), "el anterior");
 }
 
+TEST_F(Archivos, UnArchivoDeTrabajoQueNoCabeNoQueda) {
+    const QString obra = Ruta("obra");
+    CrearCarpeta(obra);
+    EscribirArchivoDeTrabajo(obra + "/1.pdf", "el anterior y más largo");
+    EscribirArchivoDeTrabajo(obra + "/1.pdf", "nuevo");
+    EXPECT_EQ(Literal(obra + "/1.pdf"), "nuevo");
+    // Never where a link of that name points.
+    EscribirArchivo(Ruta("ajeno.pdf"), "ajeno");
+    QFile::link(Ruta("ajeno.pdf"), obra + "/2.pdf");
+    EXPECT_THROW(EscribirArchivoDeTrabajo(obra + "/2.pdf", "nuevo"), Error);
+    EXPECT_EQ(Literal(Ruta("ajeno.pdf")), "ajeno");
+    BorrarArchivoDeTrabajo(obra + "/1.pdf");
+    BorrarArchivoDeTrabajo(obra + "/1.pdf");
+    EXPECT_EQ(Entradas(obra), QStringList{"2.pdf"});
+
+    const CarpetaPequena llena(Ruta("llena"), 256);
+    if (!llena.Valida())
+        GTEST_SKIP() << "no file system may be mounted here";
+    llena.Llenar(8);
+    EXPECT_THAT([&] { EscribirArchivoDeTrabajo(Ruta("llena/1.pdf"), QByteArray(64 * 1024, 'y')); },
+                ThrowsMessage<Error>(
+                    StrEq(("No se ha podido escribir el archivo " + Ruta("llena/1.pdf")).toStdString())));
+    EXPECT_EQ(Entradas(Ruta("llena")), QStringList{".relleno"});
+}
+
 constexpr const char* SinCaja = "no folder that ignores letter case may be mounted here";
 
 TEST_F(Archivos, EnUnaCarpetaQueNoDistingueMayusculasElArchivoDelUsuarioNoSeToca) {

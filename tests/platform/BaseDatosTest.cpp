@@ -76,6 +76,53 @@ TEST_F(Sql, UnaTransaccionSinConfirmarSeDeshaceConLasQueContiene) {
     EXPECT_EQ(base.Escalar("SELECT ultimo FROM Contador"), 1);
 }
 
+TEST_F(Sql, UnaSentenciaQueSeGuardaSigueAlEsquemaYNoQuedaAbierta) {
+    base.EjecutarGuion("CREATE TABLE T (A); INSERT INTO T VALUES (1), (-9223372036854775807 - 1)");
+    const QString todas = "SELECT * FROM T ORDER BY A DESC";
+    EXPECT_EQ(base.Primera(todas)->Todos().size(), 1);
+    base.Ejecutar("ALTER TABLE T ADD COLUMN B DEFAULT 'b'");
+    EXPECT_EQ(base.Primera(todas)->Texto("B"), "b");
+
+    // Two copies of one statement take turns, each with its own parameters.
+    Sentencia mayores = base.Preparar("SELECT COUNT(*) FROM T WHERE A > ?");
+    EXPECT_EQ(mayores.Consultar({0})[0][0], 1);
+    EXPECT_EQ(base.Escalar("SELECT COUNT(*) FROM T WHERE A > ?", {-2}), 1);
+    EXPECT_EQ(mayores.Consultar({-9223372036854775807LL - 1})[0][0], 1);
+
+    // A run that fails at its second row leaves nothing open that would keep the table.
+    EXPECT_THROW(base.Consultar("SELECT abs(A) FROM T ORDER BY A DESC"), Error);
+    EXPECT_THROW(base.Consultar("SELECT abs(A) FROM T ORDER BY A DESC"), Error);
+    base.Ejecutar("DROP TABLE T");
+    EXPECT_THROW(base.Consultar(todas), Error);
+    base.Ejecutar("CREATE TABLE T (C)");
+    EXPECT_EQ(base.Primera("SELECT * FROM T UNION ALL SELECT 2")->Texto("C"), "2");
+    EXPECT_FALSE(base.EnTransaccion());
+}
+
+TEST_F(Sql, UnaTransaccionPorTramosConfirmaCadaTramoCuandoSeAcabaSuTiempo) {
+    BaseDatos otra;
+    otra.Abrir(Ruta("quelix.mdb"));
+    const auto visto = [&] { return otra.Escalar("SELECT ultimo FROM Contador").toInt(); };
+    const int antes = visto();
+    {
+        TransaccionPorTramos larga(base, 60 * 1000);
+        base.Ejecutar("UPDATE Contador SET ultimo = ultimo + 1");
+        larga.Seguir();
+        EXPECT_EQ(visto(), antes) << "confirmed before its time";
+    }
+    EXPECT_EQ(visto(), antes);
+    EXPECT_FALSE(base.EnTransaccion());
+    {
+        TransaccionPorTramos corta(base, 0);
+        base.Ejecutar("UPDATE Contador SET ultimo = ultimo + 1");
+        corta.Seguir();
+        EXPECT_EQ(visto(), antes + 1);
+        base.Ejecutar("UPDATE Contador SET ultimo = ultimo + 10"); // its tramo is not confirmed
+    }
+    EXPECT_EQ(visto(), antes + 1);
+    EXPECT_FALSE(base.EnTransaccion());
+}
+
 /// The description of the failure of `paso`, which must fail.
 template <typename Paso>
 QString Fallo(Paso paso) {

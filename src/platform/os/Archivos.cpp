@@ -56,14 +56,19 @@ Error SinSitio(int causa, const QString& carpeta) {
     }
 }
 
-bool EscribirTodo(int fd, const QByteArray& contenido) {
+bool Volcar(int fd, const QByteArray& contenido) {
     for (qsizetype hecho = 0; hecho < contenido.size();) {
         const ssize_t escrito = ::write(fd, contenido.constData() + hecho, contenido.size() - hecho);
         if (escrito < 0 && errno != EINTR)
             return false;
         hecho += std::max<ssize_t>(escrito, 0);
     }
-    return ::fsync(fd) == 0;
+    return true;
+}
+
+/// On the disk, once it returns true.
+bool EscribirTodo(int fd, const QByteArray& contenido) {
+    return Volcar(fd, contenido) && ::fsync(fd) == 0;
 }
 
 /// A name in the folder that nothing else uses: ".27_MemoriaTecnica.pdf4711-1.tmp".
@@ -230,6 +235,24 @@ void EscribirArchivo(const QString& ruta, const QByteArray& contenido) {
         throw Error(Error::ArchivoInaccesible, "No se ha podido escribir el archivo " + ruta +
                                                    (causa ? ": " + CausaDelSistema(causa) : QString()));
     }
+}
+
+void EscribirArchivoDeTrabajo(const QString& ruta, const QByteArray& contenido) {
+    const QByteArray nombre = QFile::encodeName(ruta);
+    const int fd = ::open(nombre.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    bool escrito = fd >= 0 && Volcar(fd, contenido);
+    if (fd >= 0 && ::close(fd) != 0)
+        escrito = false;
+    if (!escrito) {
+        if (fd >= 0)
+            ::unlink(nombre.constData());
+        throw Inaccesible("escribir el archivo", ruta);
+    }
+}
+
+void BorrarArchivoDeTrabajo(const QString& ruta) {
+    if (::unlink(QFile::encodeName(ruta).constData()) != 0 && errno != ENOENT)
+        throw Inaccesible("borrar el archivo", ruta);
 }
 
 void ReemplazarArchivo(const QString& carpeta, const QString& nombre, const QByteArray& contenido) {

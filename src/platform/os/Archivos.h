@@ -27,6 +27,15 @@ QByteArray LeerPrincipio(const QString& ruta, qsizetype bytes);
 /// Writes the file whole under another name, then renames it. Throws, leaving what was there, when it cannot.
 void EscribirArchivo(const QString& ruta, const QByteArray& contenido);
 
+// For the files of a folder that the program has just made for itself, and that is thrown away whole should
+// the program die: the path is taken as it is written, with no search for its letter case, and nothing waits
+// for the disk.
+
+/// Throws, leaving no file of that name, when it cannot be written whole.
+void EscribirArchivoDeTrabajo(const QString& ruta, const QByteArray& contenido);
+/// Deletes the file when it exists. Throws when it is still there afterwards.
+void BorrarArchivoDeTrabajo(const QString& ruta);
+
 /// How a full disk is told, before the name of the folder.
 inline const QString SinEspacio = "No queda espacio en el disco de la carpeta ";
 

@@ -3,6 +3,7 @@
 #include "platform/os/Archivos.h"
 #include "platform/os/Error.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <sqlite3.h>
 #include <unicode/ucol.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -173,8 +175,6 @@ QString Enumerar(const Registro& registro, const QString& forma, const QString& 
 
 } // namespace
 
-Sentencia::Sentencia(sqlite3_stmt* sentencia) : sentencia_(sentencia, sqlite3_finalize) {}
-
 void Sentencia::Enlazar(const Valores& parametros) {
     if (parametros.size() != sqlite3_bind_parameter_count(sentencia_.get()))
         throw Error(Error::BaseDeDatos, "La consulta no ha recibido los parámetros que pide");
@@ -193,6 +193,7 @@ bool Sentencia::Avanzar() {
 }
 
 int Sentencia::Ejecutar(const Valores& parametros) {
+    const QScopeGuard fin([this] { sqlite3_reset(sentencia_.get()); });
     Enlazar(parametros);
     while (Avanzar()) {
     }
@@ -201,6 +202,7 @@ int Sentencia::Ejecutar(const Valores& parametros) {
 
 Filas Sentencia::Consultar(const Valores& parametros) {
     sqlite3_stmt* sentencia = sentencia_.get();
+    const QScopeGuard fin([sentencia] { sqlite3_reset(sentencia); }); // however it ends
     Enlazar(parametros);
     bool hayFila =
         Avanzar(); // first, because a step prepares the statement again when the schema has changed
@@ -224,6 +226,7 @@ Filas Sentencia::Consultar(const Valores& parametros) {
 BaseDatos::BaseDatos() : conexion_(nullptr, sqlite3_close_v2) {}
 
 void BaseDatos::Cerrar() {
+    preparadas_.clear();
     conexion_.reset();
     falloAlAbrir_.reset();
 }
@@ -294,9 +297,22 @@ bool BaseDatos::EnTransaccion() const {
 }
 
 Sentencia BaseDatos::Preparar(const QString& sql) {
-    sqlite3_stmt* sentencia = nullptr;
-    Comprobar(Conexion(), sqlite3_prepare_v2(Conexion(), sql.toUtf8(), -1, &sentencia, nullptr));
-    return Sentencia(sentencia);
+    // Enough for every statement of a document set, which runs the same ones page after page.
+    constexpr size_t MaxPreparadas = 256;
+    sqlite3* conexion = Conexion();
+    if (const auto hallada = preparadas_.find(sql); hallada != preparadas_.end()) {
+        hallada->second.Uso = ++usos_;
+        return Sentencia(hallada->second.Sentencia);
+    }
+    sqlite3_stmt* preparada = nullptr;
+    const int codigo = sqlite3_prepare_v2(conexion, sql.toUtf8(), -1, &preparada, nullptr);
+    std::shared_ptr<sqlite3_stmt> sentencia(preparada, sqlite3_finalize);
+    Comprobar(conexion, codigo);
+    if (preparadas_.size() >= MaxPreparadas)
+        preparadas_.erase(
+            std::ranges::min_element(preparadas_, {}, [](const auto& p) { return p.second.Uso; }));
+    preparadas_.insert_or_assign(sql, Preparada{sentencia, ++usos_});
+    return Sentencia(std::move(sentencia));
 }
 
 void BaseDatos::EjecutarGuion(const QString& sql) {
@@ -347,6 +363,24 @@ Transaccion::~Transaccion() {
 void Transaccion::Confirmar() {
     base_.EjecutarGuion(anidada_ ? "RELEASE anidada" : "COMMIT");
     confirmada_ = true;
+}
+
+TransaccionPorTramos::TransaccionPorTramos(BaseDatos& base, int ms) : base_(base), ms_(ms) {
+    tramo_.emplace(base_);
+    inicio_ = QDeadlineTimer::current().deadline();
+}
+
+void TransaccionPorTramos::Seguir() {
+    if (QDeadlineTimer::current().deadline() - inicio_ < ms_)
+        return;
+    Confirmar();
+    tramo_.emplace(base_);
+    inicio_ = QDeadlineTimer::current().deadline();
+}
+
+void TransaccionPorTramos::Confirmar() {
+    tramo_->Confirmar();
+    tramo_.reset();
 }
 
 QString Identificador(const QString& nombre) {

@@ -3,7 +3,9 @@
 #include "platform/os/Error.h"
 #include "platform/sql/Filas.h"
 
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -13,7 +15,8 @@ namespace ostrane {
 /// Named values for one row.
 using Registro = std::vector<std::pair<QString, Valor>>;
 
-/// A statement prepared once and run many times. Its parameters are written "?".
+/// A statement prepared once and run many times. Its parameters are written "?". Each run binds them all
+/// and is over when it returns, so that copies of one statement may take turns.
 class Sentencia {
 public:
     /// Gives the number of rows changed.
@@ -22,11 +25,11 @@ public:
 
 private:
     friend class BaseDatos;
-    explicit Sentencia(sqlite3_stmt* sentencia);
+    explicit Sentencia(std::shared_ptr<sqlite3_stmt> sentencia) : sentencia_(std::move(sentencia)) {}
     void Enlazar(const Valores& parametros);
     bool Avanzar();
 
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> sentencia_;
+    std::shared_ptr<sqlite3_stmt> sentencia_;
 };
 
 /// A connection to one database file. Every failure throws, with a description that names the file, and so
@@ -51,6 +54,7 @@ public:
     bool EstaAbierta() const { return conexion_ != nullptr; }
     bool EnTransaccion() const;
 
+    /// The statements last prepared are kept, and the same text is not prepared again.
     Sentencia Preparar(const QString& sql);
     /// Gives the number of rows changed.
     int Ejecutar(const QString& sql, const Valores& parametros = {}) {
@@ -76,6 +80,12 @@ private:
     sqlite3* Conexion() const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> conexion_;
+    struct Preparada {
+        std::shared_ptr<sqlite3_stmt> Sentencia;
+        quint64 Uso; ///< when it was last asked for
+    };
+    std::unordered_map<QString, Preparada> preparadas_;
+    quint64 usos_ = 0;
     std::optional<std::pair<QString, Error>> falloAlAbrir_; ///< with the path that was to be opened
 };
 
@@ -93,6 +103,24 @@ private:
     BaseDatos& base_;
     bool anidada_;
     bool confirmada_ = false;
+};
+
+/// Holds the small transactions of a long run of work inside a few, so that each does not wait for the disk.
+/// One stays open, and once it has lasted `ms` it is confirmed and the next is opened: so another program
+/// waits no longer than about that to write. What the open one did is rolled back unless it is confirmed.
+class TransaccionPorTramos {
+public:
+    explicit TransaccionPorTramos(BaseDatos& base, int ms = 500);
+
+    /// Between two steps of the work.
+    void Seguir();
+    void Confirmar();
+
+private:
+    BaseDatos& base_;
+    int ms_;
+    std::optional<Transaccion> tramo_;
+    qint64 inicio_ = 0; ///< of the open one, on the monotonic clock
 };
 
 /// A table or column name, quoted for use in SQL text.
