@@ -4,6 +4,34 @@
 
 namespace ostrane {
 
+QString Si(const QString& columna) {
+    return QString("(UPPER(TRIM(COALESCE(%1, ''))) NOT IN ('', '0', 'NO'))").arg(columna);
+}
+
+QString ViviendaElevada() {
+    return QString("(NOT %1 AND COALESCE(KwV >= 9.2, FALSE))").arg(Si("BasicaV"));
+}
+
+QString ViviendaBasica() {
+    return "(NOT " + ViviendaElevada() + ")";
+}
+
+QString ViviendaNocturna() {
+    return Si("NocturnaV");
+}
+
+QString ViviendaDiurna() {
+    return "(NOT " + ViviendaNocturna() + ")";
+}
+
+QString VentilacionForzada() {
+    return Si("VentForzP");
+}
+
+QString VentilacionNatural() {
+    return "(NOT " + VentilacionForzada() + ")";
+}
+
 QString NombreDeLinea(int idDaz) {
     return QString("Línea de enlace %1").arg(idDaz);
 }

@@ -62,7 +62,7 @@ Valores FilaDeLinea(const Fila& linea) {
 
 GruposDeHoja Grupos(int idDaz, int idDaz2) {
     const auto grupo = [&](const TablaConsumidores& tabla, int primerCampo, int porHoja,
-                           const char* condicion = "TRUE") -> GrupoDeHoja {
+                           const QString& condicion = "TRUE") -> GrupoDeHoja {
         const QString sql = "SELECT * FROM %1 WHERE IdDaz IN (?, ?) AND %2 ORDER BY IdDaz, SubTipoContador";
         return {{sql.arg(tabla.Nombre, condicion)},
                 {idDaz, idDaz2},
@@ -72,8 +72,8 @@ GruposDeHoja Grupos(int idDaz, int idDaz2) {
                     return FilaDeDerivacion({tabla, fila});
                 }};
     };
-    return {grupo(Viviendas, 3, 6, ViviendaBasica),
-            grupo(Viviendas, 9, 6, ViviendaElevada),
+    return {grupo(Viviendas, 3, 6, ViviendaBasica()),
+            grupo(Viviendas, 9, 6, ViviendaElevada()),
             grupo(ServiciosComunes, 15, 2),
             grupo(Garajes, 17, 2),
             grupo(Comercios, 19, 6),

@@ -116,11 +116,12 @@ FormularioInforme CertificadoDeLinea(int modelo) {
 
 } // namespace
 
-const FormularioInforme frmRptImprimirQuelix1 = ParteDeQuelix(
-    1, "_{Archivo}.pdf",
-    {FuenteProyecto, LineaConContadores(&Peticion::Daz),
-     DeLaLinea("SELECT * FROM Vivenda WHERE IdDaz = ? AND KwV >= 9.2"),
-     DeLaLinea("SELECT * FROM Vivenda WHERE IdDaz = ? AND KwV < 9.2"), LineaConContadores(&Peticion::Daz2)});
+const FormularioInforme frmRptImprimirQuelix1 =
+    ParteDeQuelix(1, "_{Archivo}.pdf",
+                  {FuenteProyecto, LineaConContadores(&Peticion::Daz),
+                   DeLaLinea("SELECT * FROM Vivenda WHERE IdDaz = ? AND " + ViviendaElevada()),
+                   DeLaLinea("SELECT * FROM Vivenda WHERE IdDaz = ? AND " + ViviendaBasica()),
+                   LineaConContadores(&Peticion::Daz2)});
 const FormularioInforme frmRptImprimirQuelix2 = [] {
     FormularioInforme formulario = HojaDeQuelix(
         2, DeLaLinea("SELECT * FROM TempQuelix1 LEFT JOIN DadesDAZ USING (IdDaz) WHERE IdDaz = ?"));

@@ -312,6 +312,28 @@ TEST_F(DocumentosDeEjemplo, OfTheBuilding) {
     EXPECT_THAT(Documento(frmRptImprimirCertiDAZ4), HasSubstr("Ejemplar para la empresa distribuidora"));
 }
 
+TEST_F(DocumentosDeEjemplo, EveryPageGroupsEachDwellingOnceHoweverItsFlagsAreStored) {
+    peticion = {.Proyecto = 3, .Daz = 1, .Archivo = "Doc"};
+    // 1º A, of 9,2 kW, declared basic as Access stores a yes; 1º B says nothing, and goes by its power;
+    // 1º C says nothing of a night tariff.
+    daz.EjecutarGuion("UPDATE Vivenda SET BasicaV = -1 WHERE SubTipoContador = 0;"
+                      "UPDATE Vivenda SET BasicaV = NULL WHERE SubTipoContador = 1;"
+                      "UPDATE Vivenda SET NocturnaV = NULL WHERE SubTipoContador = 2");
+    const Juego juego = Todos();
+
+    EXPECT_THAT(juego.Partes[1][0],
+                AllOf(HasSubstr("electrificación básica 9 Suma de sus potencias 55,2 kW"),
+                      HasSubstr("electrificación elevada 7 Suma de sus potencias 64,4 kW")));
+    EXPECT_THAT(juego.Partes[2][0], HasSubstr("Básica 1 8 5,75 46 Básica 2 1 9,2 9,2 Elevada 1 7 9,2 64,4"));
+    EXPECT_THAT(juego.Partes[2].back(), HasSubstr("Viviendas 16 Suma de sus potencias 119,6 kW"));
+    for (const char* planta : {"1", "2", "3", "4"})
+        for (const char* puerta : {"A", "B", "C", "D"}) {
+            const QString vivienda = QString("%1º %2").arg(planta, puerta);
+            for (const Textos& documento : {juego.Partes[4], juego.Esquema, Textos{juego.Memoria}})
+                EXPECT_EQ(Veces(documento, vivienda), 1) << vivienda.toStdString();
+        }
+}
+
 TEST_F(DocumentosDeEjemplo, OfAFlatWithoutASupplyLine) {
     peticion = {.Proyecto = 1, .Archivo = "Doc"};
     const Juego juego = MemoriaDeDiseno();
