@@ -2,6 +2,8 @@
 
 #include "platform/report/Tipografia.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace ostrane {
@@ -18,10 +20,16 @@ QString ComoSeImprime(const QString& texto) {
 
 } // namespace
 
+QString EnUnaLinea(const QString& nombre) {
+    static const QRegularExpression salto("( *\r?\n *)+");
+    return QString(nombre).trimmed().replace(salto, " ");
+}
+
 int ColumnaQueCrece::Paginas(const QStringList& textos) const {
     Tipografia tipografia;
     const auto huecosDe = [&](const QString& texto) {
-        const Bloque bloque = tipografia.Partir(ComoSeImprime(texto), {.Puntos = Puntos}, AnchoMm);
+        const Bloque bloque =
+            tipografia.Partir(ComoSeImprime(EnUnaLinea(texto)), {.Puntos = Puntos}, AnchoMm);
         const auto renglones = static_cast<int>(bloque.Renglones.size());
         return std::clamp((renglones + RenglonesPorHueco - 1) / RenglonesPorHueco, 1, HuecosPorPagina);
     };

@@ -1,4 +1,5 @@
 // The derivation table. rpt/rptQuelix4.rpt reads the positions written here.
+#include "design_report/ColumnaQueCrece.h"
 #include "design_report/Hoja.h"
 #include "design_report/LineaEnlace.h"
 #include "design_report/Quelix.h"
@@ -17,7 +18,7 @@ QString Tubo(const Consumidor& consumidor) {
 Valores FilaDeDerivacion(const Consumidor& consumidor) {
     const double potencia = DosDecimales(consumidor.Kw());
     return {0,
-            Recortado(consumidor["Descripcio"]),
+            EnUnaLinea(Recortado(consumidor["Descripcio"])),
             potencia,
             consumidor["TensioLinia"],
             consumidor["Iga"],

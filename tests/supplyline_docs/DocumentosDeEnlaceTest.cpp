@@ -334,6 +334,21 @@ TEST_F(DocumentosDeEjemplo, EveryPageGroupsEachDwellingOnceHoweverItsFlagsAreSto
         }
 }
 
+TEST_F(DocumentosDeEjemplo, PrintALineBreakInANameAsABlank) {
+    peticion = {.Proyecto = 3, .Daz = 1, .Archivo = "Doc"};
+    for (const int saltos : {2, 5}) {
+        // Other texts keep their breaks, blank lines too, and are cut where they do not fit.
+        daz.Ejecutar(QString("UPDATE Vivenda SET DescripcioV = DescripcioV || %1 || 'DÚPLEX',"
+                             " ComentariV = 'Con' || %1 || 'trastero', TipusCableV = 'H07Z1-K' || %1 || 'AS'")
+                         .arg(QStringList(saltos, "char(10)").join(" || ")));
+        trabajo.NumPagina = 0;
+        const Juego juego = Todos(); // fails on a refused document
+        for (const Textos& documento : {juego.Partes[4], juego.Esquema, Textos{juego.Memoria}})
+            EXPECT_EQ(Veces(documento, "º A DÚPLEX"), 4) << saltos;
+        daz.Ejecutar("UPDATE Vivenda SET DescripcioV = substr(DescripcioV, 1, 4)");
+    }
+}
+
 TEST_F(DocumentosDeEjemplo, OfAFlatWithoutASupplyLine) {
     peticion = {.Proyecto = 1, .Archivo = "Doc"};
     const Juego juego = MemoriaDeDiseno();
