@@ -25,17 +25,21 @@ QString EnUnaLinea(const QString& nombre) {
     return QString(nombre).trimmed().replace(salto, " ");
 }
 
-int ColumnaQueCrece::Paginas(const QStringList& textos) const {
+std::vector<int> ColumnaQueCrece::Huecos(const QStringList& textos, int tope) const {
     Tipografia tipografia;
-    const auto huecosDe = [&](const QString& texto) {
+    std::vector<int> huecos;
+    for (const QString& texto : textos) {
         const Bloque bloque =
             tipografia.Partir(ComoSeImprime(EnUnaLinea(texto)), {.Puntos = Puntos}, AnchoMm);
         const auto renglones = static_cast<int>(bloque.Renglones.size());
-        return std::clamp((renglones + RenglonesPorHueco - 1) / RenglonesPorHueco, 1, HuecosPorPagina);
-    };
+        huecos.push_back(std::clamp((renglones + RenglonesPorHueco - 1) / RenglonesPorHueco, 1, tope));
+    }
+    return huecos;
+}
+
+int ColumnaQueCrece::Paginas(const QStringList& textos) const {
     int paginas = 1, ocupados = 0;
-    for (const QString& texto : textos) {
-        const int huecos = huecosDe(texto);
+    for (const int huecos : Huecos(textos, HuecosPorPagina)) {
         if (ocupados + huecos > HuecosPorPagina) {
             ++paginas;
             ocupados = 0;

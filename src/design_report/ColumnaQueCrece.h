@@ -22,6 +22,8 @@ struct ColumnaQueCrece {
 
     /// At least 1: the pages that rows of these texts take, a row never split between two.
     int Paginas(const QStringList& textos) const;
+    /// The slots that a row of each text takes, from 1 to `tope`.
+    std::vector<int> Huecos(const QStringList& textos, int tope) const;
     /// What its template is given.
     QVariantMap ComoParametro() const;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design_report/ColumnaQueCrece.h"
 #include "platform/sql/BaseDatos.h"
 
 // Parts 2 to 5 of the design report. Each has a count of its sheets, at least 1, and a builder that leaves
@@ -21,7 +22,10 @@ void PrepararDerivaciones(BaseDatos& daz, int idDaz);
 int CalculoPaginasQuelix3(BaseDatos& daz, int idDaz);
 void PrepararQuelix3(BaseDatos& daz, int idDaz, int numeroHoja);
 
-/// Part 4: the derivation table of both supply lines. `idDaz2` is 0 when there is no second line.
+/// Part 4: the derivation table of both supply lines. `idDaz2` is 0 when there is no second line. Its rows
+/// grow to hold the consumers' names, and its sheets take fewer of them when they do.
+inline constexpr ColumnaQueCrece NombresDeQuelix4{
+    .AnchoMm = 55, .Puntos = 6.5, .RenglonesPorHueco = 1, .HuecosPorPagina = 36};
 int CalculoPaginasQuelix4(BaseDatos& daz, int idDaz, int idDaz2);
 void PrepararQuelix4(BaseDatos& daz, int idDaz, int idDaz2, int numeroHoja);
 

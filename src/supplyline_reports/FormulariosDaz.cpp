@@ -144,8 +144,13 @@ const FormularioInforme frmRptImprimirQuelix3 =
                      QString("SELECT *, %1 FROM DadesDAZ JOIN TempQuelix1 USING (IdDaz) WHERE IdDaz = ?")
                          .arg(ContadoresDibujados),
                      {&Peticion::Daz, &Peticion::Daz}});
-const FormularioInforme frmRptImprimirQuelix4 =
-    TablaDeQuelix(4, "_{Archivo}_{Hoja}.pdf", QPageLayout::Landscape);
+const FormularioInforme frmRptImprimirQuelix4 = [] {
+    FormularioInforme formulario = TablaDeQuelix(4, "_{Archivo}_{Hoja}.pdf", QPageLayout::Landscape);
+    formulario.Parametros = [](Entorno&, const Peticion& peticion) {
+        return QVariantMap{{"Hoja", peticion.Hoja}, {"Nombres", NombresDeQuelix4.ComoParametro()}};
+    };
+    return formulario;
+}();
 const FormularioInforme frmRptImprimirQuelix5 =
     TablaDeQuelix(5, "_Quelix5_{Hoja}.pdf", QPageLayout::Portrait);
 const FormularioInforme frmRptImprimirQuelix6 = ParteDeQuelix(

@@ -188,16 +188,23 @@ QString NombreLargo(int numero) {
 }
 
 TEST_F(DocumentosDeEnlace, TablesPrintLongNamesWholeOnThePagesCounted) {
-    for (const int viviendas : {9, 40}) {
+    // Every third is longer still, of 124 characters; a few dwellings are elevated, and premises follow.
+    const auto nombre = [](int i) {
+        return NombreLargo(i) + (i % 3 == 2 ? " CON DOS BALCONES A LA CALLE MAYOR" : "");
+    };
+    for (const int viviendas : {9, 16, 40}) {
         Edificio linea(daz, 20 + viviendas);
         for (int i = 0; i < viviendas; ++i)
-            linea.Anadir(Edificio::Vivienda, {{"Descripcio", NombreLargo(i)}});
+            linea.Anadir(Edificio::Vivienda, {{"Descripcio", nombre(i)}, {"Kw", i % 4 == 3 ? 9.2 : 5.75}});
+        linea.Anadir(Edificio::Comercio, {{"Descripcio", nombre(2)}}, 7);
         peticion.Daz = 20 + viviendas;
         trabajo.NumPagina = 0;
         const Juego juego = Todos(); // each document takes the pages counted for it
         for (int i = 0; i < viviendas; ++i)
-            EXPECT_EQ(Veces({juego.Memoria}, NombreLargo(i)), 1) << viviendas << " " << i;
-        EXPECT_EQ(Veces({juego.Memoria}, "…"), 0);
+            for (const Textos& documento : {Textos{juego.Memoria}, juego.Partes[4]})
+                EXPECT_EQ(Veces(documento, nombre(i)), i == 2 ? 8 : 1) << viviendas << " " << i;
+        for (const Textos& documento : {Textos{juego.Memoria}, juego.Partes[4]})
+            EXPECT_EQ(Veces(documento, "…"), 0) << viviendas;
     }
 }
 
