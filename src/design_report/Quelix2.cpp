@@ -13,8 +13,9 @@ Valor Cifra(const Valor& valor) {
     return valor.isValid() ? DosDecimales(ComoNumero(valor)) : Valor();
 }
 
+/// The power as stored, with all its decimals: the template prints as many as the group's product needs.
 Valores FilaDeViviendas(const Fila& grupo, int ordinal) {
-    return {ordinal, Cifra(grupo["KwV"]), grupo["Total"]};
+    return {ordinal, grupo["KwV"], grupo["Total"]};
 }
 
 /// A group without a surface has no load per m², so its power, in W, takes the place of the closing 0.

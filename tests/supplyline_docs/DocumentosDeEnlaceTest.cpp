@@ -341,6 +341,16 @@ TEST_F(DocumentosDeEjemplo, EveryPageGroupsEachDwellingOnceHoweverItsFlagsAreSto
         }
 }
 
+TEST_F(DocumentosDeEjemplo, PartsOneAndTwoSumTheSameDwellings) {
+    peticion = {.Proyecto = 3, .Daz = 1, .Archivo = "Doc"};
+    daz.Ejecutar("UPDATE Vivenda SET KwV = 7.364, BasicaV = 1");
+    const Juego juego = MemoriaDeDiseno();
+    EXPECT_THAT(juego.Partes[1][0], HasSubstr("electrificación básica 16 Suma de sus potencias 117,82 kW"));
+    // 16 × 7,364 = 117,824; 7,36 would give 117,76.
+    EXPECT_THAT(juego.Partes[2][0], AllOf(HasSubstr("Básica 1 16 7,364 117,82"),
+                                          HasSubstr("Viviendas 16 Suma de sus potencias 117,82 kW")));
+}
+
 TEST_F(DocumentosDeEjemplo, PrintALineBreakInANameAsABlank) {
     peticion = {.Proyecto = 3, .Daz = 1, .Archivo = "Doc"};
     for (const int saltos : {2, 5}) {
