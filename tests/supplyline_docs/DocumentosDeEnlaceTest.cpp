@@ -351,6 +351,17 @@ TEST_F(DocumentosDeEjemplo, PartsOneAndTwoSumTheSameDwellings) {
                                           HasSubstr("Viviendas 16 Suma de sus potencias 117,82 kW")));
 }
 
+TEST_F(DocumentosDeEjemplo, ALineWithoutMetersCountsNone) {
+    peticion = {.Proyecto = 3, .Daz = 1, .Archivo = "Doc"};
+    daz.Ejecutar("DELETE FROM Contador");
+    const Juego juego = Todos();
+    EXPECT_THAT(juego.Partes[1][0], HasSubstr("N.º de contadores 0 Situación"));
+    EXPECT_THAT(juego.Partes[3][0], HasSubstr("N.º total de contadores 0 Marca"));
+    EXPECT_THAT(juego.Certificado, HasSubstr("N.º de contadores 0 Situación"));
+    for (const std::string& documento : {juego.Esquema[0], juego.Memoria})
+        EXPECT_THAT(documento, HasSubstr("Contadores 0 Firma"));
+}
+
 TEST_F(DocumentosDeEjemplo, PrintALineBreakInANameAsABlank) {
     peticion = {.Proyecto = 3, .Daz = 1, .Archivo = "Doc"};
     for (const int saltos : {2, 5}) {
