@@ -76,4 +76,24 @@ std::vector<Consumidor> LeerConsumidores(BaseDatos& daz, int idDaz) {
     return consumidores;
 }
 
+QString ContadorDibujado() {
+    QStringList tipos;
+    for (const TablaConsumidores* tabla : TablasConsumidores)
+        tipos << QString::number(tabla->TipoContador);
+    return QString("Contador.TipoContador IN (%1)").arg(tipos.join(", "));
+}
+
+std::vector<Consumidor> LeerConsumidoresDeContadores(BaseDatos& daz, int idDaz) {
+    std::vector<Consumidor> consumidores;
+    for (const TablaConsumidores* tabla : TablasConsumidores) {
+        const QString sql =
+            "SELECT %1.* FROM Contador JOIN %1 ON %1.IdDaz = Contador.IdDaz"
+            " AND %1.SubTipoContador = Contador.SubTipoContador"
+            " WHERE Contador.IdDaz = ? AND Contador.TipoContador = ? ORDER BY Contador.IdContador";
+        for (const Fila& fila : daz.Consultar(sql.arg(tabla->Nombre), {idDaz, tabla->TipoContador}))
+            consumidores.emplace_back(*tabla, fila);
+    }
+    return consumidores;
+}
+
 } // namespace ostrane

@@ -82,4 +82,10 @@ private:
 /// Every consumer of a line, table by table.
 std::vector<Consumidor> LeerConsumidores(BaseDatos& daz, int idDaz);
 
+/// The condition that the documents of a line draw a row of Contador: its kind names a consumer table.
+QString ContadorDibujado();
+/// The consumer of each meter drawn, once for each meter, table by table: every count of meters by class or
+/// of derivations is of these.
+std::vector<Consumidor> LeerConsumidoresDeContadores(BaseDatos& daz, int idDaz);
+
 } // namespace ostrane

@@ -14,7 +14,7 @@ void PrepararQuelix2(BaseDatos& base, BaseDatos& daz, int idProyecto, int idDaz,
 /// what its last sheet totals.
 QVariantList HojasQuelix2(BaseDatos& base, BaseDatos& daz, int idProyecto, int idDaz);
 
-/// Fills TempDerivaciones with one row for each consumer of the line, or throws and leaves it as it was.
+/// Fills TempDerivaciones with one row for each meter that the line draws, or throws and leaves it as it was.
 void PrepararDerivaciones(BaseDatos& daz, int idDaz);
 
 /// Part 3: one supply line, its meters and its derivations. The count fills TempDerivaciones itself; the

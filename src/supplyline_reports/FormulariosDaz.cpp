@@ -15,15 +15,9 @@ Fuente DeLaLinea(const QString& sql) {
 
 /// The meters of a line that the document set draws, those whose kind names a consumer, as a column of its
 /// row: "?" is the line. Every page that counts the meters reads this one column.
-const QString ContadoresDibujados = [] {
-    QStringList tipos;
-    for (const TablaConsumidores* tabla : TablasConsumidores)
-        tipos << QString::number(tabla->TipoContador);
-    return QString(
-               "(SELECT COUNT(*) FROM Contador WHERE Contador.IdDaz = ? AND Contador.TipoContador IN (%1))"
-               " AS ContadoresDibujados")
-        .arg(tipos.join(", "));
-}();
+const QString ContadoresDibujados =
+    QString("(SELECT COUNT(*) FROM Contador WHERE Contador.IdDaz = ? AND %1) AS ContadoresDibujados")
+        .arg(ContadorDibujado());
 
 /// The supply line's row, with the meters that its documents draw.
 Fuente LineaConContadores(int Peticion::*linea) {

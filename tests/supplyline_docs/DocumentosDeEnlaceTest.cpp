@@ -362,6 +362,35 @@ TEST_F(DocumentosDeEjemplo, ALineWithoutMetersCountsNone) {
         EXPECT_THAT(documento, HasSubstr("Contadores 0 Firma"));
 }
 
+/// The sum of the numbers that the pattern's first group takes, wherever it matches.
+int Sumar(const Textos& textos, const QString& patron) {
+    int suma = 0;
+    for (const std::string& texto : textos)
+        for (const auto& hallado : QRegularExpression(patron).globalMatch(QString::fromStdString(texto)))
+            suma += hallado.captured(1).toInt();
+    return suma;
+}
+
+TEST_F(DocumentosDeEjemplo, PartThreeCountsTheMetersDrawnInItsClassesAndDerivations) {
+    peticion = {.Proyecto = 3, .Daz = 1, .Archivo = "Doc"};
+    const std::pair<const char*, int> casos[] = {
+        {"DELETE FROM Contador WHERE IdContador = 7", 19},               // 1º D has none
+        {"INSERT INTO Contador VALUES (1, 7, 5, 3), (1, 20, 5, 0)", 21}, // and 1º A has two
+        {"INSERT INTO Contador VALUES (1, 21, 9, 0)", 21}};              // of no kind that is drawn
+    for (const auto& [cambio, contadores] : casos) {
+        daz.Ejecutar(cambio);
+        trabajo.NumPagina = 0;
+        const Textos hojas = MemoriaDeDiseno().Partes[3];
+        EXPECT_THAT(hojas[0], HasSubstr(QString("N.º total de contadores %1 ").arg(contadores).toStdString()))
+            << cambio;
+        EXPECT_EQ(Sumar({hojas[0]},
+                        "(?:Monofásicos|Trifásicos de (?:menos de 15|15 a 43,6|más de 43,6) kW) (\\d+)"),
+                  contadores)
+            << cambio;
+        EXPECT_EQ(Sumar(hojas, "(\\d+) T\\.P\\. [\\d,]+ \\d+x\\d+ (?:Cu|Al)"), contadores) << cambio;
+    }
+}
+
 TEST_F(DocumentosDeEjemplo, PrintALineBreakInANameAsABlank) {
     peticion = {.Proyecto = 3, .Daz = 1, .Archivo = "Doc"};
     for (const int saltos : {2, 5}) {
