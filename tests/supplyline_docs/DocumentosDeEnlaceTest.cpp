@@ -391,6 +391,14 @@ TEST_F(DocumentosDeEjemplo, PartThreeCountsTheMetersDrawnInItsClassesAndDerivati
     }
 }
 
+TEST_F(DocumentosDeEjemplo, TheDiagramTakesThePagesOfTheMetersThatItDraws) {
+    peticion = {.Proyecto = 3, .Daz = 1, .Archivo = "Doc"};
+    daz.Ejecutar("INSERT INTO Contador VALUES (1, 40, 9, 0)"); // of no kind that is drawn
+    const Juego juego = Todos();
+    EXPECT_EQ(juego.Esquema.size(), 2u);
+    EXPECT_EQ(Veces(juego.Esquema, "Sin contadores en esta hoja"), 0);
+}
+
 TEST_F(DocumentosDeEjemplo, PrintALineBreakInANameAsABlank) {
     peticion = {.Proyecto = 3, .Daz = 1, .Archivo = "Doc"};
     for (const int saltos : {2, 5}) {
