@@ -83,17 +83,20 @@ std::vector<GrupoQuelix4> Grupos() {
 
 /// Where each sheet begins in each group, and at the end where the rows end. A sheet holds up to its places
 /// of each group, in order, while its slots last: a line's header or a group's title takes one, a row as many
-/// as its name needs.
+/// as its name needs. Only the first `hojas` are sure, when it is given: no more rows are read than they
+/// hold.
 using Comienzos = std::array<int, 6>;
-std::vector<Comienzos> RepartirHojas(BaseDatos& daz, int idDaz, int idDaz2) {
+std::vector<Comienzos> RepartirHojas(BaseDatos& daz, int idDaz, int idDaz2, std::optional<int> hojas = {}) {
     const std::vector<GrupoQuelix4> grupos = Grupos();
     const int porPagina = NombresDeQuelix4.HuecosPorPagina;
     std::vector<std::vector<int>> huecos;
     Comienzos finales{};
     for (size_t g = 0; g < grupos.size(); ++g) {
         const QString columna = QString("Descripcio") + grupos[g].Tabla->Sufijo;
+        const int tope = hojas ? grupos[g].PorHoja * *hojas : -1; // no limit
         QStringList nombres;
-        for (const Fila& fila : daz.Consultar(grupos[g].Consulta(columna), {idDaz, idDaz2}))
+        for (const Fila& fila :
+             daz.Consultar(grupos[g].Consulta(columna) + " LIMIT ?", {idDaz, idDaz2, tope}))
             nombres << Recortado(fila[0]).replace(';', ','); // as the sheet holds it
         huecos.push_back(NombresDeQuelix4.Huecos(nombres, porPagina - 1));
         finales[g] = static_cast<int>(nombres.size());
@@ -102,11 +105,11 @@ std::vector<Comienzos> RepartirHojas(BaseDatos& daz, int idDaz, int idDaz2) {
     if (idDaz2 != 0 && LeerLinea(daz, idDaz2))
         ++cabeceras;
 
-    std::vector<Comienzos> hojas;
+    std::vector<Comienzos> comienzos;
     Comienzos siguiente{};
     do {
-        hojas.push_back(siguiente);
-        int ocupados = hojas.size() == 1 ? cabeceras : 0;
+        comienzos.push_back(siguiente);
+        int ocupados = comienzos.size() == 1 ? cabeceras : 0;
         for (size_t g = 0; g < grupos.size(); ++g)
             for (int puestas = 0; siguiente[g] < finales[g] && puestas < grupos[g].PorHoja; ++puestas) {
                 const int necesarios = huecos[g][siguiente[g]] + (puestas == 0 ? 1 : 0);
@@ -116,8 +119,8 @@ std::vector<Comienzos> RepartirHojas(BaseDatos& daz, int idDaz, int idDaz2) {
                 ++siguiente[g];
             }
     } while (siguiente != finales);
-    hojas.push_back(finales);
-    return hojas;
+    comienzos.push_back(finales);
+    return comienzos;
 }
 
 void PonerLinea(Hoja& hoja, int campo, BaseDatos& daz, int idDaz) {
@@ -140,7 +143,7 @@ void PrepararQuelix4(BaseDatos& daz, int idDaz, int idDaz2, int numeroHoja) {
         if (idDaz2 != 0)
             PonerLinea(hoja, 31, daz, idDaz2);
     }
-    const std::vector<Comienzos> hojas = RepartirHojas(daz, idDaz, idDaz2);
+    const std::vector<Comienzos> hojas = RepartirHojas(daz, idDaz, idDaz2, std::max(numeroHoja, 0));
     if (numeroHoja >= 1 && numeroHoja < std::ssize(hojas)) {
         const std::vector<GrupoQuelix4> grupos = Grupos();
         for (size_t g = 0; g < grupos.size(); ++g) {
