@@ -3,7 +3,7 @@
 // of the positions; the parameters "Hoja" and "Hojas" say which page of how many, when there are more.
 
 import { ABAJO, ALTO_FILA, COLOR, DERECHA, Hilo, Hoja, LETRA, LGA, SIMBOLO, TRAZO, cabeceraDeLinea, cajetinDeLinea, cifra, con,
-         hay, rotulado, situacionDeContadores, texto, unir } from "kit";
+         enUnaLinea, hay, rotulado, situacionDeContadores, texto, unir } from "kit";
 
 const POR_HOJA = 18;
 const POSICIONES = 54;
@@ -67,8 +67,8 @@ function leerContadores(linea, antes) {
         const valores = ["Tipo", "Seccion", "Potencia", "Iga", "Dif", "Comen"].map(raiz => linea[raiz + i]);
         const [nombre, seccion, kw, iga, diferencial, comentario] = valores;
         if (valores.some(hay))
-            contadores.push({ numero: i + 1 + antes * POR_HOJA, tercio: Math.floor(i / POR_HOJA) + 1, nombre, seccion,
-                              kw, iga, diferencial, comentario });
+            contadores.push({ numero: i + 1 + antes * POR_HOJA, tercio: Math.floor(i / POR_HOJA) + 1,
+                              nombre: enUnaLinea(nombre), seccion, kw, iga, diferencial, comentario });
     }
     return contadores;
 }

@@ -1,7 +1,7 @@
 // What many documents say of a building's supply line. `linea` is a row of DadesDAZ with its DadesDAZ2.
 
 import { campo } from "./campos.mjs";
-import { cifra, rotulado, texto, unir } from "./formato.mjs";
+import { cifra, numero, rotulado, texto, unir } from "./formato.mjs";
 import { ALTO_FILA } from "./hoja.mjs";
 
 export const LGA = "Línea general de alimentación";
@@ -29,8 +29,14 @@ export function contadoresDeLinea(linea) {
     return "ContadoresDibujados" in linea && linea.IdDaz !== null ? linea.ContadoresDibujados : linea.SumaContadors;
 }
 
+/** Their number as printed: a line whose documents draw no meter has 0, never a blank. */
+export function textoDeContadores(linea) {
+    const contadores = contadoresDeLinea(linea);
+    return typeof contadores === "number" ? numero(contadores, 0) : cifra(contadores);
+}
+
 export function filaContadores(hoja, linea) {
-    hoja.fila([campo("N.º de contadores", cifra(contadoresDeLinea(linea)), 3),
+    hoja.fila([campo("N.º de contadores", textoDeContadores(linea), 3),
                campo("Situación", situacionDeContadores(linea), 4),
                campo("Montaje", linea.EmplazaContadors, 8),
                campo("Interruptor general de maniobra", cifra(linea.IGMin, "A"), 5),
@@ -58,5 +64,5 @@ export function cajetinDeLinea(hoja, linea) {
     hoja.fila([campo("Edificio", linea.EtiquetaDaz, 8), campo("Tensión", cifra(linea.TensioDAZ, "V"), 2),
                campo("Potencia prevista", cifra(linea.PotenciaTotal, "kW"), 3),
                campo("Potencia máx. admisible", cifra(linea.MaxAdmissible, "kW"), 3),
-               campo("Contadores", cifra(contadoresDeLinea(linea)), 2), campo("Firma", "", 6)]);
+               campo("Contadores", textoDeContadores(linea), 2), campo("Firma", "", 6)]);
 }

@@ -10,6 +10,11 @@ export function texto(valor) {
     return typeof valor === "string" ? valor.trim() : "";
 }
 
+/** A name as every table and drawing prints it: its line breaks are blanks, as the document set counts it. */
+export function enUnaLinea(valor) {
+    return texto(valor).replace(/( *\r?\n *)+/g, " ");
+}
+
 /** The number that a value holds, also as a text with a decimal comma; NaN when it holds none. */
 export function aNumero(valor) {
     if (typeof valor === "number")

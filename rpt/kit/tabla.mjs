@@ -67,6 +67,19 @@ export function tabla(hoja, columnas, filas, ajustes = {}) {
     pie();
 }
 
+/**
+ * The slots that a name takes in a column whose rows grow, as the document set counts them: `columna` is what the
+ * set gives the template, and each slot holds so many of the name's lines. From 1 to `tope`.
+ */
+export function huecosDeNombre(lienzo, { ancho, puntos, renglonesPorHueco, huecosPorPagina }, tope = huecosPorPagina) {
+    const letra = con(LETRA.valor, { puntos });
+    const renglon = lienzo.altoDe("X", ancho, letra);
+    return nombre => {
+        const renglones = Math.round(lienzo.altoDe(nombre, ancho, letra) / renglon);
+        return Math.min(tope, Math.max(1, Math.ceil(renglones / renglonesPorHueco)));
+    };
+}
+
 function escribir(hoja, valor, tramo, y, alto, letra) {
     hoja.lienzo.texto(valor, tramo.x + MARGEN, y + 0.2, tramo.ancho - 2 * MARGEN, alto - 0.4, letra);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/report/Tipografia.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace ostrane {
@@ -18,21 +20,26 @@ QString ComoSeImprime(const QString& texto) {
 
 } // namespace
 
-std::vector<int> ColumnaQueCrece::Huecos(const QStringList& textos) const {
+QString EnUnaLinea(const QString& nombre) {
+    static const QRegularExpression salto("( *\r?\n *)+");
+    return QString(nombre).trimmed().replace(salto, " ");
+}
+
+std::vector<int> ColumnaQueCrece::Huecos(const QStringList& textos, int tope) const {
     Tipografia tipografia;
     std::vector<int> huecos;
     for (const QString& texto : textos) {
-        const Bloque bloque = tipografia.Partir(ComoSeImprime(texto), {.Puntos = Puntos}, AnchoMm);
+        const Bloque bloque =
+            tipografia.Partir(ComoSeImprime(EnUnaLinea(texto)), {.Puntos = Puntos}, AnchoMm);
         const auto renglones = static_cast<int>(bloque.Renglones.size());
-        huecos.push_back(
-            std::clamp((renglones + RenglonesPorHueco - 1) / RenglonesPorHueco, 1, HuecosPorPagina));
+        huecos.push_back(std::clamp((renglones + RenglonesPorHueco - 1) / RenglonesPorHueco, 1, tope));
     }
     return huecos;
 }
 
 int ColumnaQueCrece::Paginas(const QStringList& textos) const {
     int paginas = 1, ocupados = 0;
-    for (const int huecos : Huecos(textos)) {
+    for (const int huecos : Huecos(textos, HuecosPorPagina)) {
         if (ocupados + huecos > HuecosPorPagina) {
             ++paginas;
             ocupados = 0;

@@ -37,9 +37,20 @@ inline constexpr TablaConsumidores Viviendas{5, "Vivenda", "V", "MTipus", "Amper
 inline constexpr std::array TablasConsumidores{&ServiciosComunes, &Garajes, &Comercios, &Industrias,
                                                &Viviendas};
 
-/// The conditions that give a dwelling its grade of electrification.
-inline constexpr const char* ViviendaBasica = "(KwV < 9.2 OR BasicaV = 1)";
-inline constexpr const char* ViviendaElevada = "(KwV >= 9.2 AND BasicaV = 0)";
+/// The condition that a yes/no column of the consumers holds yes, however it was stored: yes is any value
+/// but 0, "" and "NO" (-1 from Access, 1, "SI"), and a Null is no.
+QString Si(const QString& columna);
+
+/// Where each dwelling goes, every page alike: each is in exactly one of the groups of each pair. A dwelling
+/// declared basic is so whatever its power; any other is elevated from 9.2 kW, and basic with no power.
+QString ViviendaBasica();
+QString ViviendaElevada();
+/// Of either grade.
+QString ViviendaNocturna();
+QString ViviendaDiurna();
+/// Car parks.
+QString VentilacionForzada();
+QString VentilacionNatural();
 
 /// A row of a consumer table. Its columns are named by their stems: "Seccio" for SeccioV or SeccioLC.
 /// A value that cannot be read throws with the names of the line and of the consumer.
@@ -70,5 +81,11 @@ private:
 
 /// Every consumer of a line, table by table.
 std::vector<Consumidor> LeerConsumidores(BaseDatos& daz, int idDaz);
+
+/// The condition that the documents of a line draw a row of Contador: its kind names a consumer table.
+QString ContadorDibujado();
+/// The consumer of each meter drawn, once for each meter, table by table: every count of meters by class or
+/// of derivations is of these.
+std::vector<Consumidor> LeerConsumidoresDeContadores(BaseDatos& daz, int idDaz);
 
 } // namespace ostrane

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "design_report/ColumnaQueCrece.h"
-
 #include "platform/sql/BaseDatos.h"
 
 // Parts 2 to 5 of the design report. Each has a count of its sheets, at least 1, and a builder that leaves
@@ -15,7 +14,7 @@ void PrepararQuelix2(BaseDatos& base, BaseDatos& daz, int idProyecto, int idDaz,
 /// what its last sheet totals.
 QVariantList HojasQuelix2(BaseDatos& base, BaseDatos& daz, int idProyecto, int idDaz);
 
-/// Fills TempDerivaciones with one row for each consumer of the line, or throws and leaves it as it was.
+/// Fills TempDerivaciones with one row for each meter that the line draws, or throws and leaves it as it was.
 void PrepararDerivaciones(BaseDatos& daz, int idDaz);
 
 /// Part 3: one supply line, its meters and its derivations. The count fills TempDerivaciones itself; the
@@ -23,7 +22,10 @@ void PrepararDerivaciones(BaseDatos& daz, int idDaz);
 int CalculoPaginasQuelix3(BaseDatos& daz, int idDaz);
 void PrepararQuelix3(BaseDatos& daz, int idDaz, int numeroHoja);
 
-/// Part 4: the derivation table of both supply lines. `idDaz2` is 0 when there is no second line.
+/// Part 4: the derivation table of both supply lines. `idDaz2` is 0 when there is no second line. Its rows
+/// grow to hold the consumers' names, and its sheets take fewer of them when they do.
+inline constexpr ColumnaQueCrece NombresDeQuelix4{
+    .AnchoMm = 55, .Puntos = 6.5, .RenglonesPorHueco = 1, .HuecosPorPagina = 36};
 int CalculoPaginasQuelix4(BaseDatos& daz, int idDaz, int idDaz2);
 void PrepararQuelix4(BaseDatos& daz, int idDaz, int idDaz2, int numeroHoja);
 

@@ -13,8 +13,9 @@ Valor Cifra(const Valor& valor) {
     return valor.isValid() ? DosDecimales(ComoNumero(valor)) : Valor();
 }
 
+/// The power as stored, with all its decimals: the template prints as many as the group's product needs.
 Valores FilaDeViviendas(const Fila& grupo, int ordinal) {
-    return {ordinal, Cifra(grupo["KwV"]), grupo["Total"]};
+    return {ordinal, grupo["KwV"], grupo["Total"]};
 }
 
 /// A group without a surface has no load per m², so its power, in W, takes the place of the closing 0.
@@ -40,10 +41,9 @@ GrupoDeHoja GrupoLocales(int idDaz, int primerCampo, const TablaConsumidores& ta
 }
 
 GruposDeHoja Grupos(int idDaz) {
-    const QString diurna = "UPPER(NocturnaV) IN ('', 'NO')";
-    return {GrupoViviendas(idDaz, 2, diurna + " AND " + ViviendaBasica),
-            GrupoViviendas(idDaz, 5, diurna + " AND " + ViviendaElevada),
-            GrupoViviendas(idDaz, 8, "NOT " + diurna), GrupoLocales(idDaz, 14, Comercios),
+    return {GrupoViviendas(idDaz, 2, ViviendaDiurna() + " AND " + ViviendaBasica()),
+            GrupoViviendas(idDaz, 5, ViviendaDiurna() + " AND " + ViviendaElevada()),
+            GrupoViviendas(idDaz, 8, ViviendaNocturna()), GrupoLocales(idDaz, 14, Comercios),
             GrupoLocales(idDaz, 20, Industrias)};
 }
 
@@ -66,10 +66,11 @@ Valores PrevisionDeServicios(BaseDatos& daz, int idDaz) {
     return posiciones;
 }
 
-void PonerGarajes(Hoja& hoja, int campo, BaseDatos& daz, int idDaz, const QString& ventilacionForzada) {
-    const auto garajes = daz.Primera("SELECT COUNT(WattsP), SUM(WattsP), SUM(MetrosP) FROM Parking"
-                                     " WHERE IdDaz = ? AND UPPER(VentForzP) = ? GROUP BY IdDaz",
-                                     {idDaz, ventilacionForzada});
+void PonerGarajes(Hoja& hoja, int campo, BaseDatos& daz, int idDaz, const QString& ventilacion) {
+    const auto garajes = daz.Primera(QString("SELECT COUNT(WattsP), SUM(WattsP), SUM(MetrosP) FROM Parking"
+                                             " WHERE IdDaz = ? AND %1 GROUP BY IdDaz")
+                                         .arg(ventilacion),
+                                     {idDaz});
     if (garajes)
         hoja.Poner(campo, {(*garajes)[0], Cifra((*garajes)[1]), Cifra((*garajes)[2]), 0});
 }
@@ -86,8 +87,8 @@ Hoja ConstruirQuelix2(BaseDatos& base, BaseDatos& daz, int idProyecto, int idDaz
     if (hoja.EsPrimera()) {
         hoja.Poner(1, Edificio(daz, idDaz));
         hoja.Poner(11, PrevisionDeServicios(daz, idDaz));
-        PonerGarajes(hoja, 12, daz, idDaz, "SI");
-        PonerGarajes(hoja, 13, daz, idDaz, "NO");
+        PonerGarajes(hoja, 12, daz, idDaz, VentilacionForzada());
+        PonerGarajes(hoja, 13, daz, idDaz, VentilacionNatural());
         const Valor presupuesto =
             base.Escalar("SELECT Presupuesto FROM CabeceraProyecto2 WHERE IdProyecto = ?", {idProyecto});
         hoja.Poner(23, {0, 0, 0, 0, 0, 0, CeroSiFalta(presupuesto)});

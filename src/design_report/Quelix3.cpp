@@ -121,7 +121,7 @@ Valores EquipoDeContadores(const Fila& linea) {
 void PrepararDerivaciones(BaseDatos& daz, int idDaz) {
     Transaccion transaccion(daz);
     daz.Ejecutar("DELETE FROM TempDerivaciones");
-    for (const Consumidor& consumidor : LeerConsumidores(daz, idDaz))
+    for (const Consumidor& consumidor : LeerConsumidoresDeContadores(daz, idDaz))
         daz.Insertar("TempDerivaciones", Derivacion(idDaz, consumidor));
     transaccion.Confirmar();
 }
@@ -141,7 +141,7 @@ void PrepararQuelix3(BaseDatos& daz, int idDaz, int numeroHoja) {
     hoja.Vaciar(10, 13, ";;;;;0;;");
 
     if (hoja.EsPrimera()) {
-        hoja.Poner(3, ContadoresPorClase(LeerConsumidores(daz, idDaz)));
+        hoja.Poner(3, ContadoresPorClase(LeerConsumidoresDeContadores(daz, idDaz)));
         if (const auto linea = LeerLinea(daz, idDaz)) {
             hoja.Poner(1, LeerDe(NombreDeLinea(idDaz), [&] { return DatosDeLinea(*linea); }));
             hoja.Poner(4, SituacionDeContadores(*linea));

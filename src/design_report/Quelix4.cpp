@@ -1,4 +1,5 @@
 // The derivation table. rpt/rptQuelix4.rpt reads the positions written here.
+#include "design_report/ColumnaQueCrece.h"
 #include "design_report/Hoja.h"
 #include "design_report/LineaEnlace.h"
 #include "design_report/Quelix.h"
@@ -17,7 +18,7 @@ QString Tubo(const Consumidor& consumidor) {
 Valores FilaDeDerivacion(const Consumidor& consumidor) {
     const double potencia = DosDecimales(consumidor.Kw());
     return {0,
-            Recortado(consumidor["Descripcio"]),
+            EnUnaLinea(Recortado(consumidor["Descripcio"])),
             potencia,
             consumidor["TensioLinia"],
             consumidor["Iga"],
@@ -60,24 +61,66 @@ Valores FilaDeLinea(const Fila& linea) {
             ""};
 }
 
-GruposDeHoja Grupos(int idDaz, int idDaz2) {
-    const auto grupo = [&](const TablaConsumidores& tabla, int primerCampo, int porHoja,
-                           const char* condicion = "TRUE") -> GrupoDeHoja {
-        const QString sql = "SELECT * FROM %1 WHERE IdDaz IN (?, ?) AND %2 ORDER BY IdDaz, SubTipoContador";
-        return {{sql.arg(tabla.Nombre, condicion)},
-                {idDaz, idDaz2},
-                primerCampo,
-                porHoja,
-                [&tabla](const Fila& fila, int) {
-                    return FilaDeDerivacion({tabla, fila});
-                }};
-    };
-    return {grupo(Viviendas, 3, 6, ViviendaBasica),
-            grupo(Viviendas, 9, 6, ViviendaElevada),
-            grupo(ServiciosComunes, 15, 2),
-            grupo(Garajes, 17, 2),
-            grupo(Comercios, 19, 6),
-            grupo(Industrias, 25, 6)};
+/// A group of consumers, with its places on a sheet.
+struct GrupoQuelix4 {
+    const TablaConsumidores* Tabla;
+    int PrimerCampo;
+    int PorHoja;
+    QString Condicion;
+
+    /// Its rows of both lines, in the order in which they are printed.
+    QString Consulta(const QString& columnas) const {
+        return QString("SELECT %1 FROM %2 WHERE IdDaz IN (?, ?) AND %3 ORDER BY IdDaz, SubTipoContador")
+            .arg(columnas, Tabla->Nombre, Condicion);
+    }
+};
+
+std::vector<GrupoQuelix4> Grupos() {
+    return {{&Viviendas, 3, 6, ViviendaBasica()}, {&Viviendas, 9, 6, ViviendaElevada()},
+            {&ServiciosComunes, 15, 2, "TRUE"},   {&Garajes, 17, 2, "TRUE"},
+            {&Comercios, 19, 6, "TRUE"},          {&Industrias, 25, 6, "TRUE"}};
+}
+
+/// Where each sheet begins in each group, and at the end where the rows end. A sheet holds up to its places
+/// of each group, in order, while its slots last: a line's header or a group's title takes one, a row as many
+/// as its name needs. Only the first `hojas` are sure, when it is given: no more rows are read than they
+/// hold.
+using Comienzos = std::array<int, 6>;
+std::vector<Comienzos> RepartirHojas(BaseDatos& daz, int idDaz, int idDaz2, std::optional<int> hojas = {}) {
+    const std::vector<GrupoQuelix4> grupos = Grupos();
+    const int porPagina = NombresDeQuelix4.HuecosPorPagina;
+    std::vector<std::vector<int>> huecos;
+    Comienzos finales{};
+    for (size_t g = 0; g < grupos.size(); ++g) {
+        const QString columna = QString("Descripcio") + grupos[g].Tabla->Sufijo;
+        const int tope = hojas ? grupos[g].PorHoja * *hojas : -1; // no limit
+        QStringList nombres;
+        for (const Fila& fila :
+             daz.Consultar(grupos[g].Consulta(columna) + " LIMIT ?", {idDaz, idDaz2, tope}))
+            nombres << Recortado(fila[0]).replace(';', ','); // as the sheet holds it
+        huecos.push_back(NombresDeQuelix4.Huecos(nombres, porPagina - 1));
+        finales[g] = static_cast<int>(nombres.size());
+    }
+    int cabeceras = LeerLinea(daz, idDaz) ? 1 : 0;
+    if (idDaz2 != 0 && LeerLinea(daz, idDaz2))
+        ++cabeceras;
+
+    std::vector<Comienzos> comienzos;
+    Comienzos siguiente{};
+    do {
+        comienzos.push_back(siguiente);
+        int ocupados = comienzos.size() == 1 ? cabeceras : 0;
+        for (size_t g = 0; g < grupos.size(); ++g)
+            for (int puestas = 0; siguiente[g] < finales[g] && puestas < grupos[g].PorHoja; ++puestas) {
+                const int necesarios = huecos[g][siguiente[g]] + (puestas == 0 ? 1 : 0);
+                if (ocupados + necesarios > porPagina)
+                    break;
+                ocupados += necesarios;
+                ++siguiente[g];
+            }
+    } while (siguiente != finales);
+    comienzos.push_back(finales);
+    return comienzos;
 }
 
 void PonerLinea(Hoja& hoja, int campo, BaseDatos& daz, int idDaz) {
@@ -88,7 +131,7 @@ void PonerLinea(Hoja& hoja, int campo, BaseDatos& daz, int idDaz) {
 } // namespace
 
 int CalculoPaginasQuelix4(BaseDatos& daz, int idDaz, int idDaz2) {
-    return ContarHojas(daz, Grupos(idDaz, idDaz2));
+    return static_cast<int>(RepartirHojas(daz, idDaz, idDaz2).size()) - 1;
 }
 
 void PrepararQuelix4(BaseDatos& daz, int idDaz, int idDaz2, int numeroHoja) {
@@ -100,7 +143,18 @@ void PrepararQuelix4(BaseDatos& daz, int idDaz, int idDaz2, int numeroHoja) {
         if (idDaz2 != 0)
             PonerLinea(hoja, 31, daz, idDaz2);
     }
-    hoja.Repartir(daz, Grupos(idDaz, idDaz2));
+    const std::vector<Comienzos> hojas = RepartirHojas(daz, idDaz, idDaz2, std::max(numeroHoja, 0));
+    if (numeroHoja >= 1 && numeroHoja < std::ssize(hojas)) {
+        const std::vector<GrupoQuelix4> grupos = Grupos();
+        for (size_t g = 0; g < grupos.size(); ++g) {
+            const int desde = hojas[numeroHoja - 1][g];
+            const int cuantas = hojas[numeroHoja][g] - desde;
+            const Filas filas =
+                daz.Consultar(grupos[g].Consulta("*") + " LIMIT ? OFFSET ?", {idDaz, idDaz2, cuantas, desde});
+            for (int i = 0; i < std::ssize(filas); ++i)
+                hoja.Poner(grupos[g].PrimerCampo + i, FilaDeDerivacion({*grupos[g].Tabla, filas[i]}));
+        }
+    }
     hoja.Grabar(daz, idDaz);
 }
 

@@ -49,9 +49,12 @@ void Escribir(BaseDatos& daz, int t, int idDaz, const Posiciones& posiciones) {
 } // namespace
 
 int CalculoPaginasEsquemaDAZ(BaseDatos& daz, int idDaz) {
-    // Where positions are left free, the last meter stands further on than the number of meters says.
+    // Where positions are left free, the last meter stands further on than the number of meters says. Only
+    // the meters drawn take pages.
     const double ocupadas = ComoNumero(daz.Escalar(
-        "SELECT MAX(COUNT(*), IFNULL(MAX(IdContador), 0) + 1) FROM Contador WHERE IdDaz = ?", {idDaz}));
+        QString("SELECT MAX(COUNT(*), IFNULL(MAX(IdContador), 0) + 1) FROM Contador WHERE IdDaz = ? AND %1")
+            .arg(ContadorDibujado()),
+        {idDaz}));
     return PaginasPara(AEntero16(std::max(ocupadas, 1.0)), PosicionesPorPagina);
 }
 

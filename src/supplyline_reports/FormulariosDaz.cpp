@@ -15,15 +15,9 @@ Fuente DeLaLinea(const QString& sql) {
 
 /// The meters of a line that the document set draws, those whose kind names a consumer, as a column of its
 /// row: "?" is the line. Every page that counts the meters reads this one column.
-const QString ContadoresDibujados = [] {
-    QStringList tipos;
-    for (const TablaConsumidores* tabla : TablasConsumidores)
-        tipos << QString::number(tabla->TipoContador);
-    return QString(
-               "(SELECT COUNT(*) FROM Contador WHERE Contador.IdDaz = ? AND Contador.TipoContador IN (%1))"
-               " AS ContadoresDibujados")
-        .arg(tipos.join(", "));
-}();
+const QString ContadoresDibujados =
+    QString("(SELECT COUNT(*) FROM Contador WHERE Contador.IdDaz = ? AND %1) AS ContadoresDibujados")
+        .arg(ContadorDibujado());
 
 /// The supply line's row, with the meters that its documents draw.
 Fuente LineaConContadores(int Peticion::*linea) {
@@ -114,13 +108,25 @@ FormularioInforme CertificadoDeLinea(int modelo) {
         .Parametros = SumasDePotencia};
 }
 
+/// A sheet form whose template is also given the column of names that grows, measured as its builder measured
+/// it.
+FormularioInforme ConNombres(FormularioInforme formulario, QVariantMap nombres) {
+    formulario.Parametros = [hoja = formulario.Parametros, nombres](Entorno& entorno,
+                                                                    const Peticion& peticion) {
+        QVariantMap parametros = hoja(entorno, peticion);
+        parametros["Nombres"] = nombres;
+        return parametros;
+    };
+    return formulario;
+}
 } // namespace
 
-const FormularioInforme frmRptImprimirQuelix1 = ParteDeQuelix(
-    1, "_{Archivo}.pdf",
-    {FuenteProyecto, LineaConContadores(&Peticion::Daz),
-     DeLaLinea("SELECT * FROM Vivenda WHERE IdDaz = ? AND KwV >= 9.2"),
-     DeLaLinea("SELECT * FROM Vivenda WHERE IdDaz = ? AND KwV < 9.2"), LineaConContadores(&Peticion::Daz2)});
+const FormularioInforme frmRptImprimirQuelix1 =
+    ParteDeQuelix(1, "_{Archivo}.pdf",
+                  {FuenteProyecto, LineaConContadores(&Peticion::Daz),
+                   DeLaLinea("SELECT * FROM Vivenda WHERE IdDaz = ? AND " + ViviendaElevada()),
+                   DeLaLinea("SELECT * FROM Vivenda WHERE IdDaz = ? AND " + ViviendaBasica()),
+                   LineaConContadores(&Peticion::Daz2)});
 const FormularioInforme frmRptImprimirQuelix2 = [] {
     FormularioInforme formulario = HojaDeQuelix(
         2, DeLaLinea("SELECT * FROM TempQuelix1 LEFT JOIN DadesDAZ USING (IdDaz) WHERE IdDaz = ?"));
@@ -143,17 +149,10 @@ const FormularioInforme frmRptImprimirQuelix3 =
                      QString("SELECT *, %1 FROM DadesDAZ JOIN TempQuelix1 USING (IdDaz) WHERE IdDaz = ?")
                          .arg(ContadoresDibujados),
                      {&Peticion::Daz, &Peticion::Daz}});
-const FormularioInforme frmRptImprimirQuelix4 =
-    TablaDeQuelix(4, "_{Archivo}_{Hoja}.pdf", QPageLayout::Landscape);
-const FormularioInforme frmRptImprimirQuelix5 = [] {
-    FormularioInforme formulario = TablaDeQuelix(5, "_Quelix5_{Hoja}.pdf", QPageLayout::Portrait);
-    formulario.Parametros = [hoja = formulario.Parametros](Entorno& entorno, const Peticion& peticion) {
-        QVariantMap parametros = hoja(entorno, peticion);
-        parametros["Nombres"] = NombresDeQuelix5(1).ComoParametro();
-        return parametros;
-    };
-    return formulario;
-}();
+const FormularioInforme frmRptImprimirQuelix4 = ConNombres(
+    TablaDeQuelix(4, "_{Archivo}_{Hoja}.pdf", QPageLayout::Landscape), NombresDeQuelix4.ComoParametro());
+const FormularioInforme frmRptImprimirQuelix5 = ConNombres(
+    TablaDeQuelix(5, "_Quelix5_{Hoja}.pdf", QPageLayout::Portrait), NombresDeQuelix5(1).ComoParametro());
 const FormularioInforme frmRptImprimirQuelix6 = ParteDeQuelix(
     6, "_Quelix6.pdf",
     {{&ConexionesDatos::ConexionBD,

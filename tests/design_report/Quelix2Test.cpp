@@ -25,13 +25,13 @@ TEST_F(Quelix2, GroupsDwellingsByPowerThreeToASheet) {
         .Anadir(Edificio::Vivienda, {{"Kw", 5.75}, {"Nocturna", ""}}, 10)
         .Anadir(Edificio::Vivienda, {{"Kw", 8.05}}, 2)
         .Anadir(Edificio::Vivienda, {{"Kw", 9.2}}, 4)
-        .Anadir(Edificio::Vivienda, {{"Nocturna", Valor()}});
+        .Anadir(Edificio::Vivienda, {{"Nocturna", Valor()}}); // of the day tariff
     base.Ejecutar("INSERT INTO CabeceraProyecto2 (IdProyecto, Presupuesto) VALUES (1, 1000)");
     EXPECT_EQ(CalculoPaginasQuelix2(daz, 7), 2);
 
     Preparar(1);
     EXPECT_EQ(Datos(1, 13),
-              (QStringList{"5;4;", "1;5,75;10", "2;7,36;6", "3;8,05;2", "1;9,2;4", ";0;0", ";0;0", ";0;0",
+              (QStringList{"5;4;", "1;5,75;11", "2;7,36;6", "3;8,05;2", "1;9,2;4", ";0;0", ";0;0", ";0;0",
                            ";0;0", ";0;0", "0;0;0;0;0;0", "0;0;0;0", "0;0;0;0"}));
     EXPECT_EQ(Datos(14, 22), QStringList(9, ";0;0;0;0"));
     EXPECT_EQ(Dato(23), "0;0;0;0;0;0;1000");
@@ -45,6 +45,7 @@ TEST_F(Quelix2, GroupsDwellingsByPowerThreeToASheet) {
 TEST_F(Quelix2, SumsServicesAndCarParksAndGroupsPremisesBySurface) {
     edificio.Anadir(Edificio::Servicios, {}, 3)
         .Anadir(Edificio::Garaje, {{"VentForz", "No"}}, 2)
+        .Anadir(Edificio::Garaje, {{"VentForz", Valor()}}) // natural, as nothing says otherwise
         .Anadir(Edificio::Comercio, {{"Watts", 4000}}, 3)
         .Anadir(Edificio::Industria, {{"Watts", 10000}})
         .Anadir(Edificio::Vivienda, {{"Nocturna", "SI"}});
@@ -54,7 +55,7 @@ TEST_F(Quelix2, SumsServicesAndCarParksAndGroupsPremisesBySurface) {
     EXPECT_EQ(Dato(1), "5;4;3");
     EXPECT_EQ(Dato(2), ";0;0");
     EXPECT_EQ(Dato(8), "1;5,75;1");
-    EXPECT_EQ(Datos(11, 14), (QStringList{"13,5;0;0;3,75;0;0", "0;0;0;0", "2;18400;800;0", "1;3;50;80;0"}));
+    EXPECT_EQ(Datos(11, 14), (QStringList{"13,5;0;0;3,75;0;0", "0;0;0;0", "3;27600;1200;0", "1;3;50;80;0"}));
     EXPECT_EQ(Dato(20), "1;1;142,86;70;0");
 }
 

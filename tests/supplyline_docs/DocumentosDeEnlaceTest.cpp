@@ -188,16 +188,23 @@ QString NombreLargo(int numero) {
 }
 
 TEST_F(DocumentosDeEnlace, TablesPrintLongNamesWholeOnThePagesCounted) {
-    for (const int viviendas : {9, 40}) {
+    // Every third is longer still, of 124 characters; a few dwellings are elevated, and premises follow.
+    const auto nombre = [](int i) {
+        return NombreLargo(i) + (i % 3 == 2 ? " CON DOS BALCONES A LA CALLE MAYOR" : "");
+    };
+    for (const int viviendas : {9, 16, 40}) {
         Edificio linea(daz, 20 + viviendas);
         for (int i = 0; i < viviendas; ++i)
-            linea.Anadir(Edificio::Vivienda, {{"Descripcio", NombreLargo(i)}});
+            linea.Anadir(Edificio::Vivienda, {{"Descripcio", nombre(i)}, {"Kw", i % 4 == 3 ? 9.2 : 5.75}});
+        linea.Anadir(Edificio::Comercio, {{"Descripcio", nombre(2)}}, 7);
         peticion.Daz = 20 + viviendas;
         trabajo.NumPagina = 0;
         const Juego juego = Todos(); // each document takes the pages counted for it
         for (int i = 0; i < viviendas; ++i)
-            EXPECT_EQ(Veces({juego.Memoria}, NombreLargo(i)), 1) << viviendas << " " << i;
-        EXPECT_EQ(Veces({juego.Memoria}, "…"), 0);
+            for (const Textos& documento : {Textos{juego.Memoria}, juego.Partes[4]})
+                EXPECT_EQ(Veces(documento, nombre(i)), i == 2 ? 8 : 1) << viviendas << " " << i;
+        for (const Textos& documento : {Textos{juego.Memoria}, juego.Partes[4]})
+            EXPECT_EQ(Veces(documento, "…"), 0) << viviendas;
     }
 }
 
@@ -310,6 +317,101 @@ TEST_F(DocumentosDeEjemplo, OfTheBuilding) {
     EXPECT_THAT(Documento(frmRptImprimirCertiDAZ2), HasSubstr("Ejemplar para el titular"));
     EXPECT_THAT(Documento(frmRptImprimirCertiDAZ3), HasSubstr("Ejemplar para la empresa instaladora"));
     EXPECT_THAT(Documento(frmRptImprimirCertiDAZ4), HasSubstr("Ejemplar para la empresa distribuidora"));
+}
+
+TEST_F(DocumentosDeEjemplo, EveryPageGroupsEachDwellingOnceHoweverItsFlagsAreStored) {
+    peticion = {.Proyecto = 3, .Daz = 1, .Archivo = "Doc"};
+    // 1º A, of 9,2 kW, declared basic as Access stores a yes; 1º B says nothing, and goes by its power;
+    // 1º C says nothing of a night tariff.
+    daz.EjecutarGuion("UPDATE Vivenda SET BasicaV = -1 WHERE SubTipoContador = 0;"
+                      "UPDATE Vivenda SET BasicaV = NULL WHERE SubTipoContador = 1;"
+                      "UPDATE Vivenda SET NocturnaV = NULL WHERE SubTipoContador = 2");
+    const Juego juego = Todos();
+
+    EXPECT_THAT(juego.Partes[1][0],
+                AllOf(HasSubstr("electrificación básica 9 Suma de sus potencias 55,2 kW"),
+                      HasSubstr("electrificación elevada 7 Suma de sus potencias 64,4 kW")));
+    EXPECT_THAT(juego.Partes[2][0], HasSubstr("Básica 1 8 5,75 46 Básica 2 1 9,2 9,2 Elevada 1 7 9,2 64,4"));
+    EXPECT_THAT(juego.Partes[2].back(), HasSubstr("Viviendas 16 Suma de sus potencias 119,6 kW"));
+    for (const char* planta : {"1", "2", "3", "4"})
+        for (const char* puerta : {"A", "B", "C", "D"}) {
+            const QString vivienda = QString("%1º %2").arg(planta, puerta);
+            for (const Textos& documento : {juego.Partes[4], juego.Esquema, Textos{juego.Memoria}})
+                EXPECT_EQ(Veces(documento, vivienda), 1) << vivienda.toStdString();
+        }
+}
+
+TEST_F(DocumentosDeEjemplo, PartsOneAndTwoSumTheSameDwellings) {
+    peticion = {.Proyecto = 3, .Daz = 1, .Archivo = "Doc"};
+    daz.Ejecutar("UPDATE Vivenda SET KwV = 7.364, BasicaV = 1");
+    const Juego juego = MemoriaDeDiseno();
+    EXPECT_THAT(juego.Partes[1][0], HasSubstr("electrificación básica 16 Suma de sus potencias 117,82 kW"));
+    // 16 × 7,364 = 117,824; 7,36 would give 117,76.
+    EXPECT_THAT(juego.Partes[2][0], AllOf(HasSubstr("Básica 1 16 7,364 117,82"),
+                                          HasSubstr("Viviendas 16 Suma de sus potencias 117,82 kW")));
+}
+
+TEST_F(DocumentosDeEjemplo, ALineWithoutMetersCountsNone) {
+    peticion = {.Proyecto = 3, .Daz = 1, .Archivo = "Doc"};
+    daz.Ejecutar("DELETE FROM Contador");
+    const Juego juego = Todos();
+    EXPECT_THAT(juego.Partes[1][0], HasSubstr("N.º de contadores 0 Situación"));
+    EXPECT_THAT(juego.Partes[3][0], HasSubstr("N.º total de contadores 0 Marca"));
+    EXPECT_THAT(juego.Certificado, HasSubstr("N.º de contadores 0 Situación"));
+    for (const std::string& documento : {juego.Esquema[0], juego.Memoria})
+        EXPECT_THAT(documento, HasSubstr("Contadores 0 Firma"));
+}
+
+/// The sum of the numbers that the pattern's first group takes, wherever it matches.
+int Sumar(const Textos& textos, const QString& patron) {
+    int suma = 0;
+    for (const std::string& texto : textos)
+        for (const auto& hallado : QRegularExpression(patron).globalMatch(QString::fromStdString(texto)))
+            suma += hallado.captured(1).toInt();
+    return suma;
+}
+
+TEST_F(DocumentosDeEjemplo, PartThreeCountsTheMetersDrawnInItsClassesAndDerivations) {
+    peticion = {.Proyecto = 3, .Daz = 1, .Archivo = "Doc"};
+    const std::pair<const char*, int> casos[] = {
+        {"DELETE FROM Contador WHERE IdContador = 7", 19},               // 1º D has none
+        {"INSERT INTO Contador VALUES (1, 7, 5, 3), (1, 20, 5, 0)", 21}, // and 1º A has two
+        {"INSERT INTO Contador VALUES (1, 21, 9, 0)", 21}};              // of no kind that is drawn
+    for (const auto& [cambio, contadores] : casos) {
+        daz.Ejecutar(cambio);
+        trabajo.NumPagina = 0;
+        const Textos hojas = MemoriaDeDiseno().Partes[3];
+        EXPECT_THAT(hojas[0], HasSubstr(QString("N.º total de contadores %1 ").arg(contadores).toStdString()))
+            << cambio;
+        EXPECT_EQ(Sumar({hojas[0]},
+                        "(?:Monofásicos|Trifásicos de (?:menos de 15|15 a 43,6|más de 43,6) kW) (\\d+)"),
+                  contadores)
+            << cambio;
+        EXPECT_EQ(Sumar(hojas, "(\\d+) T\\.P\\. [\\d,]+ \\d+x\\d+ (?:Cu|Al)"), contadores) << cambio;
+    }
+}
+
+TEST_F(DocumentosDeEjemplo, TheDiagramTakesThePagesOfTheMetersThatItDraws) {
+    peticion = {.Proyecto = 3, .Daz = 1, .Archivo = "Doc"};
+    daz.Ejecutar("INSERT INTO Contador VALUES (1, 40, 9, 0)"); // of no kind that is drawn
+    const Juego juego = Todos();
+    EXPECT_EQ(juego.Esquema.size(), 2u);
+    EXPECT_EQ(Veces(juego.Esquema, "Sin contadores en esta hoja"), 0);
+}
+
+TEST_F(DocumentosDeEjemplo, PrintALineBreakInANameAsABlank) {
+    peticion = {.Proyecto = 3, .Daz = 1, .Archivo = "Doc"};
+    for (const int saltos : {2, 5}) {
+        // Other texts keep their breaks, blank lines too, and are cut where they do not fit.
+        daz.Ejecutar(QString("UPDATE Vivenda SET DescripcioV = DescripcioV || %1 || 'DÚPLEX',"
+                             " ComentariV = 'Con' || %1 || 'trastero', TipusCableV = 'H07Z1-K' || %1 || 'AS'")
+                         .arg(QStringList(saltos, "char(10)").join(" || ")));
+        trabajo.NumPagina = 0;
+        const Juego juego = Todos(); // fails on a refused document
+        for (const Textos& documento : {juego.Partes[4], juego.Esquema, Textos{juego.Memoria}})
+            EXPECT_EQ(Veces(documento, "º A DÚPLEX"), 4) << saltos;
+        daz.Ejecutar("UPDATE Vivenda SET DescripcioV = substr(DescripcioV, 1, 4)");
+    }
 }
 
 TEST_F(DocumentosDeEjemplo, OfAFlatWithoutASupplyLine) {

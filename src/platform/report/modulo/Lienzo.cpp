@@ -129,6 +129,10 @@ double Lienzo::texto(const QJSValue& contenido, double x, double y, double ancho
     double base = (caja.height() - bloque.Alto()) * forma.Reparto.y() + letra.Paso() / 2 +
                   letra.Cuerpo() * BaseBajoElCentro;
     for (const Renglon& renglon : bloque.Renglones) {
+        if (renglon.Texto.isEmpty()) { // a blank line takes its place, and has no ink to place
+            base += letra.Paso();
+            continue;
+        }
         const double sobra = caja.width() - renglon.Ancho;
         const double sangria = sobra * forma.Reparto.x();
         const qsizetype blancos = forma.Justificado && !renglon.CierraParrafo ? renglon.Texto.count(' ') : 0;
