@@ -57,8 +57,8 @@ public:
         PrepararDerivaciones(daz, Linea);
         hojas(frmRptImprimirQuelix3, paginas.PaginasQuelix3Daz1,
               [&](int hoja) { PrepararQuelix3(daz, Linea, hoja); });
-        hojas(frmRptImprimirQuelix4, paginas.PaginasQuelix4,
-              [&](int hoja) { PrepararQuelix4(daz, Linea, 0, hoja); });
+        const HojasQuelix4 reparto(daz, Linea, 0);
+        hojas(frmRptImprimirQuelix4, paginas.PaginasQuelix4, [&](int hoja) { reparto.Preparar(hoja); });
         hojas(frmRptImprimirQuelix5, paginas.PaginasQuelix5,
               [&](int hoja) { PrepararQuelix5(base, daz, Proyecto, Linea, hoja); });
         componer(frmRptImprimirQuelix6);

@@ -3,6 +3,9 @@
 #include "design_report/ColumnaQueCrece.h"
 #include "platform/sql/BaseDatos.h"
 
+#include <array>
+#include <vector>
+
 // Parts 2 to 5 of the design report. Each has a count of its sheets, at least 1, and a builder that leaves
 // one sheet in TempQuelix1 for its template to read. All of them throw when their data cannot be used.
 namespace ostrane {
@@ -28,6 +31,21 @@ inline constexpr ColumnaQueCrece NombresDeQuelix4{
     .AnchoMm = 55, .Puntos = 6.5, .RenglonesPorHueco = 1, .HuecosPorPagina = 36};
 int CalculoPaginasQuelix4(BaseDatos& daz, int idDaz, int idDaz2);
 void PrepararQuelix4(BaseDatos& daz, int idDaz, int idDaz2, int numeroHoja);
+
+/// The same, laid out once for a set: each sheet then reads and writes only its own rows, so that the sheets
+/// of a large building cost what their rows cost.
+class HojasQuelix4 {
+public:
+    HojasQuelix4(BaseDatos& daz, int idDaz, int idDaz2);
+    int Paginas() const { return static_cast<int>(comienzos_.size()) - 1; }
+    void Preparar(int numeroHoja) const;
+
+private:
+    BaseDatos& daz_;
+    int idDaz_, idDaz2_;
+    /// Where each sheet begins in each group of consumers, and at the end where their rows end.
+    std::vector<std::array<int, 6>> comienzos_;
+};
 
 /// How the circuit table is laid out for a kind of use.
 struct FormatoQuelix5 {

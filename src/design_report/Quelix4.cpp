@@ -83,20 +83,17 @@ std::vector<GrupoQuelix4> Grupos() {
 
 /// Where each sheet begins in each group, and at the end where the rows end. A sheet holds up to its places
 /// of each group, in order, while its slots last: a line's header or a group's title takes one, a row as many
-/// as its name needs. Only the first `hojas` are sure, when it is given: no more rows are read than they
-/// hold.
+/// as its name needs.
 using Comienzos = std::array<int, 6>;
-std::vector<Comienzos> RepartirHojas(BaseDatos& daz, int idDaz, int idDaz2, std::optional<int> hojas = {}) {
+std::vector<Comienzos> RepartirHojas(BaseDatos& daz, int idDaz, int idDaz2) {
     const std::vector<GrupoQuelix4> grupos = Grupos();
     const int porPagina = NombresDeQuelix4.HuecosPorPagina;
     std::vector<std::vector<int>> huecos;
     Comienzos finales{};
     for (size_t g = 0; g < grupos.size(); ++g) {
         const QString columna = QString("Descripcio") + grupos[g].Tabla->Sufijo;
-        const int tope = hojas ? grupos[g].PorHoja * *hojas : -1; // no limit
         QStringList nombres;
-        for (const Fila& fila :
-             daz.Consultar(grupos[g].Consulta(columna) + " LIMIT ?", {idDaz, idDaz2, tope}))
+        for (const Fila& fila : daz.Consultar(grupos[g].Consulta(columna), {idDaz, idDaz2}))
             nombres << Recortado(fila[0]).replace(';', ','); // as the sheet holds it
         huecos.push_back(NombresDeQuelix4.Huecos(nombres, porPagina - 1));
         finales[g] = static_cast<int>(nombres.size());
@@ -130,32 +127,38 @@ void PonerLinea(Hoja& hoja, int campo, BaseDatos& daz, int idDaz) {
 
 } // namespace
 
-int CalculoPaginasQuelix4(BaseDatos& daz, int idDaz, int idDaz2) {
-    return static_cast<int>(RepartirHojas(daz, idDaz, idDaz2).size()) - 1;
-}
+HojasQuelix4::HojasQuelix4(BaseDatos& daz, int idDaz, int idDaz2)
+    : daz_(daz), idDaz_(idDaz), idDaz2_(idDaz2), comienzos_(RepartirHojas(daz, idDaz, idDaz2)) {}
 
-void PrepararQuelix4(BaseDatos& daz, int idDaz, int idDaz2, int numeroHoja) {
+void HojasQuelix4::Preparar(int numeroHoja) const {
     Hoja hoja(numeroHoja);
     hoja.Vaciar(1, 31, "0;;0;;0;;;;;;;0;0;0;0;0;0;;");
 
     if (hoja.EsPrimera()) {
-        PonerLinea(hoja, 2, daz, idDaz);
-        if (idDaz2 != 0)
-            PonerLinea(hoja, 31, daz, idDaz2);
+        PonerLinea(hoja, 2, daz_, idDaz_);
+        if (idDaz2_ != 0)
+            PonerLinea(hoja, 31, daz_, idDaz2_);
     }
-    const std::vector<Comienzos> hojas = RepartirHojas(daz, idDaz, idDaz2, std::max(numeroHoja, 0));
-    if (numeroHoja >= 1 && numeroHoja < std::ssize(hojas)) {
+    if (numeroHoja >= 1 && numeroHoja < std::ssize(comienzos_)) {
         const std::vector<GrupoQuelix4> grupos = Grupos();
         for (size_t g = 0; g < grupos.size(); ++g) {
-            const int desde = hojas[numeroHoja - 1][g];
-            const int cuantas = hojas[numeroHoja][g] - desde;
-            const Filas filas =
-                daz.Consultar(grupos[g].Consulta("*") + " LIMIT ? OFFSET ?", {idDaz, idDaz2, cuantas, desde});
+            const int desde = comienzos_[numeroHoja - 1][g];
+            const int cuantas = comienzos_[numeroHoja][g] - desde;
+            const Filas filas = daz_.Consultar(grupos[g].Consulta("*") + " LIMIT ? OFFSET ?",
+                                               {idDaz_, idDaz2_, cuantas, desde});
             for (int i = 0; i < std::ssize(filas); ++i)
                 hoja.Poner(grupos[g].PrimerCampo + i, FilaDeDerivacion({*grupos[g].Tabla, filas[i]}));
         }
     }
-    hoja.Grabar(daz, idDaz);
+    hoja.Grabar(daz_, idDaz_);
+}
+
+int CalculoPaginasQuelix4(BaseDatos& daz, int idDaz, int idDaz2) {
+    return HojasQuelix4(daz, idDaz, idDaz2).Paginas();
+}
+
+void PrepararQuelix4(BaseDatos& daz, int idDaz, int idDaz2, int numeroHoja) {
+    HojasQuelix4(daz, idDaz, idDaz2).Preparar(numeroHoja);
 }
 
 } // namespace ostrane

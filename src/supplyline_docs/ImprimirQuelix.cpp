@@ -44,8 +44,8 @@ void ImprimirQuelix3(Entorno& entorno, TrabajoImpresion& trabajo, const Peticion
 
 void ImprimirQuelix4(Entorno& entorno, TrabajoImpresion& trabajo, const Peticion& peticion, int copias,
                      const QString& carpeta, int hojas) {
-    BaseDatos& daz = entorno.Conexiones.ConexionDaz;
-    const auto preparar = [&](int hoja) { PrepararQuelix4(daz, peticion.Daz, peticion.Daz2, hoja); };
+    const HojasQuelix4 reparto(entorno.Conexiones.ConexionDaz, peticion.Daz, peticion.Daz2);
+    const auto preparar = [&](int hoja) { reparto.Preparar(hoja); };
     ImprimirHojas(frmRptImprimirQuelix4, preparar, entorno, trabajo, peticion, copias, carpeta, hojas);
 }
 
