@@ -3,6 +3,7 @@
 #include "platform/os/Archivos.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,6 +42,16 @@ bool ElfEntero(const QString& ruta) {
     return true;
 }
 
+/// True when `suma`, written beside the module at the build, holds the module's SHA-256. Only this tells a
+/// file of its full length whose end a cut left as NUL bytes, which the loader would map and then crash on.
+bool SumaIgual(const QString& ruta, const QString& suma) {
+    QFile modulo(ruta), escrita(suma);
+    if (!modulo.open(QIODevice::ReadOnly) || !escrita.open(QIODevice::ReadOnly))
+        return false;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return hash.addData(&modulo) && escrita.read(64) == hash.result().toHex();
+}
+
 Error Rechazo(const QString& nombre, const QString& motivo, const QString& detalle = {}) {
     return Error(Error::ArchivoInaccesible,
                  "El archivo " + nombre + " " + motivo + ". Vuelva a instalar el programa." + detalle);
@@ -56,7 +67,8 @@ void* ObjetoDeModulo(const QString& archivo, const char* entrada, std::uint64_t 
     if (!QFileInfo(ruta).isFile())
         throw Error(Error::ArchivoNoEncontrado,
                     "Falta el archivo " + nombre + ". Vuelva a instalar el programa.");
-    if (!ElfEntero(ruta))
+    if (!ElfEntero(ruta) ||
+        !SumaIgual(ruta, ResolverRuta(archivo + ".sha256", QCoreApplication::applicationDirPath())))
         throw Rechazo(nombre, "está dañado");
 
     // Every symbol is bound now, so that one that is missing refuses the module instead of ending the program
