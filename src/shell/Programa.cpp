@@ -39,7 +39,8 @@ Programa::Programa(Mensajes& mensajes, const QString& carpeta)
 
 bool Programa::Arrancar(const QString& lineaComando) {
     const EstadoAplicacion& aplicacion = entorno_.Aplicacion;
-    BorrarRestosDeActualizacion(aplicacion);
+    if (const std::optional<QString> dicho = BorrarRestosDeActualizacion(aplicacion))
+        entorno_.Mensajes.Avisar(Icono::Exclamacion, TituloAplicacion, *dicho);
 
     entorno_.Conexiones.RutaIni = aplicacion.Ruta("quelix.ini");
     if (!PrepararServiciosEnLinea(ApartarAjustesDanados()))
