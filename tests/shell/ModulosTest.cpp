@@ -84,9 +84,11 @@ TEST_F(Modulos, UnoQueNoEsDeEstaVersionOQueEstaDanadoSeNombraYNoSeCarga) {
                 BorrarArchivo(pdf);
 
             const Observacion vista = Visualizar();
-            const QString texto = variante == QString("falta") ? "Falta el archivo " + nombre.toLower() +
+            // As it lies relative to the program folder.
+            const QString enCarpeta = modulo.startsWith("rpt/") ? "rpt/" + nombre : nombre;
+            const QString texto = variante == QString("falta") ? "Falta el archivo " + enCarpeta.toLower() +
                                                                      ". Vuelva a instalar el programa."
-                                                               : "El archivo " + nombre + ' ' + dice;
+                                                               : "El archivo " + enCarpeta + ' ' + dice;
             if (modulo.startsWith("rpt/")) {
                 EXPECT_EQ(vista.Cajas("Quelix.exe"), QStringList{creado});
                 EXPECT_EQ(vista.De("pdf.exe"), QStringList{"Ostrane|" + texto}) << qPrintable(vista.Escrito);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -52,6 +53,18 @@ bool SumaIgual(const QString& ruta, const QString& suma) {
     return hash.addData(&modulo) && escrita.read(64) == hash.result().toHex();
 }
 
+/// The module's path as it lies in the program folder: that of the viewer, which runs from its rpt/ folder
+/// with a module of its own there, is the one above.
+QString NombreEnCarpeta(const QString& ruta) {
+    const auto tienePrograma = [](const QDir& carpeta) {
+        return QFileInfo(ResolverRuta("Quelix.exe", carpeta.path())).isFile();
+    };
+    const QDir aqui = QFileInfo(ruta).dir();
+    if (QDir arriba = aqui; !tienePrograma(aqui) && arriba.cdUp() && tienePrograma(arriba))
+        return arriba.relativeFilePath(ruta);
+    return QFileInfo(ruta).fileName();
+}
+
 Error Rechazo(const QString& nombre, const QString& motivo, const QString& detalle = {}) {
     return Error(Error::ArchivoInaccesible,
                  "El archivo " + nombre + " " + motivo + ". Vuelva a instalar el programa." + detalle);
@@ -63,7 +76,7 @@ constexpr const char* Ajeno = "no pertenece a esta versión del programa";
 
 void* ObjetoDeModulo(const QString& archivo, const char* entrada, std::uint64_t version) {
     const QString ruta = ResolverRuta(archivo, QCoreApplication::applicationDirPath());
-    const QString nombre = QFileInfo(ruta).fileName();
+    const QString nombre = NombreEnCarpeta(ruta);
     if (!QFileInfo(ruta).isFile())
         throw Error(Error::ArchivoNoEncontrado,
                     "Falta el archivo " + nombre + ". Vuelva a instalar el programa.");
