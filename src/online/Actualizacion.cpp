@@ -118,8 +118,8 @@ QString ReponerSinPlan(const EstadoAplicacion& aplicacion) {
         carpeta.rmpath(carpeta.relativeFilePath(CarpetaDe(destino))); // the folders that it brought, if empty
     });
     return QString(
-               "Se han vuelto a poner los %1 archivos del programa que se habían apartado y quitado los %2 "
-               "que trajo: el programa sigue en la versión anterior.")
+               "Se han vuelto a poner los archivos del programa que se habían apartado (%1) y quitado los "
+               "que trajo (%2): el programa sigue en la versión anterior.")
         .arg(repuestos)
         .arg(quitados);
 }

@@ -173,9 +173,10 @@ TEST_F(ActualizacionCortada, UnPlanIlegibleSeDiceYSeDeshaceConLoApartado) {
             CrearCarpeta(plan);
         const QStringList dicho = Observacion(Ruta("Quelix.exe"), {"Salir"}).Cajas("Quelix.exe");
         ASSERT_EQ(dicho.size(), 1) << qPrintable(dicho.join('\n'));
-        EXPECT_TRUE(dicho[0].startsWith("Ostrane|La última actualización se cortó y su plan, "
-                                        ".actualizacion/plan, estaba dañado, como lo deja un corte de luz. "
-                                        "Se han vuelto a poner los "))
+        EXPECT_TRUE(
+            dicho[0].startsWith("Ostrane|La última actualización se cortó y su plan, "
+                                ".actualizacion/plan, estaba dañado, como lo deja un corte de luz. "
+                                "Se han vuelto a poner los archivos del programa que se habían apartado ("))
             << qPrintable(dicho[0]);
         EXPECT_TRUE(dicho[0].endsWith("el programa sigue en la versión anterior.")) << qPrintable(dicho[0]);
         EXPECT_EQ(Imprimir(), "2.41");
