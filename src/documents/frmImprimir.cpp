@@ -91,8 +91,7 @@ void frmImprimir::Firmar() {
         firma = selector.Eleccion();
     } catch (const Error& fallo) {
         mensajes_.Avisar(Icono::Critico, "Error",
-                         "Atención, error en componentes Certificado Digital\n\n" + fallo.Descripcion() +
-                             '.');
+                         "Atención, error en componentes Certificado Digital\n\n" + fallo.Frase());
     }
     if (!firma)
         return;

@@ -9,6 +9,8 @@
 #include <QDirIterator>
 #include <QScopeGuard>
 
+#include <filesystem>
+
 namespace ostrane {
 namespace {
 
@@ -22,6 +24,10 @@ constexpr int TamanoFirma = 64;
 constexpr const char* CarpetaDeTrabajo = ".actualizacion";
 /// In the work folder: what the replacement of the files is to do, kept until it is done or undone.
 constexpr const char* Plan = ".actualizacion/plan";
+/// In the work folder, laid out by the files' own paths so that they tell, without the plan, where they go:
+/// each original that a new file replaces, and an empty mark for each new file that has none.
+constexpr const char* Apartados = ".actualizacion/apartados/";
+constexpr const char* Anadidos = ".actualizacion/añadidos/";
 /// Held while an update runs, and by a start while it finishes or undoes one that was cut short. Like every
 /// lock of the program, the empty file stays, for any user of the folder to take.
 constexpr const char* CerrojoDeActualizacion = ".actualizacion.lock";
@@ -63,39 +69,108 @@ void Instalar(const EstadoAplicacion& aplicacion, const QDir& nuevos) {
     nombres.sort();
 
     const QDir carpeta(aplicacion.CarpetaPrograma);
-    const QString apartados = QString(CarpetaDeTrabajo) + "/apartados/";
-    CrearCarpeta(carpeta.filePath(apartados));
     std::vector<sustitucion::Paso> pasos;
     const auto paso = [&](const QString& nombre, const QString& apartado) {
         pasos.push_back({carpeta.relativeFilePath(aplicacion.Ruta(nombre)),
                          carpeta.relativeFilePath(nuevos.filePath(nombre)), apartado});
     };
-    for (int numero = 0; const QString& nombre : nombres)
-        paso(nombre, apartados + QString::number(++numero));
+    for (const QString& nombre : nombres) {
+        const QString destino = carpeta.relativeFilePath(aplicacion.Ruta(nombre));
+        const bool anadido = !QFileInfo(carpeta.filePath(destino)).isFile();
+        const QString marca = carpeta.filePath((anadido ? Anadidos : Apartados) + destino);
+        CrearCarpeta(CarpetaDe(marca));
+        if (anadido)
+            EscribirArchivo(marca, {});
+        paso(nombre, Apartados + destino);
+    }
     BorrarArchivo(aplicacion.Ruta(EjecutableAnterior)); // left by an earlier update that no start followed
     paso(Ejecutable, EjecutableAnterior);
     sustitucion::Ejecutar(carpeta.path(), aplicacion.Ruta(Plan), pasos);
 }
 
+/// Undoes an update whose plan is unreadable from how its work folder is laid out. The executable goes last,
+/// so while the new one still waits in nuevos/ the update was not finished. Says what was done.
+QString ReponerSinPlan(const EstadoAplicacion& aplicacion) {
+    namespace fs = std::filesystem;
+    const QDir carpeta(aplicacion.CarpetaPrograma);
+    if (!ExisteArchivo(aplicacion.Ruta(QString(CarpetaDeTrabajo) + "/nuevos/" + Ejecutable)))
+        return "La actualización había terminado: el programa es el de la versión nueva.";
+    const auto cada = [&](const QString& raiz, const auto& hacer) {
+        const QDir base(carpeta.filePath(raiz));
+        for (QDirIterator uno(base.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             uno.hasNext();) {
+            const QString original = uno.next();
+            const QString relativa = base.relativeFilePath(original);
+            try {
+                hacer(original, carpeta.filePath(relativa));
+            } catch (const fs::filesystem_error&) {
+                throw Error(Error::ArchivoInaccesible, "No se ha podido reponer el archivo " + relativa);
+            }
+        }
+    };
+    int repuestos = 0, quitados = 0;
+    cada(Apartados, [&](const QString& original, const QString& destino) {
+        fs::rename(QFileInfo(original).filesystemFilePath(), QFileInfo(destino).filesystemFilePath());
+        ++repuestos;
+    });
+    cada(Anadidos, [&](const QString&, const QString& destino) {
+        if (fs::remove(QFileInfo(destino).filesystemFilePath()))
+            ++quitados;
+        carpeta.rmpath(carpeta.relativeFilePath(CarpetaDe(destino))); // the folders that it brought, if empty
+    });
+    return QString(
+               "Se han vuelto a poner los archivos del programa que se habían apartado (%1) y quitado los "
+               "que trajo (%2): el programa sigue en la versión anterior.")
+        .arg(repuestos)
+        .arg(quitados);
+}
+
+/// Finishes or undoes an update that was cut short. Gives what the user is to be told: nothing when its plan
+/// could be read.
+std::optional<QString> Reanudar(const EstadoAplicacion& aplicacion) {
+    try {
+        sustitucion::Reanudar(aplicacion.CarpetaPrograma, aplicacion.Ruta(Plan));
+        return std::nullopt;
+    } catch (const Error& fallo) {
+        if (fallo.Numero() != Error::DatoNoValido)
+            throw;
+    }
+    const QString hecho = ReponerSinPlan(aplicacion);
+    if (QFileInfo(aplicacion.Ruta(Plan)).isDir())
+        QDir(aplicacion.Ruta(Plan)).removeRecursively();
+    else
+        BorrarArchivo(aplicacion.Ruta(Plan));
+    return QString("La última actualización se cortó y su plan, %1, estaba dañado, como lo deja un corte de "
+                   "luz. ")
+               .arg(Plan) +
+           hecho;
+}
+
 } // namespace
 
-void BorrarRestosDeActualizacion(const EstadoAplicacion& aplicacion) {
+std::optional<QString> BorrarRestosDeActualizacion(const EstadoAplicacion& aplicacion) {
     if (!QFileInfo::exists(aplicacion.Ruta(CarpetaDeTrabajo)) &&
         !QFileInfo::exists(aplicacion.Ruta(EjecutableAnterior)))
-        return; // as at almost every start, which the lock would slow
+        return std::nullopt; // as at almost every start, which the lock would slow
     std::optional<Cerrojo> cerrojo;
     try {
         cerrojo = Cerrojo::Tomar(aplicacion.Ruta(CerrojoDeActualizacion));
     } catch (const Error&) {
-        return; // the folder, or the lock, cannot be written by this user
+        return std::nullopt; // the folder, or the lock, cannot be written by this user
     }
     if (!cerrojo)
-        return; // another copy is updating the folder
-    // What was set aside stays until the program and its modules belong together again.
-    if (!Intentar([&] { sustitucion::Reanudar(aplicacion.CarpetaPrograma, aplicacion.Ruta(Plan)); }))
-        return;
+        return std::nullopt; // another copy is updating the folder
+    std::optional<QString> dicho;
+    try {
+        dicho = Reanudar(aplicacion);
+    } catch (const Error& fallo) {
+        // What was set aside stays until the program and its modules belong together again.
+        return "La última actualización se cortó y no se ha podido terminar ni deshacer: " + fallo.Frase() +
+               " Vuelva a instalar el programa.";
+    }
     Intentar([&] { BorrarArchivo(aplicacion.Ruta(EjecutableAnterior)); });
     QDir(aplicacion.Ruta(CarpetaDeTrabajo)).removeRecursively();
+    return dicho;
 }
 
 bool DescargarActualizacion(const EstadoAplicacion& aplicacion, const ServiciosEnLinea& servicios,
@@ -104,7 +179,7 @@ bool DescargarActualizacion(const EstadoAplicacion& aplicacion, const ServiciosE
     if (!cerrojo)
         return false;
     QDir trabajo(aplicacion.Ruta(CarpetaDeTrabajo));
-    sustitucion::Reanudar(aplicacion.CarpetaPrograma, aplicacion.Ruta(Plan)); // of an update that was killed
+    Reanudar(aplicacion); // of an update that was killed
     trabajo.removeRecursively();
     const QScopeGuard limpiar([&] {
         if (!ExisteArchivo(aplicacion.Ruta(Plan)))

@@ -2,6 +2,8 @@
 
 #include "online/ParametrosServidor.h"
 
+#include <optional>
+
 namespace ostrane {
 
 class cFTP;
@@ -10,8 +12,9 @@ class cFTP;
 inline constexpr const char* EjecutableAnterior = "Backup.exe";
 
 /// Deletes what updates leave in the program folder: the executable before the last one and the work of an
-/// attempt that was killed. Failures are passed over.
-void BorrarRestosDeActualizacion(const EstadoAplicacion& aplicacion);
+/// attempt that was killed, once that attempt is finished or undone. Gives what the user is to be told when
+/// its plan was damaged or it could be neither finished nor undone; other failures are passed over.
+std::optional<QString> BorrarRestosDeActualizacion(const EstadoAplicacion& aplicacion);
 
 /// Downloads the update archive from the primary FTP server, or else the backup one, checks its signature,
 /// unpacks it apart and only then puts its files into the program folder. After a failure, which it tells

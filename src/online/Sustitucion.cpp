@@ -124,9 +124,10 @@ void Ejecutar(const QString& carpeta, const QString& plan, const std::vector<Pas
 }
 
 void Reanudar(const QString& carpeta, const QString& plan) {
-    if (!QFileInfo(plan).isFile())
+    if (!QFileInfo::exists(plan))
         return;
-    const QJsonDocument escrito = QJsonDocument::fromJson(LeerArchivo(plan));
+    QJsonDocument escrito;
+    Intentar([&] { escrito = QJsonDocument::fromJson(LeerArchivo(plan)); }); // unread, it is damaged
     if (!escrito.isArray())
         throw Error(Error::DatoNoValido, "El plan de la actualización está dañado: " + plan);
     const std::vector<Ruta> rutas = Rutas(carpeta, escrito.array());

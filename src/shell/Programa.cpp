@@ -39,7 +39,8 @@ Programa::Programa(Mensajes& mensajes, const QString& carpeta)
 
 bool Programa::Arrancar(const QString& lineaComando) {
     const EstadoAplicacion& aplicacion = entorno_.Aplicacion;
-    BorrarRestosDeActualizacion(aplicacion);
+    if (const std::optional<QString> dicho = BorrarRestosDeActualizacion(aplicacion))
+        entorno_.Mensajes.Avisar(Icono::Exclamacion, TituloAplicacion, *dicho);
 
     entorno_.Conexiones.RutaIni = aplicacion.Ruta("quelix.ini");
     if (!PrepararServiciosEnLinea(ApartarAjustesDanados()))
@@ -59,30 +60,30 @@ bool Programa::Arrancar(const QString& lineaComando) {
     return true;
 }
 
-/// Puts each settings file that a power cut has left unreadable aside, where the user can still find it,
-/// so that the program writes its own entries again. False when that was instalacion.ini, which only the
-/// maker's installation can give back.
+/// Puts each settings file that a power cut (or a hand) has left unreadable aside, where the user can still
+/// find it, so that the program writes its own entries again. False when that was instalacion.ini, which only
+/// the maker's installation can give back.
 bool Programa::ApartarAjustesDanados() {
     bool instalacionSana = true;
     for (const auto& [archivo, sinEl] : Ajustes) {
+        const std::optional<QString> dano = DanoDeIni(entorno_.Aplicacion.Ruta(archivo));
+        if (!dano)
+            continue;
         std::optional<QString> apartado;
         QString fallo;
         try {
             apartado = ApartarIniDanado(entorno_.Aplicacion.Ruta(archivo));
-            if (!apartado)
-                continue;
         } catch (const Error& error) {
-            fallo = error.Descripcion();
+            fallo = error.Frase();
         }
+        if (!apartado && fallo.isEmpty())
+            continue; // gone meanwhile
         instalacionSana &= QString(archivo) != "instalacion.ini";
-        const QString dicho =
-            QString("El archivo %1 estaba dañado: tiene caracteres nulos, como los que deja un "
-                    "corte de luz, y no se puede leer.\n\n")
-                .arg(archivo);
+        const QString dicho = QString("El archivo %1 %2, y no se puede leer.\n\n").arg(archivo, *dano);
         entorno_.Mensajes.Avisar(Icono::Exclamacion, TituloAplicacion,
                                  apartado ? dicho + "Se ha guardado aparte como " +
                                                 QFileInfo(*apartado).fileName() + ". " + sinEl
-                                          : dicho + fallo + '.');
+                                          : dicho + fallo);
     }
     return instalacionSana;
 }
@@ -94,8 +95,7 @@ bool Programa::PrepararServiciosEnLinea(bool instalacionSana) {
     try {
         InstalarDriverODBC(entorno_.Aplicacion, ajustes.Odbc.CarpetaDrivers);
     } catch (const Error& fallo) {
-        QString texto =
-            "Atención. Se han producido errores en la carga del sistema ...\n\n" + fallo.Descripcion() + '.';
+        QString texto = "Atención. Se han producido errores en la carga del sistema ...\n\n" + fallo.Frase();
         if (!ajustes.Telefono.isEmpty())
             texto += "\nLlame al servicio técnico: " + ajustes.Telefono;
         entorno_.Mensajes.Avisar(Icono::Critico, "Info", texto);

@@ -4,6 +4,7 @@
 #include "support/Prueba.h"
 #include "support/Servidores.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -46,6 +47,28 @@ protected:
         Ejecutar("cp", {"-a", origen, carpeta});
     }
 
+    /// Publishes version 2.42 of the program on `servidor`.
+    void PublicarNueva(const ServidorFtp& servidor) const {
+        // Each of the program's files with a mark at its end, which a program and a module carry without
+        // harm.
+        const QString nueva = temporal.filePath("nueva");
+        for (const QString& propio : Propios) {
+            CrearCarpeta(CarpetaDe(nueva + '/' + propio));
+            const QByteArray marcado = LeerArchivo(Ruta(propio)) + "2.42";
+            EscribirArchivo(nueva + '/' + propio, marcado);
+            if (propio.endsWith(".so")) // with the sum that the build would write
+                EscribirArchivo(nueva + '/' + propio + ".sha256",
+                                QCryptographicHash::hash(marcado, QCryptographicHash::Sha256).toHex() + "  " +
+                                    QFileInfo(propio).fileName().toUtf8() + '\n');
+        }
+        CrearCarpeta(nueva + "/RPT");
+        CrearCarpeta(nueva + "/RPT/año");
+        EscribirArchivo(nueva + "/RPT/año/nueva.rpt", "plantilla");
+        for (const QString nombre : {"koldcomp", "instalacion.ini"})
+            QFile::link(Ruta(nombre), nueva + '/' + nombre);
+        servidor.Publicar(nueva);
+    }
+
     /// Runs the program with those orders, killed after that many steps of the replacement of its files.
     Observacion Matar(int pasos, const QStringList& ordenes) const {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -72,18 +95,7 @@ protected:
 
 TEST_F(ActualizacionCortada, LaSiguienteArrancadaLaTerminaOLaDeshaceYElProgramaImprime) {
     const ServidorFtp servidor(carpeta);
-    // Each of the program's files with a mark at its end, which a program and a module carry without harm.
-    const QString nueva = temporal.filePath("nueva");
-    for (const QString& propio : Propios) {
-        CrearCarpeta(CarpetaDe(nueva + '/' + propio));
-        EscribirArchivo(nueva + '/' + propio, LeerArchivo(Ruta(propio)) + "2.42");
-    }
-    CrearCarpeta(nueva + "/RPT");
-    CrearCarpeta(nueva + "/RPT/año");
-    EscribirArchivo(nueva + "/RPT/año/nueva.rpt", "plantilla");
-    for (const QString nombre : {"koldcomp", "instalacion.ini"})
-        QFile::link(Ruta(nombre), nueva + '/' + nombre);
-    servidor.Publicar(nueva);
+    PublicarNueva(servidor);
     const QString antes = temporal.filePath("antes");
     Ejecutar("cp", {"-a", carpeta, antes});
 
@@ -132,6 +144,50 @@ TEST_F(ActualizacionCortada, LaSiguienteArrancadaLaTerminaOLaDeshaceYElProgramaI
     const Observacion dos(Ruta("Quelix.exe"), {"Salir"}, QProcessEnvironment::systemEnvironment(), 2);
     EXPECT_FALSE(dos.Muerto) << qPrintable(dos.Escrito);
     EXPECT_EQ(Imprimir(), "2.41");
+}
+
+TEST_F(ActualizacionCortada, UnPlanIlegibleSeDiceYSeDeshaceConLoApartado) {
+    const ServidorFtp servidor(carpeta);
+    PublicarNueva(servidor);
+    const QString antes = temporal.filePath("antes");
+    Ejecutar("cp", {"-a", carpeta, antes});
+    // Killed after its first replacements, before the executable.
+    for (int pasos = 1; Version() != "2.41 y 2.42"; ++pasos) {
+        ASSERT_LT(pasos, 100);
+        Reponer(antes);
+        Matar(pasos, {"Actualitzar", "cmdIniciar"});
+    }
+    ASSERT_FALSE(LeerArchivo(Ruta("Quelix.exe")).endsWith("2.42"));
+    const QString cortada = temporal.filePath("cortada");
+    Ejecutar("cp", {"-a", carpeta, cortada});
+
+    // Its plan left unreadable by a cut: the start says so and puts back what was set aside, from how it
+    // lies, and a later update goes through.
+    for (const QString dano : {"nulos", "carpeta"}) {
+        SCOPED_TRACE(qPrintable(dano));
+        Reponer(cortada);
+        const QString plan = Ruta(".actualizacion/plan");
+        const qsizetype largo = QFileInfo(plan).size();
+        ASSERT_GT(largo, 0);
+        BorrarArchivo(plan);
+        if (dano == "nulos")
+            EscribirArchivo(plan, QByteArray(largo, '\0'));
+        else
+            CrearCarpeta(plan);
+        const QStringList dicho = Observacion(Ruta("Quelix.exe"), {"Salir"}).Cajas("Quelix.exe");
+        ASSERT_EQ(dicho.size(), 1) << qPrintable(dicho.join('\n'));
+        EXPECT_TRUE(
+            dicho[0].startsWith("Ostrane|La última actualización se cortó y su plan, "
+                                ".actualizacion/plan, estaba dañado, como lo deja un corte de luz. "
+                                "Se han vuelto a poner los archivos del programa que se habían apartado ("))
+            << qPrintable(dicho[0]);
+        EXPECT_TRUE(dicho[0].endsWith("el programa sigue en la versión anterior.")) << qPrintable(dicho[0]);
+        EXPECT_EQ(Imprimir(), "2.41");
+    }
+    EXPECT_EQ(Observacion(Ruta("Quelix.exe"), {"Actualitzar", "cmdIniciar"}).Cajas("Quelix.exe"),
+              QStringList{"Info|Actualización finalizada correctamente ...\n"
+                          "Es necesario volver a ejecutar la aplicación ..."});
+    EXPECT_EQ(Imprimir(), "2.42");
 }
 
 } // namespace

@@ -45,20 +45,31 @@ TEST_F(ArchivosPropios, UnAjusteQueUnCorteDejoEnNulosSeApartaYElProgramaSigue) {
         const char* Archivo;
         const char* Apartado;
         const char* Dice;
+        bool Carpeta; ///< a folder of that name in place of the file, as a hand may leave it
     };
+    const char* reescritos = "Se vuelven a escribir los ajustes que pone el programa";
+    const char* desactivados =
+        "Los servicios en línea quedan desactivados hasta que se instale de nuevo el programa";
     const Caso casos[] = {
-        {"quelix.ini", "quelix-dañado.ini", "Se vuelven a escribir los ajustes que pone el programa"},
-        {"config.ini", "config-dañado.ini", "Se vuelven a escribir los ajustes que pone el programa"},
-        {"instalacion.ini", "instalacion-dañado.ini",
-         "Los servicios en línea quedan desactivados hasta que se instale de nuevo el programa"},
+        {"quelix.ini", "quelix-dañado.ini", reescritos, false},
+        {"config.ini", "config-dañado.ini", reescritos, false},
+        {"instalacion.ini", "instalacion-dañado.ini", desactivados, false},
+        {"quelix.ini", "quelix-dañado.ini", reescritos, true},
+        {"config.ini", "config-dañado.ini", reescritos, true},
+        {"instalacion.ini", "instalacion-dañado.ini", desactivados, true},
     };
     ASSERT_TRUE(Arrancar()); // which brings the database up to date
     const QByteArray proyectos = LeerArchivo(Ruta("quelix.mdb"));
-    for (const auto& [archivo, apartado, dice] : casos) {
-        SCOPED_TRACE(archivo);
+    for (const auto& [archivo, apartado, dice, esCarpeta] : casos) {
+        SCOPED_TRACE(qUtf8Printable(QString(archivo) + (esCarpeta ? " carpeta" : "")));
         const QByteArray sano = LeerArchivo(Ruta(archivo));
         const QByteArray nulos(sano.size(), '\0');
-        EscribirArchivo(Ruta(archivo), nulos);
+        if (esCarpeta) {
+            BorrarArchivo(Ruta(archivo));
+            CrearCarpeta(Ruta(archivo));
+        } else {
+            EscribirArchivo(Ruta(archivo), nulos);
+        }
 
         const bool primeraVez = QString(archivo) == "quelix.ini";
         if (primeraVez) {
@@ -68,12 +79,14 @@ TEST_F(ArchivosPropios, UnAjusteQueUnCorteDejoEnNulosSeApartaYElProgramaSigue) {
         }
         const Guion::Aviso aviso = guion.Tomar();
         EXPECT_EQ(aviso.Titulo, "Ostrane");
-        EXPECT_TRUE(aviso.Texto.startsWith(QString("El archivo ") + archivo + " estaba dañado"))
+        EXPECT_TRUE(
+            aviso.Texto.startsWith(QString("El archivo ") + archivo +
+                                   (esCarpeta ? " es una carpeta, y no se puede leer." : " estaba dañado")))
             << qUtf8Printable(aviso.Texto);
         EXPECT_TRUE(aviso.Texto.contains(apartado)) << qUtf8Printable(aviso.Texto);
         EXPECT_TRUE(aviso.Texto.contains(dice)) << qUtf8Printable(aviso.Texto);
-        EXPECT_TRUE(LeerArchivo(Ruta(apartado)) == nulos);
-        RevisarAviso(aviso, QString(archivo) + "-dañado");
+        EXPECT_TRUE(esCarpeta ? QFileInfo(Ruta(apartado)).isDir() : LeerArchivo(Ruta(apartado)) == nulos);
+        RevisarAviso(aviso, QString(archivo) + (esCarpeta ? "-carpeta" : "-dañado"));
         if (primeraVez) {
             EXPECT_TRUE(guion.Tomar().Texto.endsWith("Necesita reiniciar la aplicación"));
             ASSERT_TRUE(Arrancar());
@@ -93,7 +106,8 @@ TEST_F(ArchivosPropios, UnAjusteQueUnCorteDejoEnNulosSeApartaYElProgramaSigue) {
         ASSERT_TRUE(Arrancar());
         EXPECT_EQ(Principal()->windowTitle(), "Ostrane   v 2.41");
         EXPECT_TRUE(LeerArchivo(Ruta("quelix.mdb")) == proyectos);
-        BorrarArchivo(Ruta(apartado));
+        QDir(Ruta(apartado)).removeRecursively();
+        Intentar([&] { BorrarArchivo(Ruta(apartado)); });
     }
 }
 

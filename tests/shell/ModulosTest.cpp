@@ -21,7 +21,7 @@ protected:
 
     /// In a file of its own: the folder's files are links to those of the build.
     void Poner(const QString& nombre, const QByteArray& contenido) const {
-        for (const QString& anterior : ListarArchivos(CarpetaDe(Ruta(nombre)), "motor_*.so"))
+        for (const QString& anterior : ListarArchivos(CarpetaDe(Ruta(nombre)), "motor_*"))
             if (QFileInfo(anterior).fileName().compare(QFileInfo(nombre).fileName(), Qt::CaseInsensitive) ==
                 0)
                 BorrarArchivo(anterior);
@@ -37,6 +37,7 @@ TEST_F(Modulos, UnoQueNoEsDeEstaVersionOQueEstaDanadoSeNombraYNoSeCarga) {
     ASSERT_EQ(buena.Cajas("Quelix.exe"), QStringList{creado}) << qPrintable(buena.Escrito);
     EXPECT_EQ(buena.De("pdf.exe"), QStringList{"1_MemoriaTecnica.pdf - Ostrane"});
 
+    const char* danado = "está dañado. Vuelva a instalar el programa.";
     const char* otraVersion = "no pertenece a esta versión del programa. Vuelva a instalar el programa.";
     const struct {
         const char* Variante;
@@ -44,7 +45,11 @@ TEST_F(Modulos, UnoQueNoEsDeEstaVersionOQueEstaDanadoSeNombraYNoSeCarga) {
     } variantes[] = {
         {"more", otraVersion},
         {"fewer", otraVersion},
-        {"corto", "está dañado. Vuelva a instalar el programa."},
+        {"corto", danado},
+        // Of its full length, but its end NUL bytes, as a cut leaves a file that was being copied.
+        {"nulos-0x1000", danado},
+        {"nulos-0x10000", danado},
+        {"sin-suma", danado},
         {"falta", ""},
     };
     // Named as they lie in the folder, whatever the case of their letters.
@@ -53,23 +58,37 @@ TEST_F(Modulos, UnoQueNoEsDeEstaVersionOQueEstaDanadoSeNombraYNoSeCarga) {
             SCOPED_TRACE(qPrintable(modulo + ' ' + variante));
             const QString nombre = QFileInfo(modulo).fileName();
             const QString propio = EnCompilado("bin/" + nombre.toLower());
+            const QString suma = modulo + ".sha256";
             if (variante == QString("falta")) {
                 Poner(modulo, {});
                 BorrarArchivo(carpeta + '/' + modulo);
             } else if (variante == QString("corto")) {
                 const QByteArray entero = LeerArchivo(propio);
                 Poner(modulo, entero.left(entero.size() * 3 / 4));
+            } else if (QString(variante).startsWith("nulos-")) {
+                QByteArray nulos = LeerArchivo(propio);
+                const qsizetype desde = QString(variante).mid(6).toInt(nullptr, 16);
+                nulos.replace(desde, nulos.size() - desde, QByteArray(nulos.size() - desde, '\0'));
+                Poner(modulo, nulos);
+            } else if (variante == QString("sin-suma")) {
+                Poner(suma, {});
+                BorrarArchivo(carpeta + '/' + suma);
             } else {
-                Poner(modulo, LeerArchivo(EnCompilado("bin/another-version/" + QString(variante) + '/' +
-                                                      nombre.toLower())));
+                // With the sum that its own build wrote.
+                const QString otro =
+                    EnCompilado("bin/another-version/" + QString(variante) + '/' + nombre.toLower());
+                Poner(modulo, LeerArchivo(otro));
+                Poner(suma, LeerArchivo(otro + ".sha256"));
             }
             for (const QString& pdf : Pdfs())
                 BorrarArchivo(pdf);
 
             const Observacion vista = Visualizar();
-            const QString texto = variante == QString("falta") ? "Falta el archivo " + nombre.toLower() +
+            // As it lies relative to the program folder.
+            const QString enCarpeta = modulo.startsWith("rpt/") ? "rpt/" + nombre : nombre;
+            const QString texto = variante == QString("falta") ? "Falta el archivo " + enCarpeta.toLower() +
                                                                      ". Vuelva a instalar el programa."
-                                                               : "El archivo " + nombre + ' ' + dice;
+                                                               : "El archivo " + enCarpeta + ' ' + dice;
             if (modulo.startsWith("rpt/")) {
                 EXPECT_EQ(vista.Cajas("Quelix.exe"), QStringList{creado});
                 EXPECT_EQ(vista.De("pdf.exe"), QStringList{"Ostrane|" + texto}) << qPrintable(vista.Escrito);
@@ -81,6 +100,7 @@ TEST_F(Modulos, UnoQueNoEsDeEstaVersionOQueEstaDanadoSeNombraYNoSeCarga) {
             }
             EXPECT_EQ(vista.Salida, 0) << qPrintable(vista.Escrito);
             Poner(modulo, LeerArchivo(propio));
+            Poner(suma, LeerArchivo(propio + ".sha256"));
         }
 }
 

@@ -3,6 +3,8 @@
 #include "platform/os/Archivos.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,6 +43,28 @@ bool ElfEntero(const QString& ruta) {
     return true;
 }
 
+/// True when `suma`, written beside the module at the build, holds the module's SHA-256. Only this tells a
+/// file of its full length whose end a cut left as NUL bytes, which the loader would map and then crash on.
+bool SumaIgual(const QString& ruta, const QString& suma) {
+    QFile modulo(ruta), escrita(suma);
+    if (!modulo.open(QIODevice::ReadOnly) || !escrita.open(QIODevice::ReadOnly))
+        return false;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return hash.addData(&modulo) && escrita.read(64) == hash.result().toHex();
+}
+
+/// The module's path as it lies in the program folder: that of the viewer, which runs from its rpt/ folder
+/// with a module of its own there, is the one above.
+QString NombreEnCarpeta(const QString& ruta) {
+    const auto tienePrograma = [](const QDir& carpeta) {
+        return QFileInfo(ResolverRuta("Quelix.exe", carpeta.path())).isFile();
+    };
+    const QDir aqui = QFileInfo(ruta).dir();
+    if (QDir arriba = aqui; !tienePrograma(aqui) && arriba.cdUp() && tienePrograma(arriba))
+        return arriba.relativeFilePath(ruta);
+    return QFileInfo(ruta).fileName();
+}
+
 Error Rechazo(const QString& nombre, const QString& motivo, const QString& detalle = {}) {
     return Error(Error::ArchivoInaccesible,
                  "El archivo " + nombre + " " + motivo + ". Vuelva a instalar el programa." + detalle);
@@ -52,11 +76,12 @@ constexpr const char* Ajeno = "no pertenece a esta versión del programa";
 
 void* ObjetoDeModulo(const QString& archivo, const char* entrada, std::uint64_t version) {
     const QString ruta = ResolverRuta(archivo, QCoreApplication::applicationDirPath());
-    const QString nombre = QFileInfo(ruta).fileName();
+    const QString nombre = NombreEnCarpeta(ruta);
     if (!QFileInfo(ruta).isFile())
         throw Error(Error::ArchivoNoEncontrado,
                     "Falta el archivo " + nombre + ". Vuelva a instalar el programa.");
-    if (!ElfEntero(ruta))
+    if (!ElfEntero(ruta) ||
+        !SumaIgual(ruta, ResolverRuta(archivo + ".sha256", QCoreApplication::applicationDirPath())))
         throw Rechazo(nombre, "está dañado");
 
     // Every symbol is bound now, so that one that is missing refuses the module instead of ending the program

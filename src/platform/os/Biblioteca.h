@@ -42,9 +42,10 @@ struct EntradaModulo {
 
 /// The object of `archivo`, one of the program's own modules, which lie beside the program that runs (which
 /// may be a test or a tool), after its entry point `entrada` has reported the contract's `version`. The file
-/// is checked before it is loaded, so that a file cut short is refused rather than mapped. The module stays
-/// loaded until the process ends. Throws, naming the file as it lies in the folder, when it is missing,
-/// damaged or of another version.
+/// is checked before it is loaded, against its ELF headers and against the SHA-256 that the build wrote
+/// beside it as `archivo.sha256`, so that a file cut short or left with NUL bytes is refused rather than
+/// mapped. The module stays loaded until the process ends. Throws, naming the file as it lies in the folder,
+/// when it is missing, damaged or of another version.
 void* ObjetoDeModulo(const QString& archivo, const char* entrada, std::uint64_t version);
 
 /// Declares a member with the name and the type that the library's own header gives a function.

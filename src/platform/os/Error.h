@@ -25,6 +25,11 @@ public:
 
     int Numero() const { return numero_; }
     QString Descripcion() const { return QString::fromUtf8(what()); }
+    /// The description as the end of a sentence: with one full stop, whether or not it had one.
+    QString Frase() const {
+        const QString descripcion = Descripcion();
+        return descripcion.endsWith('.') ? descripcion : descripcion + '.';
+    }
 
 private:
     int numero_;

@@ -104,11 +104,20 @@ void GuardarIni(const QString& archivo, const QString& seccion, const QString& c
     EscribirArchivo(archivo, Componer(lineas, anterior));
 }
 
-std::optional<QString> ApartarIniDanado(const QString& archivo) {
+std::optional<QString> DanoDeIni(const QString& archivo) {
     const QFileInfo actual(ResolverRuta(archivo));
+    if (actual.isDir())
+        return "es una carpeta";
     QByteArray contenido;
     if (!actual.isFile() || !Intentar([&] { contenido = LeerArchivo(actual.filePath()); }) ||
         !EstaDanado(contenido))
+        return std::nullopt;
+    return "estaba dañado: tiene caracteres nulos, como los que deja un corte de luz";
+}
+
+std::optional<QString> ApartarIniDanado(const QString& archivo) {
+    const QFileInfo actual(ResolverRuta(archivo));
+    if (!DanoDeIni(archivo))
         return std::nullopt;
     const QByteArray origen = QFile::encodeName(actual.filePath());
     for (int n = 1;; ++n) {

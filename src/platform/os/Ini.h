@@ -17,9 +17,13 @@ bool EscribirIni(const QString& archivo, const QString& seccion, const QString& 
 /// The same, throwing what kept it from being written.
 void GuardarIni(const QString& archivo, const QString& seccion, const QString& clave, const QString& valor);
 
-/// A settings file that holds NUL bytes, as a power cut leaves one, can be neither read nor written. Such
-/// a file is renamed beside itself, "quelix.ini" to "quelix-dañado.ini" (or "-dañado-2.ini" and on), and the
-/// new path is given; nothing for a sound or missing file. Throws, naming the cause, when it cannot be moved.
+/// Why a settings file can be neither read nor written, in words that follow its name for the user: it holds
+/// NUL bytes, as a power cut leaves one, or it is a folder. Nothing for a sound or missing file.
+std::optional<QString> DanoDeIni(const QString& archivo);
+
+/// A settings file that `DanoDeIni` finds damaged is renamed beside itself, "quelix.ini" to
+/// "quelix-dañado.ini" (or "-dañado-2.ini" and on), and the new path is given; nothing for a sound or missing
+/// file. Throws, naming the cause, when it cannot be moved.
 std::optional<QString> ApartarIniDanado(const QString& archivo);
 
 } // namespace ostrane
