@@ -19,6 +19,18 @@ protected:
         return ventana.emplace(entorno, edicion);
     }
 
+    /// Opens it anew with line 1 at a drop over its limit (4,1408 %), whose notice is held back while the
+    /// row has the focus.
+    Mando AbrirConUnaCaidaRetenida() {
+        diferencial = {};
+        const Mando editor = Abrir();
+        PonerCabecera(editor, "opt230");
+        PonerLinea(editor, 0, "16", "20");
+        editor.Escribir("cboSeccion_0", "2x1,5+1,5TT");
+        editor.Escribir("txtLong_0", "25");
+        return editor;
+    }
+
     EstadoSeccion& boton = edicion.Hub.cmdDif[0].Estado;
     DiferencialCuadro& diferencial = modelo.Diferenciales[0];
     std::optional<frmDiferencial> ventana;
@@ -398,12 +410,7 @@ TEST_F(Diferencial, UnAvisoAlDejarLaFilaConUnBotonDejaSeguirLaPulsacion) {
     // The button, whether it gives the notice, and the length that the model then holds.
     for (const auto& [boton, aviso, longitud] :
          {std::tuple("cmdAceptar", true, 25), {"cmdCancelar", false, 0}, {"cmdEliminarLineas_0", true, -1}}) {
-        diferencial = {};
-        const Mando editor = Abrir();
-        PonerCabecera(editor, "opt230");
-        PonerLinea(editor, 0, "16", "20");
-        editor.Escribir("cboSeccion_0", "2x1,5+1,5TT");
-        editor.Escribir("txtLong_0", "25"); // 4,1408 %, held back while the row has the focus
+        const Mando editor = AbrirConUnaCaidaRetenida();
         const bool elimina = longitud < 0;
         if (elimina)
             guion.Responder(true);
@@ -421,12 +428,7 @@ TEST_F(Diferencial, UnAvisoAlDejarLaFilaConUnBotonDejaSeguirLaPulsacion) {
 TEST_F(Diferencial, OtroBotonDelRatonDejaLaFilaSinPulsarElBoton) {
     for (const auto raton : {Qt::RightButton, Qt::MiddleButton})
         for (const char* boton : {"cmdAceptar", "cmdCancelar", "cmdEliminarLineas_0"}) {
-            diferencial = {};
-            const Mando editor = Abrir();
-            PonerCabecera(editor, "opt230");
-            PonerLinea(editor, 0, "16", "20");
-            editor.Escribir("cboSeccion_0", "2x1,5+1,5TT");
-            editor.Escribir("txtLong_0", "25"); // 4,1408 %, held back while the row has the focus
+            const Mando editor = AbrirConUnaCaidaRetenida();
             // The press takes the focus out of the row, and the button does nothing.
             PulsarConElRaton(editor, boton, true, {}, raton);
             EXPECT_TRUE(editor.Abierta()) << boton;

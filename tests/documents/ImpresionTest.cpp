@@ -108,7 +108,6 @@ TEST_F(Impresion, UnaColaQueGuardaLosDocumentosSinImprimirlosLoDiceAlFinal) {
     EXPECT_EQ(Nombres(cups.Documentos("oficina")), "Certificado1 Mantenimiento Mantenimiento2");
 }
 
-/// The printing system speaks the language of the machine, which is seldom Spanish; the program does not.
 TEST_F(Impresion, UnaImpresoraQueSeBorraDuranteLaTiradaSeDiceQueYaNoEsta) {
     const ServidorCups cups;
     cups.AnadirImpresora(Cola::EnMarcha);
@@ -119,6 +118,7 @@ TEST_F(Impresion, UnaImpresoraQueSeBorraDuranteLaTiradaSeDiceQueYaNoEsta) {
                                       "Se habían enviado a la impresora: Certificado1."));
 }
 
+/// The printing system speaks the language of the machine, which is seldom Spanish; the program does not.
 class ImpresionEnOtroIdioma : public Impresion, public testing::WithParamInterface<const char*> {};
 
 TEST_P(ImpresionEnOtroIdioma, CadaFalloDeLaImpresoraSeDiceEnEspanolConLoQueYaSeHabiaEnviado) {
