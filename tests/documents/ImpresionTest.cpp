@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 
+#include <clocale>
+
 #include <gmock/gmock.h>
 
 namespace ostrane {
@@ -148,8 +150,12 @@ TEST_F(Impresion, UnaImpresoraQueSeBorraDuranteLaTiradaSeDiceQueYaNoEsta) {
 class ImpresionEnOtroIdioma : public Impresion, public testing::WithParamInterface<const char*> {};
 
 TEST_P(ImpresionEnOtroIdioma, CadaFalloDeLaImpresoraSeDiceEnEspanolConLoQueYaSeHabiaEnviado) {
+    // The printing system takes its language from the process, once, when it is first used.
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
         qputenv(variable, GetParam());
+    ASSERT_NE(std::setlocale(LC_ALL, GetParam()), nullptr)
+        << GetParam() << " is not on this machine: scripts/install-packages check generates it";
+    const auto comoAntes = qScopeGuard([] { std::setlocale(LC_ALL, "C.UTF-8"); });
 
     EXPECT_EQ(ImprimirPiso(), Fracaso("No hay ningún servicio de impresión en marcha"));
 
