@@ -246,13 +246,15 @@ QString Impresora::Espera() {
         return std::ranges::any_of(trabajos_, [&](const Trabajo& trabajo) { return espera(trabajo.Estado); });
     };
     const QString de = "la impresora " + nombre_;
-    // Once it was left behind others, or in the printer's hands.
+    // Since it was left behind others, or in the printer's hands.
     QStringList anulados;
     for (const Trabajo& trabajo : trabajos_)
         if (!trabajo.Fallido && trabajo.Estado >= IPP_JSTATE_CANCELED && trabajo.Estado <= IPP_JSTATE_ABORTED)
             anulados << trabajo.Titulo;
+    if (anulados.size() == 1)
+        return de + " ha anulado sin imprimirlo el documento " + anulados.front();
     if (!anulados.isEmpty())
-        return de + " no ha impreso y ha anulado: " + anulados.join(", ");
+        return de + " ha anulado sin imprimirlos los documentos " + anulados.join(", ");
     if (impresora == IPP_PSTATE_STOPPED && hay([](int estado) { return estado < IPP_JSTATE_CANCELED; }))
         return de + " está detenida: los documentos esperan en su cola";
     if (hay([](int estado) { return estado == IPP_JSTATE_HELD; }))
