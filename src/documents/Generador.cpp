@@ -3,6 +3,7 @@
 #include "documents/ArchivosDelJuego.h"
 #include "documents/PlanoEmplazamiento.h"
 #include "documents/TallerDelJuego.h"
+#include "model/Almacen.h"
 #include "model/Consultas.h"
 #include "platform/os/Regional.h"
 #include "platform/pdf/UnionPdf.h"
@@ -53,6 +54,29 @@ void PintarPie(QPainter& pintor, QSizeF pagina, const QString& pie) {
     pintor.drawText(QRectF(QPointF(), caja.size() / escala), Qt::AlignRight | Qt::AlignVCenter, pie);
 }
 
+/// The project as it was stored when the run began to read it. Every read of the run, and its work tables,
+/// go to a copy of the project database taken in one short read, which stands in the shared connection
+/// while the object lives: a save or a delete in another window neither waits for the set nor reaches it.
+class VersionDelProyecto {
+public:
+    /// Throws, naming the project, when it is no longer stored.
+    VersionDelProyecto(BaseDatos& base, int idProyecto) : base_(base), original_(base.Instantanea()) {
+        if (!ExisteProyecto(original_, static_cast<qint16>(idProyecto)))
+            throw Error(Error::DatoNoValido,
+                        QString("El proyecto nº %1 se ha eliminado en otra ventana mientras se preparaba su "
+                                "documentación")
+                            .arg(idProyecto));
+        std::swap(base_, original_);
+    }
+    ~VersionDelProyecto() { std::swap(base_, original_); }
+    VersionDelProyecto(const VersionDelProyecto&) = delete;
+    VersionDelProyecto& operator=(const VersionDelProyecto&) = delete;
+
+private:
+    BaseDatos& base_;
+    BaseDatos original_; ///< the copy until the swap, then the connection to the file
+};
+
 /// One run. Its stages, from Solicitud() down, are the order of the documents.
 class Generador {
 public:
@@ -81,6 +105,7 @@ public:
         // From the first fill of a work table to the last read, and the work folder made inside it.
         const std::vector<Cerrojo> turno = EsperarTurnoDeDocumentos(entorno_, alEsperar);
         BorrarTalleresMuertos(entorno_);
+        const VersionDelProyecto version(base_, elegidos_.IdProyecto);
         if (EsPdf())
             taller_ = carpetaTaller_.emplace(entorno_).Ruta();
         trabajo_.Taller = taller_;

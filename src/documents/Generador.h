@@ -42,8 +42,13 @@ private:
 /// The work tables are filled and read by one run at a time, among all the copies of the program on the
 /// databases: a run waits for the other copy's, and then removes what dead runs left in Temp.
 ///
-/// Throws a FalloDelJuego when any document failed, or an Error when there was none to make; the folder is
-/// then as it was. The caller has set one of the printing flags of `edicion`.
+/// Every page shows the project as it was stored when the run began to read it, once it had its turn: it
+/// reads a copy of the project database taken then, so that a save or a delete in another window neither
+/// waits for the set nor reaches it.
+///
+/// Throws a FalloDelJuego when any document failed, or an Error when there was none to make or the project
+/// was no longer stored; the folder is then as it was. The caller has set one of the printing flags of
+/// `edicion`.
 void Imprimir_Proyecto_WebBrowser(Entorno& entorno, const Edicion& edicion, TrabajoImpresion& trabajo,
                                   const DocumentosElegidos& elegidos, const QString& carpeta,
                                   const AlAvanzar& alAvanzar = {}, const Rematar& rematar = {},

@@ -6,6 +6,9 @@
 #include <QAbstractItemView>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
+
+#include <clocale>
 
 #include <gmock/gmock.h>
 
@@ -108,6 +111,29 @@ TEST_F(Impresion, UnaColaQueGuardaLosDocumentosSinImprimirlosLoDiceAlFinal) {
     EXPECT_EQ(Nombres(cups.Documentos("oficina")), "Certificado1 Mantenimiento Mantenimiento2");
 }
 
+TEST_F(Impresion, UnServidorQueNoDejaPreguntarPorLosTrabajosNoLosDaPorImpresos) {
+    // Every client on this machine may do all else; the policy names who may ask about jobs.
+    const ServidorCups cups("<Limit Get-Jobs>\nRequire user nadie\nOrder deny,allow\n</Limit>\n");
+    cups.AnadirImpresora(Cola::EnMarcha);
+    cups.Fallar("Elec2");
+    EXPECT_EQ(ImprimirPiso(),
+              (Guion::Aviso{Icono::Exclamacion, "Info",
+                            "Documentación enviada a imprimir, pero no se ha podido preguntar a "
+                            "la impresora taller si ha impreso los documentos"}));
+}
+
+TEST_F(Impresion, LosDocumentosQueEsperanDetrasDeOtrosSeDicenEnLaCola) {
+    const ServidorCups cups;
+    cups.AnadirImpresora(Cola::EnMarcha);
+    cups.Ocupar("ajeno");
+    const auto soltar = qScopeGuard([&] { cups.Soltar(); });
+    EXPECT_EQ(ImprimirPiso(),
+              (Guion::Aviso{Icono::Exclamacion, "Info",
+                            "Documentación enviada a imprimir, pero los documentos esperan en la "
+                            "cola de la impresora taller, detrás de otros"}));
+    EXPECT_EQ(cups.Documentos(), QStringList());
+}
+
 TEST_F(Impresion, UnaImpresoraQueSeBorraDuranteLaTiradaSeDiceQueYaNoEsta) {
     const ServidorCups cups;
     cups.AnadirImpresora(Cola::EnMarcha);
@@ -115,15 +141,21 @@ TEST_F(Impresion, UnaImpresoraQueSeBorraDuranteLaTiradaSeDiceQueYaNoEsta) {
     EXPECT_EQ(ImprimirPiso(), Fracaso("Proyecto nº 1, Esquema unifilar de la instalación:\n"
                                       "La impresora taller no ha aceptado el documento Elec2: el servicio de "
                                       "impresión ya no la tiene\n"
-                                      "Se habían enviado a la impresora: Certificado1."));
+                                      "Se habían enviado a la impresora: Certificado1.\n\n"
+                                      "No se ha podido preguntar a la impresora taller si ha impreso los "
+                                      "documentos."));
 }
 
 /// The printing system speaks the language of the machine, which is seldom Spanish; the program does not.
 class ImpresionEnOtroIdioma : public Impresion, public testing::WithParamInterface<const char*> {};
 
 TEST_P(ImpresionEnOtroIdioma, CadaFalloDeLaImpresoraSeDiceEnEspanolConLoQueYaSeHabiaEnviado) {
+    // The printing system takes its language from the process, once, when it is first used.
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
         qputenv(variable, GetParam());
+    ASSERT_NE(std::setlocale(LC_ALL, GetParam()), nullptr)
+        << GetParam() << " is not on this machine: scripts/install-packages check generates it";
+    const auto comoAntes = qScopeGuard([] { std::setlocale(LC_ALL, "C.UTF-8"); });
 
     EXPECT_EQ(ImprimirPiso(), Fracaso("No hay ningún servicio de impresión en marcha"));
 

@@ -11,7 +11,8 @@ namespace ostrane {
 /// hand every job to a backend of the test's own, which keeps each document that reaches it.
 class ServidorCups : public Servidor {
 public:
-    ServidorCups() {
+    /// `limites`: <Limit> blocks of its policy, before the one that lets anybody do anything.
+    explicit ServidorCups(const QByteArray& limites = {}) {
         QString archivos = "FileDevice Yes\nServerBin " + carpeta_.filePath("bin") + '\n';
         for (const char* clave : {"ServerRoot", "RequestRoot", "CacheDir", "StateDir", "TempDir"}) {
             CrearCarpeta(carpeta_.filePath(clave));
@@ -23,8 +24,8 @@ public:
         EscribirArchivo(carpeta_.filePath("cupsd.conf"),
                         "Listen " + direccion_.toUtf8() +
                             "\nBrowsing No\nWebInterface No\n"
-                            "<Policy default>\nJobPrivateValues none\n<Limit All>\nOrder "
-                            "deny,allow\n</Limit>\n</Policy>\n");
+                            "<Policy default>\nJobPrivateValues none\n" +
+                            limites + "<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n");
         CrearBackend();
         Iniciar("/usr/sbin/cupsd",
                 {"-f", "-c", carpeta_.filePath("cupsd.conf"), "-s", carpeta_.filePath("files.conf")});
@@ -65,6 +66,15 @@ public:
         EscribirArchivo(Llegados(nombre) + QString(".fallo-%1").arg(static_cast<int>(fallo)),
                         titulo.toUtf8());
     }
+
+    /// A job of another user named `titulo`, which the printer keeps printing until Soltar().
+    void Ocupar(const QString& titulo, const QString& nombre = "taller") const {
+        EscribirArchivo(Llegados(nombre) + ".lento", titulo.toUtf8());
+        EscribirArchivo(carpeta_.filePath("ajeno.pdf"), "%PDF-1.4\n");
+        Ejecutar("lp", {"-h", direccion_, "-d", nombre, "-U", "otro", "-t", titulo,
+                        carpeta_.filePath("ajeno.pdf")});
+    }
+    void Soltar(const QString& nombre = "taller") const { BorrarArchivo(Llegados(nombre) + ".lento"); }
 
     /// Once its backend has printed a job, `otra` becomes the default printer, as if someone chose it then.
     void CambiarLaPredeterminadaAlImprimir(const QString& otra, const QString& nombre = "taller") const {
@@ -126,6 +136,9 @@ for fallo in "$llegados".fallo-*; do
         echo "ERROR: Paper jam" >&2
         exit "${fallo##*-}"
     fi
+done
+while [ -f "$llegados.lento" ] && [ "$3" = "$(cat "$llegados.lento")" ]; do
+    sleep 0.1
 done
 cat "${6:--}" > "$llegados/$1-$3.pdf"
 if [ -f "$llegados.cambio" ]; then

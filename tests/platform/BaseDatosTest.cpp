@@ -170,5 +170,32 @@ TEST_F(Sql, UnaBaseBloqueadaPorOtroProgramaLoDiceYSeReabreCuandoLaSuelta) {
     EXPECT_FALSE(otra.ReintentarApertura());
 }
 
+TEST_F(Sql, UnaInstantaneaNoVeNiHaceCambiosEnElArchivoYLoNombraEnSusFallos) {
+    BaseDatos copia = base.Instantanea();
+    base.Ejecutar("DELETE FROM Igas");
+    copia.Ejecutar("DELETE FROM Receptores");
+    EXPECT_TRUE(copia.HayFilas("SELECT * FROM Igas"));
+    EXPECT_TRUE(base.HayFilas("SELECT * FROM Receptores"));
+    // Spanish order and search are there as in the file.
+    EXPECT_TRUE(copia.HayFilas("SELECT * FROM Destinos WHERE Contiene(Descripcion, 'vivi')"));
+    EXPECT_EQ(
+        Fallo([&] { copia.Consultar("SELECT * FROM Falta"); }),
+        "Error en la base de datos " + Ruta("quelix.mdb") +
+            ": falta la tabla Falta: es de otro programa, o de una versión anterior que no se ha podido "
+            "poner al día");
+
+    // Taken while another program writes, it waits for the write as a query does, and fails as one.
+    ProcesoDePrueba otro;
+    otro.start("sqlite3", {Ruta("quelix.mdb")});
+    otro.write("BEGIN EXCLUSIVE; SELECT COUNT(*) FROM Igas; SELECT 'tomada';\n");
+    ASSERT_TRUE(otro.waitForReadyRead(10'000) && otro.readAll().contains("tomada"));
+    EXPECT_EQ(Fallo([&] { base.Instantanea(); }),
+              "La base de datos " + Ruta("quelix.mdb") +
+                  " está bloqueada por otro programa. Vuelva a intentarlo cuando termine");
+    otro.closeWriteChannel();
+    ASSERT_TRUE(otro.waitForFinished(10'000));
+    EXPECT_FALSE(base.Instantanea().HayFilas("SELECT * FROM Igas"));
+}
+
 } // namespace
 } // namespace ostrane

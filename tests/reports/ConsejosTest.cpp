@@ -1,4 +1,5 @@
 #include "reports/Consejos.h"
+#include "reports/Formularios.h"
 
 #include "support/PdfLeido.h"
 #include "support/Prueba.h"
@@ -19,13 +20,17 @@ protected:
     TrabajoImpresion trabajo{.NumPagina = 9, .ListaPdf = {"de otra vez.pdf"}};
 };
 
-TEST_F(ConsejosTest, OpensTheFourPagesAsOneFile) {
-    EscribirArchivo(Ruta("Temp/Instrucciones-anteriores.pdf"), "x");
+TEST_F(ConsejosTest, OpensTheFourPagesAsOneFileAndTouchesNoPageOfAnotherCopy) {
+    // The first page of another copy of the program that is making them right now, in Temp.
+    const TrabajoImpresion otra{.NumPagina = 1};
+    const QString suya = InstruccionesInforme.front().RutaPdf(otra, {}, Ruta("Temp"));
+    EscribirArchivo(suya, "x");
     MostrarConsejos(entorno, trabajo);
 
     const QStringList documento = {Ruta("Temp/Instrucciones.pdf")};
     EXPECT_EQ(ArgumentosDe("rpt/pdf.exe"), documento);
-    EXPECT_EQ(ListarArchivos(Ruta("Temp"), "*"), documento);
+    EXPECT_EQ(ListarArchivos(Ruta("Temp"), "*"), QStringList({suya, documento.front()}));
+    EXPECT_EQ(QDir(Ruta("Temp")).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     EXPECT_EQ(entorno.Aplicacion.RutaUltimoDocumento, documento.front());
     const PdfLeido pdf(documento.front());
     ASSERT_EQ(pdf.Paginas(), 4);
@@ -34,16 +39,17 @@ TEST_F(ConsejosTest, OpensTheFourPagesAsOneFile) {
                     HasSubstr(QString("Instrucciones %1/4 Página %1 de 4").arg(pagina).toStdString()));
 }
 
-TEST_F(ConsejosTest, SaysSoWhenAPageOrTheFolderIsMissing) {
-    const Guion::Aviso fallo{Icono::Critico, "Error", ErroresEnElProceso};
-    BorrarArchivo(Ruta("rpt/rptInstrucciones3.rpt"));
-    MostrarConsejos(entorno, trabajo);
-    EXPECT_EQ(guion.Tomar(), fallo);
-    EXPECT_FALSE(ExisteArchivo(Ruta("Temp/Instrucciones.pdf")));
-
+TEST_F(ConsejosTest, SaysSoWhenAPageIsMissingAndMakesTheFolderTempWhenItIsMissing) {
     QDir(Ruta("Temp")).removeRecursively();
     MostrarConsejos(entorno, trabajo);
-    EXPECT_EQ(guion.Tomar(), fallo);
+    EXPECT_EQ(ArgumentosDe("rpt/pdf.exe"), QStringList{Ruta("Temp/Instrucciones.pdf")});
+
+    BorrarArchivo(Ruta("Temp/Instrucciones.pdf"));
+    entorno.Aplicacion.RutaUltimoDocumento.clear();
+    BorrarArchivo(Ruta("rpt/rptInstrucciones3.rpt"));
+    MostrarConsejos(entorno, trabajo);
+    EXPECT_EQ(guion.Tomar(), (Guion::Aviso{Icono::Critico, "Error", ErroresEnElProceso}));
+    EXPECT_EQ(ListarArchivos(Ruta("Temp"), "*"), QStringList());
     EXPECT_EQ(entorno.Aplicacion.RutaUltimoDocumento, "");
 }
 

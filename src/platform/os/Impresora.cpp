@@ -110,10 +110,12 @@ struct Impresora::Cups : Biblioteca {
         return respuesta || cupsLastError() < IPP_STATUS_ERROR_INTERNAL;
     }
 
-    /// The state of every job of the printer that the server still knows.
-    QHash<int, int> Estados(const char* destino) {
+    /// The state of every job of the printer that the server still knows; none when it could not be asked.
+    std::optional<QHash<int, int>> Estados(const char* destino) {
         cups_job_t* trabajos = nullptr;
         const int cuantos = cupsGetJobs2(CUPS_HTTP_DEFAULT, &trabajos, destino, 0, CUPS_WHICHJOBS_ALL);
+        if (cuantos < 0)
+            return std::nullopt;
         QHash<int, int> estados;
         for (int i = 0; i < cuantos; ++i)
             estados[trabajos[i].id] = trabajos[i].state;
@@ -167,26 +169,35 @@ void Impresora::Imprimir(const QString& titulo, const QByteArray& pdf, int copia
     trabajos_.push_back({trabajo, titulo});
 
     // Until the server has done with it, holds it, or has it wait behind another job or a stopped printer.
+    // A server that cannot be asked leaves it as it was sent.
     const QDeadlineTimer plazo(Seguimiento);
     for (;;) {
-        const QHash<int, int> estados = Revisar();
-        const int estado = estados.value(trabajo, IPP_JSTATE_COMPLETED);
+        const std::optional<QHash<int, int>> estados = Revisar();
+        if (!estados)
+            return;
+        const int estado = trabajos_.back().Estado;
         if (estado != IPP_JSTATE_PENDING && estado != IPP_JSTATE_PROCESSING)
             return;
-        const bool detras = std::ranges::any_of(estados.asKeyValueRange(), [&](const auto& otro) {
+        const bool detras = std::ranges::any_of(estados->asKeyValueRange(), [&](const auto& otro) {
             return otro.first < trabajo &&
                    (otro.second == IPP_JSTATE_PENDING || otro.second == IPP_JSTATE_PROCESSING);
         });
-        if (detras || Estado() == IPP_PSTATE_STOPPED || plazo.hasExpired())
+        const std::optional<int> impresora = Estado();
+        if (!impresora || detras || *impresora == IPP_PSTATE_STOPPED || plazo.hasExpired())
             return;
         QThread::msleep(50);
     }
 }
 
-QHash<int, int> Impresora::Revisar() {
-    const QHash<int, int> estados = cups_->Estados(destino_);
+std::optional<QHash<int, int>> Impresora::Revisar() {
+    const std::optional<QHash<int, int>> estados = cups_->Estados(destino_);
+    if (!estados) {
+        sinRespuesta_ = true;
+        return std::nullopt;
+    }
     for (Trabajo& trabajo : trabajos_) {
-        const int estado = estados.value(trabajo.Id, IPP_JSTATE_COMPLETED);
+        // One that the server no longer knows was done and forgotten.
+        const int estado = trabajo.Estado = estados->value(trabajo.Id, IPP_JSTATE_COMPLETED);
         if (trabajo.Fallido || (estado != IPP_JSTATE_CANCELED && estado != IPP_JSTATE_ABORTED))
             continue;
         trabajo.Fallido = true;
@@ -199,15 +210,21 @@ QHash<int, int> Impresora::Revisar() {
     return estados;
 }
 
-int Impresora::Estado() const {
+std::optional<int> Impresora::Estado() {
     cups_dest_t* destino = cups_->cupsGetNamedDest(CUPS_HTTP_DEFAULT, destino_,
                                                    instancia_.isEmpty() ? nullptr : instancia_.constData());
+    if (!destino) {
+        sinRespuesta_ = true;
+        return std::nullopt;
+    }
+    bool leido = false;
     const int estado =
-        destino ? QByteArray(cups_->cupsGetOption("printer-state", destino->num_options, destino->options))
-                      .toInt()
-                : 0;
+        QByteArray(cups_->cupsGetOption("printer-state", destino->num_options, destino->options))
+            .toInt(&leido);
     cups_->cupsFreeDests(1, destino);
-    return estado;
+    if (!leido)
+        sinRespuesta_ = true;
+    return leido ? std::optional(estado) : std::nullopt;
 }
 
 QStringList Impresora::Enviados(qsizetype desde) const {
@@ -219,17 +236,33 @@ QStringList Impresora::Enviados(qsizetype desde) const {
 }
 
 QString Impresora::Espera() {
-    const QHash<int, int> estados = cups_->Estados(destino_);
+    if (const std::optional<QHash<int, int>> estados = cups_->Estados(destino_))
+        for (Trabajo& trabajo : trabajos_)
+            trabajo.Estado = estados->value(trabajo.Id, IPP_JSTATE_COMPLETED);
+    else
+        sinRespuesta_ = true;
+    const std::optional<int> impresora = Estado();
     const auto hay = [&](auto&& espera) {
-        return std::ranges::any_of(trabajos_, [&](const Trabajo& trabajo) {
-            return espera(estados.value(trabajo.Id, IPP_JSTATE_COMPLETED));
-        });
+        return std::ranges::any_of(trabajos_, [&](const Trabajo& trabajo) { return espera(trabajo.Estado); });
     };
-    const QString impresora = "la impresora " + nombre_;
-    if (Estado() == IPP_PSTATE_STOPPED && hay([](int estado) { return estado < IPP_JSTATE_CANCELED; }))
-        return impresora + " está detenida: los documentos esperan en su cola";
+    const QString de = "la impresora " + nombre_;
+    // Since it was left behind others, or in the printer's hands.
+    QStringList anulados;
+    for (const Trabajo& trabajo : trabajos_)
+        if (!trabajo.Fallido && trabajo.Estado >= IPP_JSTATE_CANCELED && trabajo.Estado <= IPP_JSTATE_ABORTED)
+            anulados << trabajo.Titulo;
+    if (anulados.size() == 1)
+        return de + " ha anulado sin imprimirlo el documento " + anulados.front();
+    if (!anulados.isEmpty())
+        return de + " ha anulado sin imprimirlos los documentos " + anulados.join(", ");
+    if (impresora == IPP_PSTATE_STOPPED && hay([](int estado) { return estado < IPP_JSTATE_CANCELED; }))
+        return de + " está detenida: los documentos esperan en su cola";
     if (hay([](int estado) { return estado == IPP_JSTATE_HELD; }))
-        return impresora + " retiene documentos sin imprimirlos: esperan en su cola";
+        return de + " retiene documentos sin imprimirlos: esperan en su cola";
+    if (sinRespuesta_)
+        return "no se ha podido preguntar a " + de + " si ha impreso los documentos";
+    if (hay([](int estado) { return estado == IPP_JSTATE_PENDING; }))
+        return "los documentos esperan en la cola de " + de + ", detrás de otros";
     return {};
 }
 

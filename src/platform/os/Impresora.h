@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace ostrane {
 
@@ -30,8 +31,9 @@ public:
     /// The titles of the documents sent, from the one numbered `desde`, in order, but those that failed.
     QStringList Enviados(qsizetype desde = 0) const;
 
-    /// Why documents of this run still wait in the printer's queue: "la impresora taller está detenida: los
-    /// documentos esperan en su cola", or that it holds them. "" when none waits for either.
+    /// Why documents of this run may not have been printed: "la impresora taller está detenida: los
+    /// documentos esperan en su cola", that it holds them, that it could not be asked at some point of the
+    /// run, or that they wait behind other jobs. "" when every one is printed or being printed.
     QString Espera();
 
 private:
@@ -40,18 +42,21 @@ private:
         int Id;
         QString Titulo;
         bool Fallido = false;
+        int Estado = 3; ///< the last that the server told; pending until it tells one
     };
 
-    /// The state of each job of the printer that the server still knows. Throws for the first job of the run
-    /// that it has cancelled or aborted since it was sent.
-    QHash<int, int> Revisar();
-    /// The state of the printer now.
-    int Estado() const;
+    /// The state of each job of the printer that the server still knows, and each job of the run brought up
+    /// to date; none, and the last states known kept, when the server could not be asked. Throws for the
+    /// first job of the run that it has cancelled or aborted since it was sent.
+    std::optional<QHash<int, int>> Revisar();
+    /// The state of the printer now; none when the server could not be asked.
+    std::optional<int> Estado();
 
     std::unique_ptr<Cups> cups_;
     QString nombre_;
     QByteArray destino_, instancia_;
     std::vector<Trabajo> trabajos_;
+    bool sinRespuesta_ = false; ///< the server failed a question about the run's jobs or its printer
 };
 
 } // namespace ostrane

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace ostrane {
@@ -38,11 +40,30 @@ QString EnNuestrasPalabras(const QString& mensaje) {
     return mensaje;
 }
 
+/// The file from which each copy in memory was taken, by its connection, while it is open.
+std::mutex copiasLock;
+std::unordered_map<sqlite3*, QString> copias;
+
+void CerrarConexion(sqlite3* conexion) {
+    {
+        const std::lock_guard cierre(copiasLock);
+        copias.erase(conexion);
+    }
+    sqlite3_close_v2(conexion);
+}
+
+/// The file of a connection, or that from which its copy in memory was taken, as the user knows it.
+QString ArchivoDe(sqlite3* conexion) {
+    if (const char* nombre = conexion ? sqlite3_db_filename(conexion, "main") : nullptr; nombre && *nombre)
+        return QDir::toNativeSeparators(QString::fromUtf8(nombre));
+    const std::lock_guard lectura(copiasLock);
+    const auto copia = copias.find(conexion);
+    return copia != copias.end() ? copia->second : "en memoria";
+}
+
 /// What went wrong, in words for the user, naming the file.
 QString Explicar(sqlite3* conexion, int codigo) {
-    const char* nombre = conexion ? sqlite3_db_filename(conexion, "main") : nullptr;
-    const QString archivo =
-        nombre && *nombre ? QDir::toNativeSeparators(QString::fromUtf8(nombre)) : "en memoria";
+    const QString archivo = ArchivoDe(conexion);
     const QString base = "La base de datos " + archivo;
     switch (codigo & 0xFF) {
     case SQLITE_READONLY:
@@ -223,7 +244,7 @@ Filas Sentencia::Consultar(const Valores& parametros) {
     return filas;
 }
 
-BaseDatos::BaseDatos() : conexion_(nullptr, sqlite3_close_v2) {}
+BaseDatos::BaseDatos() : conexion_(nullptr, CerrarConexion) {}
 
 void BaseDatos::Cerrar() {
     preparadas_.clear();
@@ -281,6 +302,26 @@ void BaseDatos::Conectar(const QString& ruta, int modo) {
                                                 nullptr, ClaveEnEspanol, nullptr, nullptr));
     Ejecutar("SELECT COUNT(*) FROM sqlite_schema"); // finds a damaged file now
     cierre.dismiss();
+}
+
+BaseDatos BaseDatos::Instantanea() {
+    sqlite3* origen = Conexion();
+    BaseDatos copia;
+    copia.Conectar(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY);
+    {
+        const std::lock_guard nombre(copiasLock);
+        copias[copia.conexion_.get()] = ArchivoDe(origen);
+    }
+    // One step copies every page inside one read of the file, which waits for a writer as a query does.
+    sqlite3_backup* copiado = sqlite3_backup_init(copia.conexion_.get(), "main", origen, "main");
+    if (!copiado)
+        Comprobar(copia.conexion_.get(), sqlite3_errcode(copia.conexion_.get()));
+    const int codigo = sqlite3_backup_step(copiado, -1);
+    const int fin = sqlite3_backup_finish(copiado);
+    Comprobar(origen, codigo == SQLITE_DONE ? SQLITE_OK : codigo);
+    Comprobar(copia.conexion_.get(), fin);
+    copia.Ejecutar("SELECT COUNT(*) FROM sqlite_schema");
+    return copia;
 }
 
 sqlite3* BaseDatos::Conexion() const {

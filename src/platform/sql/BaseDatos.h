@@ -52,6 +52,11 @@ public:
     void Crear(const QString& ruta);
     void Cerrar();
     bool EstaAbierta() const { return conexion_ != nullptr; }
+
+    /// A copy in memory of the whole database as it stands, taken in one short read: nothing that another
+    /// connection writes afterwards reaches it, and nothing written to it reaches the file. Its failures name
+    /// the file it was copied from. Throws, naming the file, when it cannot be read.
+    BaseDatos Instantanea();
     bool EnTransaccion() const;
 
     /// The statements last prepared are kept, and the same text is not prepared again.
@@ -79,7 +84,7 @@ private:
     void Conectar(const QString& ruta, int modo);
     sqlite3* Conexion() const;
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> conexion_;
+    std::unique_ptr<sqlite3, void (*)(sqlite3*)> conexion_;
     struct Preparada {
         std::shared_ptr<sqlite3_stmt> Sentencia;
         quint64 Uso; ///< when it was last asked for
