@@ -6,6 +6,7 @@
 #include "support/PdfLeido.h"
 #include "support/Proyectos.h"
 #include "support/Prueba.h"
+#include "support/SubcuadroPia.h"
 
 #include <QAbstractItemView>
 #include <QTest>
@@ -172,24 +173,16 @@ TEST_F(LoFirmado, UnSubcuadroNuevoEnUnProyectoGuardadoLlevaElAislamientoDeCualqu
     });
     hub.Pulsar("cmdDif_1", "frmDiferencial", [&](Mando diferencial) {
         diferencial.Elegir("cboPia_3", "25");
-        EsperarDialogo("frmSubcuadroPia", [&](Mando alimentador) {
-            alimentador.Revisar("frmSubcuadroPia-nuevo");
-            EXPECT_EQ(aislamiento(alimentador), "750/500");
-            alimentador.Elegir("cboIntSub", "25");
-            alimentador.Elegir("cboTension", "230");
-            alimentador.Escribir("txtLong", "15");
-            alimentador.Pulsar("cmdDifSubPia_0", "frmDiferencialSubPia", [](Mando sub) {
-                sub.Pulsar("opt230");
-                sub.Elegir("cboIntensidad", "40");
-                sub.Elegir("cboSensibilidad", "30");
-                sub.Elegir("cboPia_0", "16");
-                sub.Elegir("cboReceptor_0", "ALUMBRADO");
-                sub.Escribir("txtLong_0", "10");
-                Aceptar(sub);
-            });
-            Aceptar(alimentador);
-        });
-        diferencial.Elegir("cboReceptor_3", "SUBCUADRO");
+        CrearSubcuadroPia(diferencial, 3,
+                          {.Interruptor = "25",
+                           .Longitud = "15",
+                           .Pia = "16",
+                           .Receptor = "ALUMBRADO",
+                           .LongitudLinea = "10",
+                           .AlAbrir = [&](const Mando& alimentador) {
+                               alimentador.Revisar("frmSubcuadroPia-nuevo");
+                               EXPECT_EQ(aislamiento(alimentador), "750/500");
+                           }});
         EXPECT_EQ(aislamiento(diferencial, "_3"), "750/500");
         Aceptar(diferencial);
     });
