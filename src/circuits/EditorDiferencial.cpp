@@ -191,7 +191,7 @@ void EditorDiferencial::Pintar() {
     // A system that the supply cannot give is offered only to show that a stored differential still has it.
     for (const auto& [sistema, opcion] : sistemas_)
         opcion->setVisible(!TensionAjena(sistema, edicion_.Modelo.Cabecera) || sistema == textos.Sistema);
-    lbSistemaAjeno_->setVisible(SistemaAjeno());
+    MostrarTensionAjena(*lbSistemaAjeno_, "diferencial", textos.Sistema, edicion_.Modelo.Cabecera);
     encabezadoOpciones_->setHidden(textos.Sistema == 0 || textos.Sistema == Tension230);
     lb230_->setHidden(textos.Sistema != Tension400);
     for (int fila = 0; fila < MaxCircuitos; ++fila)

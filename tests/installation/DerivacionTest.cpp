@@ -123,6 +123,7 @@ TEST_F(DerivacionIndividual, ElAvisoDeCaidaEsperaAQueSeDejeLaLinea) {
         mando.Escribir("txtLong", "999");
         EXPECT_EQ(mando.Texto("txtLong"), "999");
         EXPECT_TRUE(EnRojo(mando));
+        mando.Revisar("frmIgaInstalacion-caidaRetenida");
         mando.Escribir("txtLong", "12"); // back within it before the line is left: nothing to tell
         mando.Tecla("cmdCancelar", Qt::Key_Shift);
         mando.Escribir("txtLong", "30");
