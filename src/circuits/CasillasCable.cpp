@@ -35,7 +35,7 @@ CasillasCable::CasillasCable(std::optional<int> fila) {
     for (QLineEdit* diametro : {txtEncastado, txtSinEncastar})
         Limitar(diametro, 0, DiametroTuboMaximo);
     Limitar(txtConductoEnterrado, 0, ProfundidadMaxima);
-    txtLong->setMaxLength(3);
+    LimitarCaracteres(txtLong, 3);
     for (QLineEdit* campo : {txtLong, txtEncastado, txtSinEncastar, txtConductoEnterrado})
         campo->setAlignment(Qt::AlignCenter);
     lbCparcial->setMinimumWidth(lbCparcial->fontMetrics().horizontalAdvance("100,0000"));

@@ -2,6 +2,7 @@
 
 #include "circuits/ReglasLinea.h"
 #include "circuits/frmCaidaTension.h"
+#include "model/Reglas.h"
 #include "widgets/Aspecto.h"
 #include "widgets/Campos.h"
 #include "widgets/Disposicion.h"
@@ -71,12 +72,20 @@ QPushButton* BotonEliminar(Ventana& ventana, const QString& nombre, const QStrin
     return boton;
 }
 
-QString TextoTensionAjena(const QString& parte) {
-    return "La tensión «400» no corresponde al suministro de 230 V: elija la tensión del " + parte;
+QString TextoTensionAjena(const QString& parte, int tension, const DatosCabecera& cabecera) {
+    return QString("La tensión «%1» no corresponde al suministro %2: elija la tensión del %3")
+        .arg(NombreDeSistema(tension).remove(" V"), SuministroDe(cabecera).Nombre(), parte);
 }
 
-QLabel* AvisoTensionAjena(const QString& parte) {
-    QLabel* aviso = ConNombre(Etiqueta(TextoTensionAjena(parte)), "lbSistemaAjeno");
+void MostrarTensionAjena(QLabel& aviso, const QString& parte, int tension, const DatosCabecera& cabecera) {
+    const bool ajena = TensionAjena(tension, cabecera);
+    if (ajena)
+        aviso.setText(TextoTensionAjena(parte, tension, cabecera));
+    aviso.setVisible(ajena);
+}
+
+QLabel* AvisoTensionAjena() {
+    QLabel* aviso = ConNombre(Etiqueta({}), "lbSistemaAjeno");
     QPalette rojo = aviso->palette();
     rojo.setColor(QPalette::WindowText, Qt::red);
     aviso->setPalette(rojo);

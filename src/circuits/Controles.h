@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DatosCabecera.h"
 #include "services/EstadoAplicacion.h"
 #include "widgets/Ventana.h"
 
@@ -30,11 +31,13 @@ void EliminarSiSeConfirma(Mensajes& mensajes, const QString& pregunta, const std
 QPushButton* BotonEliminar(Ventana& ventana, const QString& nombre, const QString& ayuda,
                            std::function<void()> accion);
 
-/// What a differential or a feeder is told while its voltage is one that the supply cannot give
-/// (TensionAjena); `parte` names which.
-QString TextoTensionAjena(const QString& parte);
-/// That, in red; hidden until the editor shows it.
-QLabel* AvisoTensionAjena(const QString& parte);
+/// What a differential or a feeder is told while its voltage, `tension`, is one that the supply of that
+/// header cannot give (TensionAjena); `parte` names which.
+QString TextoTensionAjena(const QString& parte, int tension, const DatosCabecera& cabecera);
+/// A label in red for that, hidden until the editor shows it with its text.
+QLabel* AvisoTensionAjena();
+/// Shows it with the text for that voltage, or hides it when the supply gives it.
+void MostrarTensionAjena(QLabel& aviso, const QString& parte, int tension, const DatosCabecera& cabecera);
 
 /// Names what an editor is editing.
 QLabel* Titular(const QString& texto);

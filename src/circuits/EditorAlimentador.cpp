@@ -173,7 +173,8 @@ void EditorAlimentador::Pintar() {
     cboIntSub_->setEnabled(!textos.SinInterruptor);
     simboloInterruptor_->setHidden(textos.SinInterruptor);
     cable_.MostrarCaida(textos.Caida, motor_.CaidaExcesiva());
-    lbSistemaAjeno_->setVisible(TensionAjenaEscrita());
+    MostrarTensionAjena(*lbSistemaAjeno_, "subcuadro", motor_.Textos().Tension.trimmed().toInt(),
+                        edicion_.Modelo.Cabecera);
 }
 
 bool EditorAlimentador::TensionAjenaEscrita() const {

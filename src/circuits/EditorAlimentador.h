@@ -59,7 +59,7 @@ private:
     QCheckBox* chkSinInterruptor_ = ConNombre(new QCheckBox("Sin Interruptor"), "chkSinInterruptor");
     QCheckBox* chkDirectoReceptor_ = nullptr;
     QComboBox* cboTension_ = CrearListaEditable("cboTension", 6);
-    QLabel* lbSistemaAjeno_ = AvisoTensionAjena("subcuadro");
+    QLabel* lbSistemaAjeno_ = AvisoTensionAjena();
     QLineEdit* txtKw_ = CrearCampo("txtKw", 8, SoloDecimales);
     QComboBox* cboSeccion_ = CrearListaEditable("cboSeccion", 14);
     CasillasCable cable_;

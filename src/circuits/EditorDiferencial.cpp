@@ -188,11 +188,10 @@ bool EditorDiferencial::SistemaAjeno() const {
 
 void EditorDiferencial::Pintar() {
     const TextosDiferencial& textos = motor_.Textos();
-    // A supply of 230 V offers no "400" but to show that a stored differential still has it.
+    // A system that the supply cannot give is offered only to show that a stored differential still has it.
     for (const auto& [sistema, opcion] : sistemas_)
-        if (sistema == Tension400)
-            opcion->setVisible(edicion_.Modelo.Cabecera.TensionSuministro != 230 || SistemaAjeno());
-    lbSistemaAjeno_->setVisible(SistemaAjeno());
+        opcion->setVisible(!TensionAjena(sistema, edicion_.Modelo.Cabecera) || sistema == textos.Sistema);
+    MostrarTensionAjena(*lbSistemaAjeno_, "diferencial", textos.Sistema, edicion_.Modelo.Cabecera);
     encabezadoOpciones_->setHidden(textos.Sistema == 0 || textos.Sistema == Tension230);
     lb230_->setHidden(textos.Sistema != Tension400);
     for (int fila = 0; fila < MaxCircuitos; ++fila)

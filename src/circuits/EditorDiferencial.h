@@ -53,7 +53,7 @@ private:
     QWidget* encabezadoOpciones_ = new QWidget;
     QLabel* lb230_;
     std::vector<std::pair<SistemaTension, QRadioButton*>> sistemas_;
-    QLabel* lbSistemaAjeno_ = AvisoTensionAjena("diferencial");
+    QLabel* lbSistemaAjeno_ = AvisoTensionAjena();
     QCheckBox* chkSenseDif_ = ConNombre(new QCheckBox("Sin Diferencial"), "chkSenseDif");
     QComboBox* cboClasseDif_ =
         CrearListaEditable(variante_.ListaClase, 8, {"", "Clase A", "Clase F", "Clase B"});

@@ -2,6 +2,7 @@
 
 #include "documents/ArchivosDelJuego.h"
 #include "documents/PlanoEmplazamiento.h"
+#include "documents/ReglasAntesDeImprimir.h"
 #include "documents/TallerDelJuego.h"
 #include "model/Almacen.h"
 #include "model/Consultas.h"
@@ -414,6 +415,7 @@ FalloDelJuego ConSuCausa(const Entorno& entorno, const FalloDelJuego& fallo) {
 void Producir(Entorno& entorno, const Edicion& edicion, TrabajoImpresion& trabajo,
               const DocumentosElegidos& elegidos, const QString& carpeta, const AlAvanzar& alAvanzar,
               const Rematar& rematar, const AlEsperar& alEsperar) {
+    ExigirReglasDelProyecto(entorno.Conexiones.ConexionBD, elegidos.IdProyecto);
     Generador generador(entorno, edicion, trabajo, elegidos, carpeta);
     QByteArray juego = generador.Producir(alAvanzar, alEsperar);
     if (juego.isEmpty())

@@ -26,7 +26,7 @@ frmCopiarProyecto::frmCopiarProyecto(Entorno& entorno, QWidget* padre)
       lista_(new ListaProyectos(*this, entorno.Conexiones, ListaProyectos::Eleccion::Uno)),
       txtCopias_(CrearCampo("txtCopias", 4, SoloNumeros)) {
     txtCopias_->setText("1");
-    txtCopias_->setMaxLength(3); // a slip of the finger must not use up the project numbers
+    LimitarCaracteres(txtCopias_, 3); // a slip of the finger must not use up the project numbers
     txtCopias_->setAlignment(Qt::AlignCenter);
     txtCopias_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     Disponer(

@@ -134,12 +134,8 @@ void frmPrincipal::Finalizar() {
     const auto fecha = LeerFecha(texto);
     if (!fecha && !EnBlanco(texto))
         throw CampoNoValido(txtFechaProyecto_, "no contiene una fecha válida (dd/mm/aaaa).");
-    for (const auto& regla : {FaltaEnSubcuadros, FaltaEnTensiones})
-        if (const auto falta = regla(edicion_.Modelo))
-            return mensajes_.Avisar(Icono::Critico, "Atención", *falta);
-    if (!ComprobarCompletado(edicion_.Modelo, edicion_.Estado))
-        return mensajes_.Avisar(Icono::Critico, "Atención",
-                                "Error en la especificación de diferenciales en Datos de la Instalación");
+    if (const QStringList faltas = FaltasDelProyecto(edicion_.Modelo, edicion_.Estado); !faltas.isEmpty())
+        return mensajes_.Avisar(Icono::Critico, "Atención", faltas.front());
     if (frmComunidadAutonoma(entorno_, edicion_, this).exec() != Accepted)
         return;
 

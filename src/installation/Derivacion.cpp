@@ -13,26 +13,17 @@ QString EnOhmios(const QString& kiloohmios) {
     return EnBlanco(kiloohmios) || kiloohmios.endsWith(Millares) ? kiloohmios : kiloohmios + Millares;
 }
 
-std::optional<Alimentacion> AlimentacionPorConductores(const QString& designacion) {
-    if (designacion.startsWith('2'))
-        return Alimentacion{230, false};
-    if (designacion.startsWith('3'))
-        return Alimentacion{230, true};
-    if (designacion.startsWith('4'))
-        return Alimentacion{400, true};
-    return std::nullopt;
-}
-
 } // namespace
 
 double CaidaDerivacion(const DatosCabecera& cabecera, const QString& tipoCable, int longitud) {
     const QString& designacion = cabecera.SeccionDerivacionIndividual;
-    const auto alimentacion = AlimentacionPorConductores(designacion);
+    const int conductores = designacion.isEmpty() ? 0 : designacion[0].digitValue();
     double seccion = 0;
-    if (!alimentacion || !Intentar([&] { seccion = ObtenerSeccion(designacion); }))
+    if (conductores < 2 || conductores > 4 || !Intentar([&] { seccion = ObtenerSeccion(designacion); }))
         return 0;
-    return CalculoCaidaParcial(cabecera.PotenciaMaxima, longitud, seccion, alimentacion->Tension,
-                               ConductividadDe(TipoSinNota(tipoCable)), alimentacion->Trifasica);
+    const Alimentacion alimentacion = AlimentacionDeDerivacion(SuministroDe(cabecera), conductores);
+    return CalculoCaidaParcial(cabecera.PotenciaMaxima, longitud, seccion, alimentacion.Tension,
+                               ConductividadDe(TipoSinNota(tipoCable)), alimentacion.Trifasica);
 }
 
 TextosCable CableInicial(const DatosCabecera& cabecera) {

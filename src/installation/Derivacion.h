@@ -6,8 +6,9 @@
 // The rules of the individual derivation line, which feeds the main switch.
 namespace ostrane {
 
-/// The drop of the header's maximum power along that many metres of its section, in percent. It is 0 for a
-/// designation that cannot be read or has other than 2, 3 or 4 conductors.
+/// The drop of the header's maximum power along that many metres of its section, in percent, for what the
+/// supply gives (AlimentacionDeDerivacion). It is 0 for a designation that cannot be read or has other than
+/// 2, 3 or 4 conductors.
 double CaidaDerivacion(const DatosCabecera& cabecera, const QString& tipoCable, int longitud);
 
 // The line's cable as its boxes show it, but for the drop. The insulation is shown in kΩ and stored in Ω:

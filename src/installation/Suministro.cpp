@@ -42,7 +42,7 @@ QString PotenciaAdmisible(const QString& tension, const QString& iga, const QStr
     const auto amperios = LeerNumero(iga);
     if (EnBlanco(tension) || !amperios || seccion.isEmpty() || !seccion[0].isDigit())
         return {};
-    return TextoNumero(CalculoPotencia(ClasificarTension(tension), *amperios, seccion[0].digitValue()));
+    return TextoNumero(CalculoPotencia(ClasificarSuministro(tension), *amperios, seccion[0].digitValue()));
 }
 
 bool AdmiteBasica(double potencia) {

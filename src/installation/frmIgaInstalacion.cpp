@@ -1,6 +1,6 @@
 #include "installation/frmIgaInstalacion.h"
 
-#include "circuits/frmCaidaTension.h"
+#include "circuits/Controles.h"
 #include "installation/Derivacion.h"
 #include "installation/MarcasRecarga.h"
 #include "model/Reglas.h"
@@ -42,7 +42,19 @@ QLayout* MarcasDeRecarga(bool visibles) {
 
 frmIgaInstalacion::frmIgaInstalacion(Entorno& entorno, Edicion& edicion, QWidget* padre)
     : DialogoSeccion("frmIgaInstalacion", "Datos de la Derivación Individual", entorno, edicion,
-                     edicion.Hub.cmdIgaInstalacion, edicion.Visitadas.VisitadoIga, padre) {
+                     edicion.Hub.cmdIgaInstalacion, edicion.Visitadas.VisitadoIga, padre),
+      aviso_(
+          *this,
+          [this](const QWidget* control) -> std::optional<int> {
+              const auto suya = [control](const QWidget* casilla) {
+                  return casilla == control || casilla->isAncestorOf(control);
+              };
+              return std::ranges::any_of(cable_.Todas(), suya) ? std::optional(0) : std::nullopt;
+          },
+          [this](int) {
+              if (CaidaExcesiva(LeerNumero(cable_.lbCparcial->text()).value_or(0)))
+                  AvisarCaida(mensajes_, this);
+          }) {
     Disponer(EnColumna(
         {EnTablaDeCable(cable_, {{"IGA\n(A)", CasillaIga(cabecera_.InterruptorGeneralAutomatico)}}),
          EnFila({MarcasDeRecarga(cabecera_.UsoDestino == UsoRecargaVehiculo), ConPeso(Botones())})}));
@@ -59,7 +71,7 @@ void frmIgaInstalacion::Cargar() {
 
     const TextosCable textos = MuestraGuardado() ? CableGuardado(cabecera_) : CableInicial(cabecera_);
     // A supply line may bring a length of more digits than can be typed; it must not lose the last one.
-    cable_.txtLong->setMaxLength(std::max<int>(cable_.txtLong->maxLength(), textos.Longitud.size()));
+    LimitarCaracteres(cable_.txtLong, std::max<int>(CaracteresDe(cable_.txtLong), textos.Longitud.size()));
     PonerTexto(cable_.cboTipo, textos.Tipo);
     PonerTexto(cable_.cboTensioNominal, textos.TensionNominal);
     PonerTexto(cable_.cboAillament, textos.Aislamiento);
@@ -88,17 +100,24 @@ void frmIgaInstalacion::MostrarCaida(double caida) {
     const QString texto = TextoNumero(caida);
     if (texto == cable_.lbCparcial->text())
         return;
-    const bool excesiva = caida > cabecera_.CaidaMaximaDI + edicion_.Estado.MargenCaidaParcial;
+    const bool excesiva = CaidaExcesiva(caida);
     cable_.MostrarCaida(texto, excesiva);
     if (excesiva)
-        frmCaidaTension(mensajes_, isVisible() ? this : parentWidget()).exec();
+        aviso_.Pedir(0);
+}
+
+bool frmIgaInstalacion::CaidaExcesiva(double caida) const {
+    return caida > cabecera_.CaidaMaximaDI + edicion_.Estado.MargenCaidaParcial;
 }
 
 void frmIgaInstalacion::Aceptar() {
+    aviso_.Dar();
+    EnteroDe(cable_.txtLong);
     cable_.ExigirNumeros();
     GuardarCable(cable_.Leer(), cabecera_);
     // The label lags behind a type that was typed, and the drop just stored may be one not yet warned of.
     MostrarCaida(cabecera_.CaidaParcialIga);
+    aviso_.Dar();
     Terminar();
 }
 

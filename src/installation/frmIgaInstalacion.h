@@ -1,5 +1,6 @@
 #pragma once
 
+#include "circuits/AvisoAlSalir.h"
 #include "circuits/CasillasCable.h"
 #include "installation/DialogoSeccion.h"
 
@@ -14,10 +15,13 @@ private:
     void Cargar();
     void CalcularCaida();
     void MostrarCaida(double caida);
+    bool CaidaExcesiva(double caida) const;
     void Aceptar() override;
     void AlTerminar(bool completa) override;
 
     CasillasCable cable_;
+    /// The notice of a drop past the limit waits until the user leaves the line, as in the other editors.
+    AvisoAlSalir aviso_;
 };
 
 } // namespace ostrane

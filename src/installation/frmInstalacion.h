@@ -2,6 +2,7 @@
 
 #include "installation/DialogoSeccion.h"
 #include "installation/FormularioInstalacion.h"
+#include "widgets/Campos.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -31,7 +32,8 @@ private:
         return control;
     }
     /// A box of a figure from 0 to `maximo`.
-    QLineEdit* CampoNumerico(const QString& nombre, int caracteres, QString& texto, double maximo);
+    QLineEdit* CampoNumerico(const QString& nombre, int caracteres, QString& texto, double maximo,
+                             FiltroTeclas filtro = SoloDecimales);
 
     void Cargar();
     void Leer();

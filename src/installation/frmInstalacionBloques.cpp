@@ -65,9 +65,9 @@ QRadioButton* Opcion(QButtonGroup* grupo, int valor, const QString& nombre, cons
 
 } // namespace
 
-QLineEdit* frmInstalacion::CampoNumerico(const QString& nombre, int caracteres, QString& texto,
-                                         double maximo) {
-    QLineEdit* campo = Enlazar(CrearCampo(nombre, caracteres, SoloDecimales), texto);
+QLineEdit* frmInstalacion::CampoNumerico(const QString& nombre, int caracteres, QString& texto, double maximo,
+                                         FiltroTeclas filtro) {
+    QLineEdit* campo = Enlazar(CrearCampo(nombre, caracteres, std::move(filtro)), texto);
     campo->setAlignment(Qt::AlignRight);
     Limitar(campo, 0, maximo);
     numericos_.push_back(campo);
@@ -76,8 +76,10 @@ QLineEdit* frmInstalacion::CampoNumerico(const QString& nombre, int caracteres, 
 
 QLayout* frmInstalacion::BloqueUso() {
     cboDestinos_ = Enlazar(CrearListaEditable("cboDestinos", 34), formulario_.Uso);
-    QLineEdit* txtSuperficie = CampoNumerico("txtSuperficie", 5, formulario_.Superficie, SuperficieMaxima);
-    txtSuperficie->setMaxLength(4);
+    // Whole m², as it is stored and printed.
+    QLineEdit* txtSuperficie =
+        CampoNumerico("txtSuperficie", 5, formulario_.Superficie, SuperficieMaxima, SoloNumeros);
+    LimitarCaracteres(txtSuperficie, 4);
     QLineEdit* txtPresupuesto =
         CampoNumerico("txtPresupuesto", 10, formulario_.Presupuesto, PresupuestoMaximo);
 

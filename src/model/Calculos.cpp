@@ -29,6 +29,57 @@ qint16 ClasificarTension(const QString& tensionPrincipal) {
     return a400.contains(tensionPrincipal) ? 400 : 230;
 }
 
+ClaseSuministro ClasificarSuministro(const QString& tensionPrincipal) {
+    const QString texto = tensionPrincipal.trimmed();
+    static const QStringList de230 = {"230", "133/230", "230/133", "3x133/230"};
+    const qint16 tension = ClasificarTension(texto);
+    return {.Tension = tension,
+            .Monofasico = texto == "230",
+            .SinNeutro = texto == "133/230" || texto == "230/133",
+            .Conocido = tension == 400 || de230.contains(texto)};
+}
+
+bool ClaseSuministro::Da(int sistema) const {
+    switch (sistema) {
+    case Tension400:
+        return Tension == 400;
+    case Tension230III:
+        return !Monofasico;
+    case Tension230IV:
+        return !Monofasico && !SinNeutro;
+    default:
+        return true;
+    }
+}
+
+bool ClaseSuministro::DaConductores(int conductores) const {
+    switch (conductores) {
+    case 3:
+        return !Monofasico;
+    case 4:
+        return !Monofasico && !SinNeutro;
+    default:
+        return true;
+    }
+}
+
+QString ClaseSuministro::Nombre() const {
+    if (Monofasico)
+        return "monofásico de 230 V";
+    if (SinNeutro)
+        return "trifásico de 230 V sin neutro";
+    return QString("de %1 V").arg(Tension);
+}
+
+Alimentacion AlimentacionDeDerivacion(const ClaseSuministro& suministro, int conductores) {
+    if (suministro.Monofasico || conductores == 2)
+        return {230, false};
+    if (conductores == 4 && suministro.DaConductores(4) &&
+        (suministro.Tension == 400 || !suministro.Conocido))
+        return {400, true};
+    return {230, true};
+}
+
 bool EsDeAluminio(const QString& tipoCable) {
     return tipoCable.toUpper().remove("HALÓGEN").remove("HALOGEN").contains("AL");
 }
@@ -40,6 +91,10 @@ double ConductividadDe(const QString& tipoCable) {
 double CalculoPotencia(int tension, double intensidad, int conductores) {
     const bool trifasica = tension != 230 || conductores == 3 || conductores == 4;
     return Redondear(tension * intensidad * (trifasica ? sqrt3 : 1) / 1000, 2);
+}
+
+double CalculoPotencia(const ClaseSuministro& suministro, double intensidad, int conductores) {
+    return CalculoPotencia(suministro.Tension, intensidad, suministro.Monofasico ? 2 : conductores);
 }
 
 std::optional<Alimentacion> AlimentacionDe(const ConexionLinea& conexion) {

@@ -28,6 +28,27 @@ inline constexpr double FactorPotenciaTrifasico = 0.85;
 /// The voltage that a supply works at, 400 or 230, from its text: "230/400" and "3x230/400" are 400.
 qint16 ClasificarTension(const QString& tensionPrincipal);
 
+/// What a supply gives, by the text that the supply list offers. "230" is a single phase; "133/230" three
+/// phases at 230 V on three conductors, without the neutral that a line at 133 V needs; "3x133/230" those
+/// three with their neutral; the supplies of 400 V give every system. A text that is none of them is known
+/// only by its voltage.
+struct ClaseSuministro {
+    qint16 Tension = 230; ///< 230 or 400, as ClasificarTension
+    bool Monofasico = false;
+    bool SinNeutro = false;
+    bool Conocido = false; ///< one of the texts of the list, so that more than its voltage is known
+
+    /// Whether a differential's voltage system (a SistemaTension), or a feeder's 230 or 400, can be had from
+    /// it. No system chosen is no system refused.
+    bool Da(int sistema) const;
+    /// Whether a line of that many conductors can: 2 a single phase, 3 three phases, 4 three phases and
+    /// their neutral. A number that is none of them is left to the section's own checks.
+    bool DaConductores(int conductores) const;
+    /// "monofásico de 230 V", "de 400 V"..., as a supply is named to the user.
+    QString Nombre() const;
+};
+ClaseSuministro ClasificarSuministro(const QString& tensionPrincipal);
+
 /// Any "AL" in a cable type counts, since taking aluminium for copper would understate the drop; but not
 /// that of "halógenos".
 bool EsDeAluminio(const QString& tipoCable);
@@ -37,6 +58,8 @@ double ConductividadDe(const QString& tipoCable);
 
 /// The power that a supply can deliver, rounded to 2 decimals.
 double CalculoPotencia(int tension, double intensidad, int conductores);
+/// The same for what that supply gives: a single-phase supply delivers a single phase, whatever the cable.
+double CalculoPotencia(const ClaseSuministro& suministro, double intensidad, int conductores);
 
 /// How a line is wired under its differential.
 struct ConexionLinea {
@@ -50,6 +73,11 @@ struct Alimentacion {
     int Tension;
     bool Trifasica;
 };
+
+/// How a line of that many conductors is computed under that supply: by its conductors, as long as the supply
+/// can give them (2 conductors single-phase at 230 V, 3 three-phase at 230 V, 4 three-phase at 400 V);
+/// otherwise as what the supply gives: a single phase, or three at 230 V.
+Alimentacion AlimentacionDeDerivacion(const ClaseSuministro& suministro, int conductores);
 
 /// What a line so wired receives; nothing while no voltage system is chosen.
 std::optional<Alimentacion> AlimentacionDe(const ConexionLinea& conexion);

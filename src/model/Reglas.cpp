@@ -1,5 +1,6 @@
 #include "model/Reglas.h"
 
+#include "model/ReceptorDirecto.h"
 #include "platform/os/Error.h"
 #include "platform/os/Regional.h"
 
@@ -19,11 +20,32 @@ bool PideInterruptor(const DiferencialCuadro& diferencial) {
     return suma >= AmperiosConInterruptor;
 }
 
+/// Whether the differential is in use as the sub-panel is printed: of one that feeds a receiver directly,
+/// only the receiver's line counts, whatever an earlier version left beside it.
+bool EnUsoImpreso(const DatosSubcuadro& subcuadro, int diferencial) {
+    const DiferencialSub& dif = subcuadro.DiferencialesSub[diferencial];
+    if (!subcuadro.DirectoReceptor)
+        return dif.EnUso();
+    for (int linea = 0; linea < MaxCircuitos; ++linea)
+        if (LineaDelReceptor(diferencial, linea) && dif.CircuitosSub[linea].Presente())
+            return true;
+    return false;
+}
+
 int ContarEnUso(std::span<const DatosSubcuadro> subcuadros) {
     int enUso = 0;
     for (const DatosSubcuadro& subcuadro : subcuadros)
-        enUso += static_cast<int>(std::ranges::count_if(subcuadro.DiferencialesSub, &DiferencialSub::EnUso));
+        for (int dd = 0; dd < MaxDiferencialesSub; ++dd)
+            enUso += EnUsoImpreso(subcuadro, dd) ? 1 : 0;
     return enUso;
+}
+
+/// The number of conductors with which a cable designation begins, if it begins with one.
+std::optional<int> Conductores(const QString& designacion) {
+    const QString texto = designacion.trimmed();
+    if (texto.isEmpty() || !texto[0].isDigit())
+        return std::nullopt;
+    return texto[0].digitValue();
 }
 
 } // namespace
@@ -114,16 +136,40 @@ QString NombreDeDiferencial(const QString& cuadro, int diferencial) {
     return QString("%1 · Diferencial %2").arg(cuadro).arg(diferencial + 1);
 }
 
+ClaseSuministro SuministroDe(const DatosCabecera& cabecera) {
+    ClaseSuministro suministro = ClasificarSuministro(cabecera.TensionPrincipal);
+    if (!suministro.Conocido && cabecera.TensionSuministro == 400)
+        suministro.Tension = 400;
+    return suministro;
+}
+
 bool TensionAjena(int tension, const DatosCabecera& cabecera) {
-    return tension == Tension400 && cabecera.TensionSuministro == 230;
+    return !SuministroDe(cabecera).Da(tension);
+}
+
+QString NombreDeSistema(int tension) {
+    switch (tension) {
+    case Tension230III:
+        return "230 III";
+    case Tension230IV:
+        return "230 IV";
+    default:
+        return QString("%1 V").arg(tension);
+    }
 }
 
 std::optional<QString> FaltaEnTensiones(const ModeloProyecto& modelo) {
     const DatosCabecera& cabecera = modelo.Cabecera;
+    const ClaseSuministro suministro = SuministroDe(cabecera);
     QStringList ajenos;
+    if (const auto conductores = Conductores(cabecera.SeccionDerivacionIndividual);
+        conductores && !suministro.DaConductores(*conductores))
+        ajenos << QString("- Derivación individual: %1, de %2 conductores")
+                      .arg(cabecera.SeccionDerivacionIndividual.trimmed())
+                      .arg(*conductores);
     const auto revisar = [&](int tension, const QString& nombre) {
-        if (TensionAjena(tension, cabecera))
-            ajenos << QString("- %1: %2 V").arg(nombre).arg(tension);
+        if (!suministro.Da(tension))
+            ajenos << QString("- %1: %2").arg(nombre, NombreDeSistema(tension));
     };
     // Those that the user never opened are saved and printed all the same.
     for (int d = 0; d < MaxDiferenciales; ++d)
@@ -133,7 +179,7 @@ std::optional<QString> FaltaEnTensiones(const ModeloProyecto& modelo) {
         if (subcuadro.Existe())
             revisar(subcuadro.TensionSubcuadro, "Alimentador del " + nombre);
         for (int dd = 0; dd < MaxDiferencialesSub; ++dd)
-            if (subcuadro.DiferencialesSub[dd].EnUso())
+            if (EnUsoImpreso(subcuadro, dd))
                 revisar(subcuadro.DiferencialesSub[dd].TensionDiferencialSub,
                         NombreDeDiferencial(nombre, dd));
     };
@@ -149,16 +195,25 @@ std::optional<QString> FaltaEnTensiones(const ModeloProyecto& modelo) {
         ajenos.resize(Nombrados);
         ajenos << QString("… y %1 más").arg(mas);
     }
-    return QString(
-               "La tensión de estas partes no corresponde al suministro de %1 V:\n%2\n\nElija en cada una "
-               "la que corresponda: hasta entonces el proyecto no se guarda.")
-        .arg(cabecera.TensionSuministro)
+    return QString("La tensión de estas partes no corresponde al suministro %1:\n%2\n\nElija en cada una "
+                   "la que corresponda: hasta entonces el proyecto no se guarda.")
+        .arg(suministro.Nombre())
         .arg(ajenos.join('\n'));
 }
 
 bool ComprobarCompletado(const ModeloProyecto& modelo, const EstadoEdicion& estado) {
     return DiferencialesEnUso(modelo) <= estado.DiferencialesPrevistos &&
            DiferencialesSubEnUso(modelo) <= estado.DiferencialesSubPrevistos;
+}
+
+QStringList FaltasDelProyecto(const ModeloProyecto& modelo, const EstadoEdicion& estado) {
+    QStringList faltas;
+    for (const auto& regla : {FaltaEnSubcuadros, FaltaEnTensiones})
+        if (const auto falta = regla(modelo))
+            faltas << *falta;
+    if (!ComprobarCompletado(modelo, estado))
+        faltas << DiferencialesNoPrevistos;
+    return faltas;
 }
 
 void SumarPotenciaPias(DatosCabecera& cabecera) {

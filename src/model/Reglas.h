@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Calculos.h"
 #include "model/Edicion.h"
 
 // The rules across the model that no single dialog owns.
@@ -40,15 +41,32 @@ QString NombreDeSubcuadroIga(int subcuadro);
 QString NombreDeSubcuadroPia(int diferencial);
 QString NombreDeDiferencial(const QString& cuadro, int diferencial);
 
-/// A voltage system, of a differential or of a feeder, that the supply cannot give: 400 V from 230 V.
+/// What the project's supply gives (ClasificarSuministro); one whose text is none of the list's ("0" before
+/// it is chosen) is known by its voltage alone.
+ClaseSuministro SuministroDe(const DatosCabecera& cabecera);
+
+/// A voltage system, of a differential or of a feeder, that the supply cannot give: 400 V from 230 V, or
+/// three phases from one.
 bool TensionAjena(int tension, const DatosCabecera& cabecera);
 
-/// Every differential in use, in the main panel or in any sub-panel, and every feeder, whose voltage does not
-/// fit the supply; told as the user is told, in twenty lines at most, or nothing when all of them fit.
+/// How a system is named to the user: "230 V", "230 III", "400 V".
+QString NombreDeSistema(int tension);
+
+/// The derivation line, every feeder, and every differential in use with its circuits, in the main panel or
+/// in any sub-panel, whose system the supply cannot give; told as the user is told, in twenty lines at most,
+/// or nothing when all of them fit.
 std::optional<QString> FaltaEnTensiones(const ModeloProyecto& modelo);
 
 /// True when the differentials in use do not outnumber those foreseen.
 bool ComprobarCompletado(const ModeloProyecto& modelo, const EstadoEdicion& estado);
+
+/// What "Finalizar" tells of ComprobarCompletado when it is false.
+inline constexpr const char* DiferencialesNoPrevistos =
+    "Error en la especificación de diferenciales en Datos de la Instalación";
+
+/// Every rule of the project that a project must keep to be saved or printed, each told as "Finalizar" tells
+/// it, in that order; empty when it keeps them all.
+QStringList FaltasDelProyecto(const ModeloProyecto& modelo, const EstadoEdicion& estado);
 
 /// Once a line's power has been typed by hand, the power to install is the maximum admissible one.
 void SumarPotenciaPias(DatosCabecera& cabecera);

@@ -5,6 +5,7 @@
 #include "widgets/Disposicion.h"
 
 #include <QKeyEvent>
+#include <QValidator>
 
 #include <cmath>
 
@@ -12,27 +13,43 @@ namespace ostrane {
 namespace {
 
 constexpr int Retroceso = 8;
+constexpr int SinLimite = 32767; // a line edit's own
 
-class Portero : public QObject {
+/// The one rule of a box, for typing, pasting and dropping alike: every character must pass the filter, and
+/// the text must fit the box. A change that breaks it is refused whole, so that a paste too long is not cut
+/// to what fits.
+class ReglaDeCaja : public QValidator {
 public:
-    Portero(QWidget* control, FiltroTeclas filtro) : QObject(control), filtro_(std::move(filtro)) {
-        control->installEventFilter(this);
+    ReglaDeCaja(QLineEdit* campo, FiltroTeclas filtro) : QValidator(campo), filtro_(std::move(filtro)) {
+        campo->setValidator(this);
     }
 
-    bool eventFilter(QObject*, QEvent* evento) override {
-        if (evento->type() != QEvent::KeyPress)
-            return false;
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (tecla->key() == Qt::Key_Backspace)
-            return !filtro_(Retroceso);
-        const QString texto = tecla->text();
-        const bool esAtajo = tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-        return !esAtajo && !texto.isEmpty() && texto[0].isPrint() && !filtro_(texto[0].unicode());
+    State validate(QString& texto, int& /*posicion*/) const override {
+        if (caracteres_ > 0 && texto.size() > caracteres_)
+            return Invalid;
+        if (!std::ranges::all_of(texto, [this](QChar c) { return Admite(c); }))
+            return Invalid;
+        return Acceptable;
     }
+
+    bool Admite(QChar c) const { return !filtro_ || filtro_(c.unicode()); }
+
+    int caracteres_ = 0; ///< 0 for no limit
 
 private:
     FiltroTeclas filtro_;
 };
+
+QLineEdit* CampoDe(QWidget* control) {
+    if (auto* lista = qobject_cast<QComboBox*>(control))
+        return lista->lineEdit();
+    return qobject_cast<QLineEdit*>(control);
+}
+
+ReglaDeCaja* ReglaDe(QWidget* control) {
+    const QLineEdit* campo = CampoDe(control);
+    return campo ? dynamic_cast<ReglaDeCaja*>(const_cast<QValidator*>(campo->validator())) : nullptr;
+}
 
 class Vaciador : public QObject {
 public:
@@ -103,8 +120,37 @@ bool NoEsDigito(int codigo) {
 }
 
 void FiltrarTeclas(QWidget* control, FiltroTeclas filtro) {
-    if (filtro)
-        new Portero(control, std::move(filtro));
+    QLineEdit* campo = CampoDe(control);
+    if (!filtro || !campo)
+        return;
+    auto* regla = new ReglaDeCaja(campo, std::move(filtro));
+    if (campo->maxLength() < SinLimite) {
+        regla->caracteres_ = campo->maxLength();
+        campo->setMaxLength(SinLimite);
+    }
+}
+
+void LimitarCaracteres(QWidget* control, int caracteres) {
+    if (ReglaDeCaja* regla = ReglaDe(control))
+        regla->caracteres_ = caracteres;
+    else if (QLineEdit* campo = CampoDe(control))
+        campo->setMaxLength(caracteres);
+}
+
+int CaracteresDe(QWidget* control) {
+    if (const ReglaDeCaja* regla = ReglaDe(control))
+        return regla->caracteres_ > 0 ? regla->caracteres_ : SinLimite;
+    const QLineEdit* campo = CampoDe(control);
+    return campo ? campo->maxLength() : SinLimite;
+}
+
+bool MuestraLoQueAdmite(QWidget* control) {
+    const ReglaDeCaja* regla = ReglaDe(control);
+    if (!regla)
+        return true;
+    QString texto = TextoDe(control);
+    int posicion = 0;
+    return regla->validate(texto, posicion) == QValidator::Acceptable;
 }
 
 QLineEdit* CrearCampo(const QString& nombre, int caracteres, FiltroTeclas filtro) {
@@ -182,16 +228,23 @@ void Limitar(QWidget* control, double minimo, double maximo) {
 
 double NumeroDe(QWidget* control) {
     const QString texto = TextoDe(control);
-    if (EnBlanco(texto))
+    if (EnBlanco(texto) && MuestraLoQueAdmite(control))
         return 0;
     const auto numero = LeerNumero(texto);
-    if (!numero || !std::isfinite(*numero))
+    // "10," reads as 10, but then the box does not show what is stored.
+    if (!numero || !std::isfinite(*numero) || texto.trimmed().endsWith(','))
         throw CampoNoValido(control, "no contiene un número válido.");
     const QVariant minimo = control->property("limiteMinimo"), maximo = control->property("limiteMaximo");
     if (minimo.isValid() && (*numero < minimo.toDouble() || *numero > maximo.toDouble()))
         throw CampoNoValido(control,
                             QString("debe estar entre %1 y %2.")
                                 .arg(TextoNumero(minimo.toDouble()), TextoNumero(maximo.toDouble())));
+    if (!MuestraLoQueAdmite(control)) {
+        const ReglaDeCaja* regla = ReglaDe(control);
+        if (texto.contains(',') && !regla->Admite(','))
+            throw CampoNoValido(control, "no contiene un número entero.");
+        throw CampoNoValido(control, "no admite «" + texto + "».");
+    }
     return *numero;
 }
 
@@ -200,6 +253,8 @@ qint16 EnteroDe(QWidget* control) {
     qint16 entero = 0;
     if (!Intentar([&] { entero = AEntero16(numero); }))
         throw CampoNoValido(control, "contiene un número demasiado grande: el máximo es 32767.");
+    if (entero != numero) // it would be stored rounded
+        throw CampoNoValido(control, "no contiene un número entero.");
     return entero;
 }
 

@@ -16,8 +16,15 @@ bool SoloNumeros(int codigo);
 bool SoloDecimales(int codigo);
 bool NoEsDigito(int codigo);
 
-/// Drops the keys that `filtro` refuses. Tab, Enter, the arrows and shortcuts never reach it.
+/// Holds the text of a box, or of an editable list, to `filtro`, character by character, and to the box's
+/// length: a key, a paste or a drop that would break it is refused whole, as a refused key is dropped. Text
+/// that the program writes is not refused; NumeroDe names it.
 void FiltrarTeclas(QWidget* control, FiltroTeclas filtro);
+/// The characters that a box takes, for a box so held as for any other.
+void LimitarCaracteres(QWidget* control, int caracteres);
+int CaracteresDe(QWidget* control);
+/// Whether the text of a box is one that its rule admits; that of a box without a rule always is.
+bool MuestraLoQueAdmite(QWidget* control);
 
 // `caracteres` is the least room that the control asks for; it grows with its layout.
 QLineEdit* CrearCampo(const QString& nombre, int caracteres, FiltroTeclas filtro = {});
@@ -56,8 +63,9 @@ private:
 /// The values that a number box takes, which NumeroDe and EnteroDe hold it to.
 void Limitar(QWidget* control, double minimo, double maximo);
 
-// These throw CampoNoValido, also for a number that is not finite or is outside the box's limits. A blank
-// box counts as 0.
+// These throw CampoNoValido, also for a text that the box's rule does not admit, a number that is not
+// finite, ends in its comma or is outside the box's limits, and, for a whole number, one with a fraction: a
+// box never stores other than what it shows. A blank box counts as 0.
 double NumeroDe(QWidget* control);
 qint16 EnteroDe(QWidget* control);
 /// The text without the blanks around it; throws when nothing is left.

@@ -362,6 +362,46 @@ TEST_F(Diferencial, UnCableDeAluminioCaeComoAluminio) {
     EXPECT_DOUBLE_EQ(diferencial.Circuitos[0].CparcialPia, 3.1801);
 }
 
+TEST_F(Diferencial, UnSuministroMonofasicoSoloOfreceSuSistema) {
+    edicion.Estado.ProyectoNuevo = false;
+    modelo.Cabecera.TensionPrincipal = "230";
+    modelo.Cabecera.TensionSuministro = 230;
+    diferencial = {.TensionDif = Tension230III, .Intensidad = 40, .Sensibilidad = 30};
+    diferencial.Circuitos[0] = {
+        .ValorPia = "16", .SeccionPia = "3x2,5+2,5TT", .PotenciaPia = 5.42, .LongitudPia = 10};
+    const Mando editor = Abrir();
+    editor.Revisar("frmDiferencial-monofasico");
+    EXPECT_TRUE(editor.Visible("opt230") && editor.Visible("opt230III") && editor.Marcado("opt230III"));
+    EXPECT_FALSE(editor.Visible("opt230IV") || editor.Visible("opt400"));
+    EXPECT_EQ(editor.Texto("lbSistemaAjeno"),
+              "La tensión «230 III» no corresponde al suministro monofásico de "
+              "230 V: elija la tensión del diferencial");
+    editor.Pulsar("cmdAceptar");
+    EXPECT_EQ(guion.Tomar().Texto, editor.Texto("lbSistemaAjeno"));
+    editor.Pulsar("opt230");
+    EXPECT_FALSE(editor.Visible("opt230III") || editor.Visible("lbSistemaAjeno"));
+    editor.Pulsar("cmdCancelar");
+}
+
+TEST_F(Diferencial, UnaLongitudPegadaQueNoCabeSeRechazaEntera) {
+    const Mando editor = Abrir();
+    PonerCabecera(editor, "opt230");
+    PonerLinea(editor, 0, "16", "20");
+    for (const char* pegado : {"10,6", "1234", "1,5"}) {
+        editor.Pegar("txtLong_0", pegado);
+        EXPECT_EQ(Textos(editor, {"txtLong_0", "lbCparcial_0"}), "20 | 1,9876") << pegado;
+    }
+    editor.Pegar("txtKw_0", "3,5");
+    editor.Pegar("txtLong_0", "10");
+    EXPECT_EQ(Textos(editor, {"txtKw_0", "txtLong_0"}), "3,5 | 10");
+    // A text that the box would not take, written there by the program, is named before anything is kept.
+    PonerTexto(&editor.Control("txtLong_0"), "10,");
+    editor.Pulsar("cmdAceptar");
+    EXPECT_EQ(guion.Tomar().Texto, "El campo «Long m., línea 1» no contiene un número válido.");
+    EXPECT_EQ(diferencial, DiferencialCuadro());
+    editor.Pulsar("cmdCancelar");
+}
+
 TEST_F(Diferencial, UnSistemaQueYaNoCorrespondeAlSuministroSeVeYSeDiceHastaElegirOtro) {
     edicion.Estado.ProyectoNuevo = false;
     modelo.Cabecera.TensionSuministro = 230;
@@ -372,9 +412,11 @@ TEST_F(Diferencial, UnSistemaQueYaNoCorrespondeAlSuministroSeVeYSeDiceHastaElegi
     editor.Revisar("frmDiferencial-sistemaAjeno");
     EXPECT_TRUE(editor.Visible("opt400") && editor.Marcado("opt400"));
     EXPECT_EQ(editor.Control<QLabel>("lbSistemaAjeno").isVisible() ? editor.Texto("lbSistemaAjeno") : "",
-              TextoTensionAjena("diferencial"));
+              TextoTensionAjena("diferencial", Tension400, modelo.Cabecera));
     editor.Pulsar("cmdAceptar");
-    EXPECT_EQ(guion.Tomar(), (Guion::Aviso{Icono::Critico, "Error", TextoTensionAjena("diferencial")}));
+    EXPECT_EQ(guion.Tomar(), (Guion::Aviso{Icono::Critico, "Error",
+                                           "La tensión «400» no corresponde al suministro de 230 V: elija la "
+                                           "tensión del diferencial"}));
     EXPECT_TRUE(editor.Abierta());
 
     editor.Pulsar("opt230");

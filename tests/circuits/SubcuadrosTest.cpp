@@ -29,7 +29,7 @@ void PonerAlimentador(const Mando& editor) {
 /// Under a supply of 230 V, a feeder offers no "400", and one that holds it is told so and refused until
 /// another is chosen.
 void ComprobarTensionAjena(const Mando& alimentador, Guion& guion) {
-    const QString aviso = TextoTensionAjena("subcuadro");
+    const QString aviso = TextoTensionAjena("subcuadro", Tension400, {.TensionSuministro = 230});
     EXPECT_EQ(alimentador.Opciones("cboTension"), QStringList{"230"});
     EXPECT_EQ(alimentador.Visible("lbSistemaAjeno") ? alimentador.Texto("lbSistemaAjeno") : "", aviso);
     EXPECT_TRUE(EnRojo(alimentador, "lbSistemaAjeno"));
@@ -154,6 +154,16 @@ TEST_F(SubcuadroIga, UnaTensionQueElSuministroNoDaSeDiceYNoSeAceptaHastaElegirOt
     ComprobarTensionAjena(editor, guion);
     editor.Pulsar("cmdAceptar");
     EXPECT_EQ(subcuadro.TensionSubcuadro, Tension230);
+}
+
+TEST_F(SubcuadroIga, UnaLongitudPegadaQueNoCabeSeRechazaEntera) {
+    const Mando editor = Abrir();
+    PonerAlimentador(editor);
+    editor.Pegar("txtLong", "10,6");
+    EXPECT_EQ(editor.Texto("txtLong"), "20");
+    editor.Pegar("txtLong", "15");
+    editor.Pulsar("cmdAceptar");
+    EXPECT_EQ(subcuadro.LongitudDisjuntor, 15);
 }
 
 TEST_F(SubcuadroIga, LaCaidaGuardadaEsLaDeLaTensionEscrita) {

@@ -393,6 +393,34 @@ TEST_F(Juego, EnUnaMemoriaQueNoDistingueMayusculasElArchivoDelUsuarioNoSeSustitu
     EXPECT_GT(PdfLeido(memoria + "/2_MemoriaTecnica.pdf").Paginas(), 10);
 }
 
+TEST_F(Juego, UnProyectoGuardadoQueIncumpleLasReglasNoSeImprimeYLosDemasSi) {
+    // As an earlier version, or the conversion of an old database, could leave it, and nobody opened since:
+    // differentials of 400 V on a single phase, and a line to a sub-panel that is not there.
+    base.EjecutarGuion(
+        "UPDATE CabeceraProyecto SET TensionPrincipal = '230' WHERE IdProyecto = 1;"
+        "UPDATE DetalleProyecto SET TensionDif = 400 WHERE IdProyecto = 1;"
+        "UPDATE DetalleProyecto SET ReceptorPia = 'SUBCUADRO' WHERE rowid = (SELECT MIN(rowid) FROM "
+        "DetalleProyecto WHERE IdProyecto = 1 AND IFNULL(ValorPia, '') <> '')");
+    const Mando ventana = Abrir({1, 2, 3});
+    Exportar(ventana);
+    const Guion::Aviso aviso = guion.Tomar();
+    EXPECT_EQ(aviso.Icono, Icono::Critico);
+    const std::string texto = aviso.Texto.toStdString();
+    EXPECT_THAT(texto,
+                AllOf(HasSubstr("Proyecto nº 1:\nNo se ha impreso, porque no cumple estas reglas que "
+                                "se comprueban al finalizarlo:\n\nUna línea del diferencial 1 lleva al "
+                                "receptor «SUBCUADRO», pero no hay datos de ese subcuadro\n\n"
+                                "La tensión de estas partes no corresponde al suministro monofásico de "
+                                "230 V:\n- Cuadro general · Diferencial 1: 400 V\n"),
+                      HasSubstr("Ábralo con «Modificar», corríjalo y pulse «Finalizar»."),
+                      Not(HasSubstr("Proyecto nº 2")), Not(HasSubstr("Proyecto nº 3"))));
+    RevisarAviso(aviso, "juego-reglas-incumplidas");
+    EXPECT_EQ(EnDestino(), "2_MemoriaTecnica 3_MemoriaTecnica");
+    for (const int proyecto : {2, 3})
+        EXPECT_THAT(PdfLeido(RutaDelJuego(destino, proyecto)).Texto(1),
+                    HasSubstr(QString("Proyecto n.º %1").arg(proyecto).toStdString()));
+}
+
 TEST_F(Juego, LoQueFaltaDelProyectoNoDejaEnBlancoLoQueTiene) {
     base.EjecutarGuion(
         "DELETE FROM Empresa; DELETE FROM Tecnicos; DELETE FROM Clientes; DELETE FROM DetalleProyecto;"

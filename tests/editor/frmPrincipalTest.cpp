@@ -9,6 +9,7 @@
 #include "support/Mando.h"
 #include "support/Proyectos.h"
 #include "support/Prueba.h"
+#include "support/SubcuadroPia.h"
 #include "widgets/BotonEstado.h"
 
 #include <gmock/gmock.h>
@@ -251,21 +252,7 @@ TEST_F(Hub, UnSubcuadroSinLineaSeNombraAlAbrirYNadaSeQuitaSinDecirlo) {
     hub.Pulsar("cmdDif_2", "frmDiferencial", [](Mando editor) {
         EXPECT_FALSE(editor.Visible("cmdSubcuadro1"));
         EXPECT_EQ(editor.Texto("cboReceptor_2"), "SUBCUADRO");
-        EsperarDialogo("frmSubcuadroPia", [](Mando alimentador) {
-            alimentador.Escribir("cboIntSub", "40");
-            alimentador.Elegir("cboTension", "230");
-            alimentador.Escribir("txtLong", "10");
-            alimentador.Pulsar("cmdDifSubPia_0", "frmDiferencialSubPia", [](Mando diferencial) {
-                diferencial.Pulsar("opt230");
-                diferencial.Elegir("cboIntensidad", "40");
-                diferencial.Elegir("cboSensibilidad", "30");
-                diferencial.Elegir("cboPia_0", "10");
-                diferencial.Escribir("cboReceptor_0", "HORNO");
-                Aceptar(diferencial);
-            });
-            Aceptar(alimentador);
-        });
-        editor.Elegir("cboReceptor_2", "SUBCUADRO"); // now in sight, it gives the sub-panel its data
+        CrearSubcuadroPia(editor, 2); // now in sight, it gives the sub-panel its data
         Aceptar(editor);
     });
     Finalizar(hub);

@@ -99,10 +99,11 @@ TEST_F(DerivacionIndividual, AvisaCadaVezQueLaCaidaCambiaPorEncimaDelLimite) {
     Abrir<frmIgaInstalacion>([&](const Mando& mando) {
         mando.Escribir("txtLong", "20"); // just at the limit
         EXPECT_FALSE(EnRojo(mando));
-        EsperarAviso();
         mando.Elegir("cboTipo", "TOXFREE ZH RZ1 (AS) AL");
         EXPECT_EQ(mando.Texto("lbCparcial"), "1,9876");
         EXPECT_TRUE(EnRojo(mando));
+        EsperarAviso(); // as the line is left
+        mando.Tecla("cmdCancelar", Qt::Key_Shift);
         mando.Elegir("cboTipo", "TOXFREE ZH RZ1 (AS) AL"); // no change, no notice
         mando.Elegir("cboTipo", "CU");
         EXPECT_FALSE(EnRojo(mando));
@@ -114,6 +115,54 @@ TEST_F(DerivacionIndividual, AvisaCadaVezQueLaCaidaCambiaPorEncimaDelLimite) {
     });
     EXPECT_EQ(cabecera.LongitudIga, 0);
     EXPECT_EQ(cabecera.CaidaParcialIga, 0);
+}
+
+TEST_F(DerivacionIndividual, ElAvisoDeCaidaEsperaAQueSeDejeLaLinea) {
+    Abrir<frmIgaInstalacion>([&](const Mando& mando) {
+        // 99 m already pass the limit, and the third key is not refused for a notice in the way.
+        mando.Escribir("txtLong", "999");
+        EXPECT_EQ(mando.Texto("txtLong"), "999");
+        EXPECT_TRUE(EnRojo(mando));
+        mando.Revisar("frmIgaInstalacion-caidaRetenida");
+        mando.Escribir("txtLong", "12"); // back within it before the line is left: nothing to tell
+        mando.Tecla("cmdCancelar", Qt::Key_Shift);
+        mando.Escribir("txtLong", "30");
+        EsperarAviso();
+        mando.Pulsar("cmdAceptar");
+    });
+    EXPECT_EQ(cabecera.LongitudIga, 30);
+}
+
+TEST_F(DerivacionIndividual, UnaLongitudPegadaSeAdmiteComoSiSeEscribiera) {
+    Abrir<frmIgaInstalacion>([&](const Mando& mando) {
+        mando.Pegar("txtLong", "12");
+        for (const char* pegado : {"1,5", "0,4", "10,6", "1234", "12 m"}) {
+            mando.Pegar("txtLong", pegado);
+            EXPECT_EQ(Textos(mando, {"txtLong", "lbCparcial"}), "12|0,7453") << pegado;
+        }
+        // What the program wrote, but the box does not take, is named and nothing is stored.
+        PonerTexto(&mando.Control("txtLong"), "1,5");
+        mando.Pulsar("cmdAceptar");
+        EXPECT_EQ(guion.Tomar().Texto, "El campo «Long m.» no contiene un número entero.");
+        EXPECT_EQ(mando.Foco(), "txtLong");
+        EXPECT_EQ(cabecera.LongitudIga, 0);
+        EXPECT_EQ(cabecera.TensionNominalIga, "");
+        mando.Pegar("txtLong", "15");
+        mando.Pulsar("cmdAceptar");
+    });
+    EXPECT_EQ(cabecera.LongitudIga, 15);
+}
+
+TEST_F(DerivacionIndividual, UnSuministroMonofasicoSeCalculaMonofasicoConCualquierSeccion) {
+    // The drop of 25 mm² at 230 V, single phase; the three-phase figure at 400 V would be 0,0411.
+    cabecera.TensionPrincipal = "230";
+    cabecera.SeccionDerivacionIndividual = "4x25+16TT";
+    Abrir<frmIgaInstalacion>([](const Mando& mando) {
+        mando.Escribir("txtLong", "10");
+        EXPECT_EQ(mando.Texto("lbCparcial"), "0,2484");
+        mando.Pulsar("cmdAceptar");
+    });
+    EXPECT_DOUBLE_EQ(cabecera.CaidaParcialIga, 0.2484);
 }
 
 TEST_F(DerivacionIndividual, LaCaidaGuardadaEsLaDelTipoEscrito) {

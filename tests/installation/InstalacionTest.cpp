@@ -62,6 +62,38 @@ TEST_F(Instalacion, UnProyectoNuevoEmpiezaEnBlancoYCancelarLoDejaAsi) {
     EXPECT_FALSE(hub.cmdEmpresaMantenimiento.Habilitado);
 }
 
+TEST_F(Instalacion, UnNumeroPegadoSeAdmiteComoSiSeEscribiera) {
+    Abrir<frmInstalacion>([](const Mando& mando) {
+        Rellenar(mando);
+        // The surface is stored and printed in whole m².
+        for (const char* pegado : {"14,6", "12345", "-5", "1.500"}) {
+            mando.Pegar("txtSuperficie", pegado);
+            EXPECT_EQ(mando.Texto("txtSuperficie"), "240") << pegado;
+        }
+        mando.Escribir("txtSuperficie", "14,6");
+        EXPECT_EQ(mando.Texto("txtSuperficie"), "146");
+        mando.Pegar("txtPresupuesto", "1.500");
+        EXPECT_EQ(mando.Texto("txtPresupuesto"), "12500,75");
+        mando.Pegar("txtPresupuesto", "1500,5");
+        mando.Pulsar("cmdAceptar");
+    });
+    EXPECT_EQ(std::pair(cabecera.Superficie, cabecera.Presupuesto), std::pair(qint16(146), 1500.5));
+}
+
+TEST_F(Instalacion, UnSuministroMonofasicoAdmiteLaPotenciaDeUnaFase) {
+    Abrir<frmInstalacion>([](const Mando& mando) {
+        mando.Elegir("cboTension", "230");
+        mando.Elegir("cboIga", "40");
+        mando.Escribir("txtSeccionDI", "4x25+16TT");
+        EXPECT_EQ(mando.Texto("txtMaximaAdmisible"), "9,2");
+        mando.Elegir("cboTension", "3x133/230");
+        mando.Elegir("cboIga", "40");
+        mando.Escribir("txtSeccionDI", "4x25+16TT");
+        EXPECT_EQ(mando.Texto("txtMaximaAdmisible"), "15,93");
+        mando.Pulsar("cmdCancelar");
+    });
+}
+
 TEST_F(Instalacion, LoAceptadoVuelveAlAbrirDeNuevo) {
     cabecera.ProyectoInterior = true;
     Abrir<frmInstalacion>([](const Mando& mando) {
@@ -179,6 +211,7 @@ TEST_F(Instalacion, UnaCasillaQueNoSeConvierteSeNombraYNoSeEscribeNada) {
             {"txtAInstalar", "1,2,3", "El campo «A Instalar»"},
             {"txtAInstalar", "99999999999999999999", "El campo «A Instalar» debe estar entre 0 y 99999."},
             {"txtSuperficie", "-5", "El campo «Superfície m²» debe estar entre 0 y 9999."},
+            {"txtSuperficie", "14,6", "El campo «Superfície m²» no contiene un número entero."},
             {"txtPresupuesto", "inf", "El campo «Presupuesto (€)» no contiene un número válido."},
             {"txtResistencia", "-3",
              "El campo «Resistencia de Tierra de protección prevista (Ω)» debe estar"},

@@ -2,6 +2,7 @@
 #include "support/Mando.h"
 #include "support/Proyectos.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace ostrane {
@@ -78,6 +79,75 @@ TEST(Reglas, LasPartesQueElSuministroNoDaSeNombranEnUnAvisoQueCabeEnPantalla) {
     EXPECT_EQ(muchas[19], "- Subcuadro 2 · Diferencial 1: 400 V");
     EXPECT_EQ(muchas[20], "… y 33 más");
     RevisarAviso({Icono::Critico, "Atención", *FaltaEnTensiones(modelo)}, "tensiones-ajenas");
+}
+
+TEST(Reglas, CadaSuministroDaSusSistemasYNingunOtro) {
+    // The systems 230, 230 III, 230 IV and 400, then the derivation lines of 2, 3 and 4 conductors.
+    const std::pair<const char*, const char*> casos[] = {
+        {"230", "+--- +--"},     {"133/230", "++-- ++-"},   {"3x133/230", "+++- +++"},
+        {"230/400", "++++ +++"}, {"3x230/400", "++++ +++"}, {"400", "++++ +++"},
+        {"0", "+++- +++"}, // before one is chosen, only its voltage is known
+    };
+    for (const auto& [tension, sistemas] : casos) {
+        const ClaseSuministro suministro = ClasificarSuministro(tension);
+        std::string da;
+        for (const int sistema : {Tension230, Tension230III, Tension230IV, Tension400})
+            da += suministro.Da(sistema) ? '+' : '-';
+        da += ' ';
+        for (const int conductores : {2, 3, 4})
+            da += suministro.DaConductores(conductores) ? '+' : '-';
+        EXPECT_EQ(da, sistemas) << tension;
+    }
+    // The derivation line of a single phase carries a single phase, whatever its cable.
+    const Alimentacion monofasica = AlimentacionDeDerivacion(ClasificarSuministro("230"), 4);
+    EXPECT_EQ(std::pair(monofasica.Tension, monofasica.Trifasica), std::pair(230, false));
+    const Alimentacion a230 = AlimentacionDeDerivacion(ClasificarSuministro("3x133/230"), 4);
+    EXPECT_EQ(std::pair(a230.Tension, a230.Trifasica), std::pair(230, true));
+    EXPECT_EQ(CalculoPotencia(ClasificarSuministro("230"), 40, 4), 9.2);
+    EXPECT_EQ(CalculoPotencia(ClasificarSuministro("3x133/230"), 40, 4), 15.93);
+}
+
+TEST(Reglas, LaDerivacionYCadaDiferencialSeNombranPorElSistemaQueElSuministroNoDa) {
+    ModeloProyecto modelo;
+    modelo.Cabecera.TensionPrincipal = "230";
+    modelo.Cabecera.SeccionDerivacionIndividual = "4x25+16TT";
+    modelo.Diferenciales[0] = {.TensionDif = Tension230, .Circuitos = {{{.ValorPia = "10"}}}};
+    modelo.Diferenciales[1] = {.TensionDif = Tension230III, .Circuitos = {{{.ValorPia = "10"}}}};
+    modelo.SubcuadrosPia[0] = {.TensionSubcuadro = Tension230, .Disjuntor = 25};
+    modelo.SubcuadrosPia[0].DiferencialesSub[0] = {.TensionDiferencialSub = Tension230IV,
+                                                   .CircuitosSub = {{{.PiaSub = "10"}}}};
+    EXPECT_EQ(FaltaEnTensiones(modelo),
+              "La tensión de estas partes no corresponde al suministro monofásico de 230 V:\n"
+              "- Derivación individual: 4x25+16TT, de 4 conductores\n"
+              "- Cuadro general · Diferencial 2: 230 III\n"
+              "- Subcuadro del diferencial 1 · Diferencial 1: 230 IV\n\n"
+              "Elija en cada una la que corresponda: hasta entonces el proyecto no se guarda.");
+    modelo.Cabecera.TensionPrincipal = "3x133/230";
+    EXPECT_EQ(FaltaEnTensiones(modelo), std::nullopt);
+    modelo.Cabecera.TensionPrincipal = "133/230";
+    EXPECT_THAT(FaltaEnTensiones(modelo).value_or("").toStdString(),
+                testing::AllOf(testing::HasSubstr("trifásico de 230 V sin neutro:\n- Derivación individual"),
+                               testing::HasSubstr("Diferencial 1: 230 IV\n\n"),
+                               testing::Not(testing::HasSubstr("230 III"))));
+}
+
+TEST(Reglas, UnSubcuadroDirectoCuentaSoloLaLineaDelReceptor) {
+    // As an earlier version could store it: lines beside the receiver's, which no window shows nor any
+    // document prints.
+    ModeloProyecto modelo;
+    DatosSubcuadro& directo = modelo.SubcuadrosIga[0];
+    directo = {.TensionSubcuadro = Tension230, .Disjuntor = 25, .DirectoReceptor = true};
+    for (DiferencialSub& diferencial : directo.DiferencialesSub)
+        diferencial = {.TensionDiferencialSub = Tension400,
+                       .CircuitosSub = {{{.PiaSub = "10"}, {.PiaSub = "16"}}}};
+    directo.DiferencialesSub[0].TensionDiferencialSub = Tension230;
+    modelo.Cabecera.TensionPrincipal = "230";
+    const EstadoEdicion estado = {.DiferencialesSubPrevistos = 1};
+    EXPECT_TRUE(ComprobarCompletado(modelo, estado));
+    EXPECT_EQ(FaltasDelProyecto(modelo, estado), QStringList());
+    directo.DirectoReceptor = false;
+    EXPECT_EQ(FaltasDelProyecto(modelo, estado).size(), 2);
+    EXPECT_EQ(FaltasDelProyecto(modelo, estado).back(), DiferencialesNoPrevistos);
 }
 
 TEST(Reglas, SumasDePotencia) {

@@ -6,6 +6,7 @@
 #include "support/PdfLeido.h"
 #include "support/Proyectos.h"
 #include "support/Prueba.h"
+#include "support/SubcuadroPia.h"
 
 #include <QAbstractItemView>
 #include <QTest>
@@ -95,7 +96,7 @@ TEST_F(LoFirmado, UnSuministroQueCambiaNoDejaGuardarNingunaTensionQueYaNoCorresp
     EXPECT_EQ(
         guion.Tomar(),
         (Guion::Aviso{Icono::Critico, "Atención",
-                      "La tensión de estas partes no corresponde al suministro de 230 V:\n"
+                      "La tensión de estas partes no corresponde al suministro monofásico de 230 V:\n"
                       "- Cuadro general · Diferencial 2: 400 V\n"
                       "- Cuadro general · Diferencial 3: 400 V\n"
                       "- Alimentador del Subcuadro 1: 400 V\n"
@@ -108,13 +109,13 @@ TEST_F(LoFirmado, UnSuministroQueCambiaNoDejaGuardarNingunaTensionQueYaNoCorresp
     EXPECT_EQ(FilasDelProyecto(base, 2), antes);
 
     // The main panel is mended; what hangs from it is still named.
-    hub.Pulsar("cmdDif_1", "frmDiferencial", ConSistema("opt230III"));
+    hub.Pulsar("cmdDif_1", "frmDiferencial", ConSistema("opt230"));
     hub.Pulsar("cmdDif_2", "frmDiferencial", [](Mando diferencial) {
-        diferencial.Pulsar("opt230III");
+        diferencial.Pulsar("opt230");
         diferencial.Pulsar("cmdSubcuadro1", "frmSubcuadroPia", [](Mando alimentador) {
             alimentador.Revisar("frmSubcuadroPia-suministroCambiado");
             alimentador.Elegir("cboTension", "230");
-            alimentador.Pulsar("cmdDifSubPia_0", "frmDiferencialSubPia", ConSistema("opt230III"));
+            alimentador.Pulsar("cmdDifSubPia_0", "frmDiferencialSubPia", ConSistema("opt230"));
             Aceptar(alimentador);
         });
         Aceptar(diferencial);
@@ -131,7 +132,7 @@ TEST_F(LoFirmado, UnSuministroQueCambiaNoDejaGuardarNingunaTensionQueYaNoCorresp
         lista.Pulsar("cmdSubCuadroOpcional_0", "frmSubcuadro", [](Mando alimentador) {
             alimentador.Elegir("cboTension", "230");
             for (const char* boton : {"cmdDifSub_1", "cmdDifSub_2"})
-                alimentador.Pulsar(boton, "frmDiferencialSub", ConSistema("opt230III"));
+                alimentador.Pulsar(boton, "frmDiferencialSub", ConSistema("opt230"));
             Aceptar(alimentador);
         });
         Aceptar(lista);
@@ -142,7 +143,7 @@ TEST_F(LoFirmado, UnSuministroQueCambiaNoDejaGuardarNingunaTensionQueYaNoCorresp
     // Stored, and printed, as the installer saw it.
     const QString sistemas = "SELECT DISTINCT %1 AS Tension FROM %2";
     EXPECT_THAT(Tensiones(sistemas.arg("TensionDif", "DetalleProyecto")),
-                testing::AllOf(testing::Contains("232"), Not(testing::Contains("400"))));
+                testing::AllOf(testing::Contains("230"), Not(testing::Contains("400"))));
     for (const auto& [alimentador, diferenciales] :
          {std::pair("CabeceraSubcuadroIga", "SubcuadroIga"), {"CabeceraSubcuadro", "Subcuadro"}}) {
         EXPECT_THAT(Tensiones(sistemas.arg("TensionSubcuadro", alimentador)), Not(testing::Contains("400")));
@@ -151,7 +152,7 @@ TEST_F(LoFirmado, UnSuministroQueCambiaNoDejaGuardarNingunaTensionQueYaNoCorresp
     }
     hub = Abrir(2);
     hub.Pulsar("cmdDif_1", "frmDiferencial", [](Mando diferencial) {
-        EXPECT_TRUE(diferencial.Marcado("opt230III"));
+        EXPECT_TRUE(diferencial.Marcado("opt230"));
         EXPECT_FALSE(diferencial.Visible("opt400") || diferencial.Visible("lbSistemaAjeno"));
         diferencial.Pulsar("cmdCancelar");
     });
@@ -172,24 +173,16 @@ TEST_F(LoFirmado, UnSubcuadroNuevoEnUnProyectoGuardadoLlevaElAislamientoDeCualqu
     });
     hub.Pulsar("cmdDif_1", "frmDiferencial", [&](Mando diferencial) {
         diferencial.Elegir("cboPia_3", "25");
-        EsperarDialogo("frmSubcuadroPia", [&](Mando alimentador) {
-            alimentador.Revisar("frmSubcuadroPia-nuevo");
-            EXPECT_EQ(aislamiento(alimentador), "750/500");
-            alimentador.Elegir("cboIntSub", "25");
-            alimentador.Elegir("cboTension", "230");
-            alimentador.Escribir("txtLong", "15");
-            alimentador.Pulsar("cmdDifSubPia_0", "frmDiferencialSubPia", [](Mando sub) {
-                sub.Pulsar("opt230");
-                sub.Elegir("cboIntensidad", "40");
-                sub.Elegir("cboSensibilidad", "30");
-                sub.Elegir("cboPia_0", "16");
-                sub.Elegir("cboReceptor_0", "ALUMBRADO");
-                sub.Escribir("txtLong_0", "10");
-                Aceptar(sub);
-            });
-            Aceptar(alimentador);
-        });
-        diferencial.Elegir("cboReceptor_3", "SUBCUADRO");
+        CrearSubcuadroPia(diferencial, 3,
+                          {.Interruptor = "25",
+                           .Longitud = "15",
+                           .Pia = "16",
+                           .Receptor = "ALUMBRADO",
+                           .LongitudLinea = "10",
+                           .AlAbrir = [&](const Mando& alimentador) {
+                               alimentador.Revisar("frmSubcuadroPia-nuevo");
+                               EXPECT_EQ(aislamiento(alimentador), "750/500");
+                           }});
         EXPECT_EQ(aislamiento(diferencial, "_3"), "750/500");
         Aceptar(diferencial);
     });

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -136,6 +137,13 @@ void Mando::Escribir(const QString& nombre, const QString& texto) const {
         const auto tecla = letra == '\n' ? Qt::Key_Return : static_cast<Qt::Key>(letra.toUpper().unicode());
         QTest::sendKeyEvent(QTest::Click, &control, tecla, letra, Qt::NoModifier);
     }
+}
+
+void Mando::Pegar(const QString& nombre, const QString& texto) const {
+    QWidget& control = Usar(nombre);
+    QGuiApplication::clipboard()->setText(texto);
+    QTest::keyClick(&control, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&control, Qt::Key_V, Qt::ControlModifier);
 }
 
 void Mando::Tecla(const QString& nombre, Qt::Key tecla) const {

@@ -38,6 +38,8 @@ public:
     void Ordenar(const QString& nombre) const;
     /// Types over what the box holds, key by key.
     void Escribir(const QString& nombre, const QString& texto) const;
+    /// Puts the text on the clipboard and pastes it over the whole text of the control, with Ctrl+V.
+    void Pegar(const QString& nombre, const QString& texto) const;
     void Tecla(const QString& nombre, Qt::Key tecla) const;
     /// Chooses an entry from a list, or clicks the first row of a grid that has the text in some cell.
     void Elegir(const QString& nombre, const QString& texto, Qt::KeyboardModifiers teclas = {}) const;
