@@ -219,7 +219,7 @@ QString RutaFirmada(const QString& ruta) {
 }
 
 void FirmarPdf(const AlmacenCertificados& almacen, const FirmaDigital& firma, const QString& ruta,
-               const QString& rutaFuente) {
+               const QString& rutaFuente, bool esquinaLibre) {
     const QList<Certificado> certificados = almacen.Listar();
     const auto certificado = std::ranges::find_if(certificados, [&](const Certificado& visto) {
         return visto.NumSerie == firma.CertNumSerie && visto.EmisorCompleto == firma.CertEmisor;
@@ -238,7 +238,7 @@ void FirmarPdf(const AlmacenCertificados& almacen, const FirmaDigital& firma, co
     const QScopeGuard borrarSellado([&] { QFile::remove(sellado); });
     UnionPdf documento;
     documento.Anadir(ruta);
-    documento.Estampar(PintarSello(firma, rutaFuente));
+    documento.Estampar(PintarSello(firma, rutaFuente), !esquinaLibre);
     documento.Guardar(sellado);
 
     // The field draws nothing: it lies over the stamp's text on page 1, where a reader shows who signed.

@@ -33,10 +33,11 @@ QList<Certificado> Ofrecidos(QList<Certificado> certificados, QString& nota,
 QString RutaFirmada(const QString& ruta);
 
 /// Stamps every page of a copy of the file, made beside it, signs the copy as RutaFirmada(ruta) with exactly
-/// the chosen certificate and verifies it as saved.
+/// the chosen certificate and verifies it as saved. A page that draws in the stamp's corner shrinks to leave
+/// it free, unless `esquinaLibre` says that every page does, as those of a document set do.
 /// Throws, leaving no copy, unless the signature holds and covers the whole document. A certificate that
 /// cannot sign today is refused before anything is written.
 void FirmarPdf(const AlmacenCertificados& almacen, const FirmaDigital& firma, const QString& ruta,
-               const QString& rutaFuente);
+               const QString& rutaFuente, bool esquinaLibre = false);
 
 } // namespace ostrane

@@ -99,7 +99,7 @@ void frmImprimir::Firmar() {
     ProducirPdf(
         *elegidos, "Documentación generada y firmada correctamente en: ",
         [&](const QString& ruta) {
-            FirmarPdf(*almacen, *firma, ruta, entorno_.Aplicacion.Ruta("Tahoma.ttf"));
+            FirmarPdf(*almacen, *firma, ruta, entorno_.Aplicacion.Ruta("Tahoma.ttf"), true);
             EscribirArchivo(ruta, LeerArchivo(RutaFirmada(ruta)));
             BorrarArchivo(RutaFirmada(ruta));
         },
