@@ -1,15 +1,19 @@
-// A whole document set, from the stored project to the merged file, against painting its finished pages.
+// A whole document set, from the stored project to the merged file, against painting its finished pages; and
+// the same set signed, against the set alone.
 
 #include "Banco.h"
 
 #include "design_report/Quelix.h"
 #include "documents/ArchivosDelJuego.h"
+#include "documents/FirmaDigital.h"
 #include "documents/Generador.h"
+#include "platform/os/Archivos.h"
 #include "reports/Formularios.h"
 #include "supplyline_reports/FormulariosDaz.h"
 #include "support/Proyectos.h"
 
 #include <QFileInfo>
+#include <QProcess>
 
 namespace ostrane {
 namespace {
@@ -26,6 +30,14 @@ public:
         const DocumentosElegidos todos{proyecto, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, true};
         Imprimir_Proyecto_WebBrowser(entorno_, edicion_, trabajo_, todos, carpeta_);
         return trabajo_.NumTotalPaginas;
+    }
+
+    /// Signs the project's merged file, as the print window does: the signed copy takes its place.
+    void Firmar(int proyecto, const AlmacenCertificados& almacen, const FirmaDigital& firma) {
+        const QString ruta = RutaDelJuego(carpeta_, proyecto);
+        FirmarPdf(almacen, firma, ruta, entorno_.Aplicacion.Ruta("Tahoma.ttf"), true);
+        EscribirArchivo(ruta, LeerArchivo(RutaFirmada(ruta)));
+        BorrarArchivo(RutaFirmada(ruta));
     }
 
     double Bytes(int proyecto) const {
@@ -73,6 +85,30 @@ private:
     const QString carpeta_ = entorno_.Aplicacion.Ruta("Temp");
 };
 
+void Ejecutar(const QString& programa, const QStringList& argumentos) {
+    QProcess proceso;
+    proceso.start(programa, argumentos);
+    if (!proceso.waitForFinished(-1) || proceso.exitStatus() != QProcess::NormalExit ||
+        proceso.exitCode() != 0)
+        throw Error(Error::ArchivoInaccesible, programa + " " + argumentos.join(' ') + " has failed");
+}
+
+/// Makes `hogar` the user's home, with a store that holds a certificate of a signer, key and all, that may
+/// sign.
+void PrepararAlmacen(const QString& hogar) {
+    const QString almacen = "sql:" + hogar + "/.pki/nssdb";
+    CrearCarpeta(hogar + "/.pki/nssdb");
+    Ejecutar("certutil", {"-N", "-d", almacen, "--empty-password"});
+    Ejecutar("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=Firmante de Prueba",
+                         "-days", "30", "-addext", "keyUsage=critical,digitalSignature,nonRepudiation",
+                         "-keyout", hogar + "/clave.pem", "-out", hogar + "/certificado.pem"});
+    Ejecutar("openssl",
+             {"pkcs12", "-export", "-in", hogar + "/certificado.pem", "-inkey", hogar + "/clave.pem", "-name",
+              "firmante", "-passout", "pass:p12", "-out", hogar + "/certificado.p12"});
+    Ejecutar("pk12util", {"-d", almacen, "-i", hogar + "/certificado.p12", "-W", "p12", "-K", ""});
+    qputenv("HOME", hogar.toUtf8());
+}
+
 } // namespace
 
 MEDICION(Juego) {
@@ -99,6 +135,23 @@ MEDICION(Juego) {
     banco.Comparar(
         "its pages against usual ones", [&] { juego.Producir(Mayor); }, producirUsuales,
         {.Veces = 1.25 * paginas / (juegos * usuales)}, 5);
+}
+
+MEDICION(JuegoFirmado) {
+    GuardarProyecto(banco.base, Mayor, ProyectoMayor());
+    PrepararAlmacen(banco.entorno.Aplicacion.Ruta("hogar"));
+    const AlmacenCertificados almacen;
+    const Certificado certificado = almacen.Listar().at(0);
+    const FirmaDigital firma{certificado.NumSerie, certificado.Sujeto, "Instalaciones Ejemplo, S.L.",
+                             "Villaejemplo", certificado.EmisorCompleto};
+    Juego juego(banco.entorno);
+    banco.Comparar(
+        "largest set, signed",
+        [&] {
+            juego.Producir(Mayor);
+            juego.Firmar(Mayor, almacen, firma);
+        },
+        [&] { juego.Producir(Mayor); }, {.Veces = 1.3}, 5);
 }
 
 } // namespace ostrane

@@ -18,10 +18,11 @@ INSERT INTO Datos VALUES
 
 INSERT INTO Contador SELECT 1, rowid - 1, tipo, numero FROM Datos;
 
--- The columns that the five tables of consumers share, in their order.
+-- The columns that the five tables of consumers share, in their order. A current is what the power gives at the
+-- line's voltage and power factor: 0,85 on three phases, 1 on one.
 CREATE TEMP VIEW Consumidores AS
 SELECT 1, numero, descripcio, '',
-    watts, round(watts / iif(tensio = 400, 400 * sqrt(3), 230.0), 2), tensio,
+    watts, round(watts / iif(tensio = 400, 400 * sqrt(3) * 0.85, 230.0), 2), tensio,
     round(iga * iif(tensio = 400, 400 * sqrt(3), 230.0) / 1000, 2),
     iga, '40/30', 63, 29, 6,
     iif(tensio = 400, '4x', '2x') || mm2 || '+' || mm2 || 'TT', 'TOXFREE ZH H07Z1-K AS', 750, 500, mm2, mm2,

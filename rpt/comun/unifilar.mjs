@@ -1,7 +1,7 @@
 // What the one-line diagrams of all the panels share: a bar down the left with the head devices on it, and a
 // branch to the right for each differential.
 
-import { ABAJO, ALTO_CAJETIN, COLOR, DERECHA, Hilo, Hoja, LETRA, PRINCIPIO_DE_HOJA, SIMBOLO, TRAZO, cajetin, celda,
+import { ABAJO, COLOR, DERECHA, Hilo, Hoja, LETRA, PRINCIPIO_DE_HOJA, SIMBOLO, TRAZO, altoCajetin, cajetin, celda,
          cifra, con, describirDiferencial, fondoDe, hay, texto, unir } from "kit";
 
 /** Where things stand across the page. */
@@ -119,7 +119,7 @@ export function dibujarAlimentacion(barra, nombre, { seccion, cable, longitud, c
 /** The panel's enclosure, from `arriba` to `abajo`; the key to the symbols, if there is room; the title block. */
 export function cerrarEsquema(hoja, p, arriba, abajo) {
     hoja.lienzo.rectangulo(hoja.x, arriba, X.envolvente - hoja.x, abajo - arriba, TRAZO.envolvente);
-    hoja.y = hoja.fondo - ALTO_CAJETIN - ALTO_LEYENDA - 2;
+    hoja.y = hoja.fondo - altoCajetin(hoja.lienzo, p) - ALTO_LEYENDA - 2;
     if (hoja.y > abajo + 2)
         hoja.fila(LEYENDA, ALTO_LEYENDA);
     cajetin(hoja, p);
@@ -175,16 +175,16 @@ function medidasConPaso(nombres, paso) {
     return { altosDe, bajada, altoDe, total: ramas => ramas.reduce((suma, rama) => suma + altoDe(rama), 0) };
 }
 
-/** The height that branches drawn from a bar at `y` have, above the title block and `reserva`. */
+/** The height that branches drawn from a bar at `y` have, above `reserva`, which holds the title block. */
 function disponibleDesde(lienzo, y, reserva) {
-    return fondoDe(lienzo) - ALTO_CAJETIN - 3 - reserva - (y + 1 + ALTO_TITULOS);
+    return fondoDe(lienzo) - 3 - reserva - (y + 1 + ALTO_TITULOS);
 }
 
 /**
- * The branches, as far apart as the page allows, with `reserva` left free under them. The bar ends at the last
- * branch; gives the y under everything drawn.
+ * The branches, as far apart as the page allows, with `reserva` left free under them for the title block and what
+ * goes above it. The bar ends at the last branch; gives the y under everything drawn.
  */
-export function dibujarRamas(hoja, barra, ramas, reserva = 0, nombres = medirNombres(hoja.lienzo, ramas)) {
+export function dibujarRamas(hoja, barra, ramas, reserva, nombres = medirNombres(hoja.lienzo, ramas)) {
     if (ramas.length === 0) {
         rotular(hoja.lienzo, barra.avanzar(10, TRAZO.barra).y - 2, "Sin circuitos");
         return barra.y + 5;
@@ -235,6 +235,7 @@ const ALTO_CONTINUACION = 5;
 export function dibujarPanel(informe, p, ramas, { subtitulo, desde, entrada }) {
     const { lienzo } = informe;
     const nombres = medirNombres(lienzo, ramas);
+    const pie = altoCajetin(lienzo, p);
     const cabida = medidasConPaso(nombres, PASO_MINIMO);
     const arranque = (n, deLaHoja, sobre) => {
         const barra = new Hilo(sobre, X.barra, PRINCIPIO_DE_HOJA + (n === 1 ? desde : 1), ABAJO);
@@ -248,7 +249,7 @@ export function dibujarPanel(informe, p, ramas, { subtitulo, desde, entrada }) {
             const deLaHoja = resto.slice(0, k);
             const { barra } = arranque(n, deLaHoja, sinTinta(lienzo));
             return cabida.total(deLaHoja) <=
-                   disponibleDesde(lienzo, barra.y, k < resto.length ? ALTO_CONTINUACION : 0);
+                   disponibleDesde(lienzo, barra.y, pie + (k < resto.length ? ALTO_CONTINUACION : 0));
         };
         let k = Math.min(RAMAS_POR_HOJA, resto.length);
         while (k > (n === 1 ? 0 : 1) && !caben(k))
@@ -270,7 +271,7 @@ export function dibujarPanel(informe, p, ramas, { subtitulo, desde, entrada }) {
         const { barra, arriba } = arranque(n, deLaHoja, hoja.lienzo);
         const sigue = n < hojas;
         let abajo = deLaHoja.length > 0 || !sigue
-            ? dibujarRamas(hoja, barra, deLaHoja, sigue ? ALTO_CONTINUACION : 0, nombres) : barra.y + 1;
+            ? dibujarRamas(hoja, barra, deLaHoja, pie + (sigue ? ALTO_CONTINUACION : 0), nombres) : barra.y + 1;
         if (sigue) {
             barra.hasta(abajo + 1, TRAZO.barra).poner(SIMBOLO.flecha);
             rotular(hoja.lienzo, abajo + 1.5, `Continúa en la hoja ${n + 1}`);

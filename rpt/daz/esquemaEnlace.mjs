@@ -2,8 +2,8 @@
 // position: Tipo0, Seccion0... Comen53. The three templates take turns with the pages, each with its third
 // of the positions; the parameters "Hoja" and "Hojas" say which page of how many, when there are more.
 
-import { ABAJO, ALTO_FILA, COLOR, DERECHA, Hilo, Hoja, LETRA, LGA, SIMBOLO, TRAZO, cabeceraDeLinea, cajetinDeLinea, cifra, con,
-         enUnaLinea, hay, rotulado, situacionDeContadores, texto, unir } from "kit";
+import { ABAJO, COLOR, DERECHA, Hilo, Hoja, LETRA, LGA, SIMBOLO, TRAZO, altoCajetinDeLinea, cabeceraDeLinea,
+         cajetinDeLinea, cifra, con, enUnaLinea, hay, rotulado, situacionDeContadores, texto, unir } from "kit";
 
 const POR_HOJA = 18;
 const POSICIONES = 54;
@@ -42,7 +42,7 @@ export function esquemaDeEnlace(informe, tercio) {
     const hojas = informe.parametros.Hojas || contadores.reduce((mayor, contador) => Math.max(mayor, contador.tercio),
                                                                 numero);
     const sigue = numero < hojas ? `Sigue en la hoja ${numero + 1}` : "";
-    const medidas = medir(hoja, propios.length, numero === 1 ? Y.entrada : Y.filas);
+    const medidas = medir(hoja, linea, propios.length, numero === 1 ? Y.entrada : Y.filas);
     if (numero === 1)
         dibujarAlimentacion(hoja.lienzo, linea, medidas.entrada);
     else
@@ -54,8 +54,8 @@ export function esquemaDeEnlace(informe, tercio) {
 }
 
 /** The pitch follows the number of rows. The supply joins the busbar near `altura`, midway between two of them. */
-function medir(hoja, filas, altura) {
-    const fondo = hoja.fondo - ALTO_FILA - 2;
+function medir(hoja, linea, filas, altura) {
+    const fondo = hoja.fondo - altoCajetinDeLinea(hoja.lienzo, linea) - 2;
     const paso = Math.min(PASO_MAXIMO, (fondo - Y.filas - 7) / Math.max(filas - 1, 1));
     return { fondo, paso, entrada: Y.filas + paso * (Math.floor((altura - Y.filas) / paso) + 0.5) };
 }

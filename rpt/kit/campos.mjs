@@ -2,6 +2,7 @@
 // custom add up to 24, so that the boxes of a page line up.
 
 import { COLOR, LETRA, TRAZO, con } from "./estilo.mjs";
+import { repartir } from "./hoja.mjs";
 
 const MARGEN = 1.4;
 const BAJO_EL_ROTULO = 3.2;
@@ -24,7 +25,25 @@ export function celda(rotulo, peso, dibujar) {
 
 /** A value under its caption. Without one, a blank to fill in by hand. */
 export function campo(rotulo, valor, peso = 1, letra = LETRA.valor) {
-    return celda(rotulo, peso, (lienzo, x, y, ancho, alto) => lienzo.texto(valor, x, y, ancho, alto, letra));
+    const dibujar = (lienzo, x, y, ancho, alto) => lienzo.texto(valor, x, y, ancho, alto, letra);
+    return Object.assign(celda(rotulo, peso, dibujar), { valor, letra });
+}
+
+/** The smallest size to which a value shrinks before its box has to grow. */
+export const PUNTOS_MINIMOS = 5;
+
+/**
+ * How tall a row of the cells of campo() across `ancho` must be, and never less than `minimo`, for each value to
+ * fit whole once it has shrunk to PUNTOS_MINIMOS: a name is never cut.
+ */
+export function altoSinCortes(lienzo, celdas, ancho, minimo) {
+    return repartir(celdas, 0, ancho).reduce((alto, tramo, i) => {
+        const { valor, letra } = celdas[i];
+        if (valor === undefined)
+            return alto;
+        const menor = con(letra, { puntos: Math.min(letra.puntos, PUNTOS_MINIMOS) });
+        return Math.max(alto, lienzo.altoDe(valor, tramo.ancho - 2 * MARGEN, menor) + BAJO_EL_ROTULO + 0.6);
+    }, minimo);
 }
 
 /** A text of several lines, from the top of a tall box. */

@@ -1,8 +1,8 @@
 // What many documents say of a building's supply line. `linea` is a row of DadesDAZ with its DadesDAZ2.
 
-import { campo } from "./campos.mjs";
+import { altoSinCortes, campo } from "./campos.mjs";
 import { cifra, numero, rotulado, texto, unir } from "./formato.mjs";
-import { ALTO_FILA } from "./hoja.mjs";
+import { ALTO_FILA, anchoUtil } from "./hoja.mjs";
 
 export const LGA = "Línea general de alimentación";
 
@@ -58,11 +58,21 @@ export function cabeceraDeLinea(informe, linea, subtitulo) {
                     : { referencia: referenciaDeLinea(linea), subtitulo };
 }
 
+function filaDelCajetin(linea) {
+    return [campo("Edificio", linea.EtiquetaDaz, 8), campo("Tensión", cifra(linea.TensioDAZ, "V"), 2),
+            campo("Potencia prevista", cifra(linea.PotenciaTotal, "kW"), 3),
+            campo("Potencia máx. admisible", cifra(linea.MaxAdmissible, "kW"), 3),
+            campo("Contadores", textoDeContadores(linea), 2), campo("Firma", "", 6)];
+}
+
+/** How tall the line's title block is: one row, as tall as the building's name needs to be printed whole. */
+export function altoCajetinDeLinea(lienzo, linea) {
+    return altoSinCortes(lienzo, filaDelCajetin(linea), anchoUtil(lienzo), ALTO_FILA);
+}
+
 /** Its title block, at the foot of the page. */
 export function cajetinDeLinea(hoja, linea) {
-    hoja.y = hoja.fondo - ALTO_FILA;
-    hoja.fila([campo("Edificio", linea.EtiquetaDaz, 8), campo("Tensión", cifra(linea.TensioDAZ, "V"), 2),
-               campo("Potencia prevista", cifra(linea.PotenciaTotal, "kW"), 3),
-               campo("Potencia máx. admisible", cifra(linea.MaxAdmissible, "kW"), 3),
-               campo("Contadores", textoDeContadores(linea), 2), campo("Firma", "", 6)]);
+    const alto = altoCajetinDeLinea(hoja.lienzo, linea);
+    hoja.y = hoja.fondo - alto;
+    hoja.fila(filaDelCajetin(linea), alto);
 }

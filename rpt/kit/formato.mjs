@@ -50,6 +50,11 @@ export function cifra(valor, unidad = "", decimales = 2) {
     return hay(valor) ? unir([numero(valor, decimales), unidad], BLANCO_FIJO) : "";
 }
 
+/** The same, but a 0 that the data gives, such as a sum over none, is printed as 0 and not left blank. */
+export function cifraOCero(valor, unidad = "", decimales = 2) {
+    return texto(valor) === "" || !isFinite(aNumero(valor)) ? "" : unir([numero(valor, decimales), unidad], BLANCO_FIJO);
+}
+
 /** "12.500,00 €". */
 export function euros(valor) {
     const cantidad = aNumero(valor);

@@ -14,6 +14,11 @@ export function fondoDe(lienzo) {
     return lienzo.alto - lienzo.altoSello - 1;
 }
 
+/** The width between a page's margins. */
+export function anchoUtil(lienzo) {
+    return lienzo.ancho - 2 * MARGEN;
+}
+
 /** The left edge and the width of each of the columns that share `ancho` by their `peso`. */
 export function repartir(columnas, x, ancho) {
     const fijo = columnas.reduce((suma, columna) => suma + (columna.ancho || 0), 0);
@@ -37,7 +42,7 @@ export class Hoja {
     constructor(informe, { titulo, subtitulo, proyecto, referencia, holgada = false }) {
         this.lienzo = informe.lienzo;
         this.x = MARGEN;
-        this.ancho = this.lienzo.ancho - 2 * MARGEN;
+        this.ancho = anchoUtil(this.lienzo);
         this.fondo = fondoDe(this.lienzo);
         this.titulo = titulo;
         this.subtitulo = subtitulo;

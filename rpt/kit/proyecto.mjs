@@ -1,8 +1,8 @@
 // What many documents say of a project. `p` is a row with its header and the header's extension.
 
-import { campo, firma, opciones } from "./campos.mjs";
+import { altoSinCortes, campo, firma, opciones } from "./campos.mjs";
 import { aNumero, cifra, fecha, hay, rotulado, sistema, texto, unir } from "./formato.mjs";
-import { ALTO_FILA } from "./hoja.mjs";
+import { ALTO_FILA, anchoUtil } from "./hoja.mjs";
 
 export const REGLAMENTO = "Reglamento electrotécnico para baja tensión (Real Decreto 842/2002, de 2 de agosto)";
 
@@ -139,15 +139,25 @@ export function firmasDelInstalador(hoja, p, alto = 40) {
               Math.min(alto, hoja.libre));
 }
 
-export const ALTO_CAJETIN = 2 * ALTO_FILA;
+/** The two rows of a drawing's title block. */
+function filasDelCajetin(p) {
+    return [[campo("Titular", p.NombreCliente, 9),
+             campo("Emplazamiento", unir([direccion(p, "Emplazamiento"), p.PoblacionEmplazamiento]), 10),
+             campo("Uso", p.UsoDestino, 5)],
+            [campo("Empresa instaladora", unir([p.NombreEmpresa, rotulado("n.º", p.ReicEmpresa)]), 9),
+             campo("Instalador", unir([instalador(p), rotulado("carné", p.CarnetTecnico)]), 10),
+             campo("Firma", "", 5)]];
+}
+
+/** How tall the title block of a drawing is: two rows, each as tall as its names need to be printed whole. */
+export function altoCajetin(lienzo, p) {
+    return filasDelCajetin(p).reduce((alto, fila) => alto + altoSinCortes(lienzo, fila, anchoUtil(lienzo), ALTO_FILA),
+                                     0);
+}
 
 /** The title block of a drawing, at the foot of the page. */
 export function cajetin(hoja, p) {
-    hoja.y = hoja.fondo - ALTO_CAJETIN;
-    hoja.fila([campo("Titular", p.NombreCliente, 9),
-               campo("Emplazamiento", unir([direccion(p, "Emplazamiento"), p.PoblacionEmplazamiento]), 10),
-               campo("Uso", p.UsoDestino, 5)]);
-    hoja.fila([campo("Empresa instaladora", unir([p.NombreEmpresa, rotulado("n.º", p.ReicEmpresa)]), 9),
-               campo("Instalador", unir([instalador(p), rotulado("carné", p.CarnetTecnico)]), 10),
-               campo("Firma", "", 5)]);
+    hoja.y = hoja.fondo - altoCajetin(hoja.lienzo, p);
+    for (const fila of filasDelCajetin(p))
+        hoja.fila(fila, altoSinCortes(hoja.lienzo, fila, hoja.ancho, ALTO_FILA));
 }

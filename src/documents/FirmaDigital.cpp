@@ -140,6 +140,13 @@ QString Impedimento(const Certificado& certificado, const QDateTime& ahora) {
     return {};
 }
 
+QString SinCadena(const Certificado& certificado) {
+    return "El certificado " + Nombrar(certificado) +
+           " está en el almacén sin la autoridad que lo emitió, «" + certificado.Emisor +
+           "»: la firma llevará el certificado solo, y ningún lector podrá comprobar quién responde de él. "
+           "Importe también los certificados de las autoridades que lo emitieron.";
+}
+
 QList<Certificado> Ofrecidos(QList<Certificado> certificados, QString& nota, const QDateTime& ahora) {
     const auto puedeFirmar = [](const Certificado& certificado) {
         return certificado.ConClave && ClaveDeFirma(certificado.Clave) && certificado.UsoDeFirma;
@@ -190,12 +197,17 @@ QList<Certificado> Ofrecidos(QList<Certificado> certificados, QString& nota, con
         motivos << contar(sinUso, "que no sirve para firmar", "que no sirven para firmar");
     for (auto clave = porClave.begin(); clave != porClave.end(); ++clave)
         motivos << contar(clave.value(), "con clave " + clave.key(), "con clave " + clave.key());
+    QStringList sinCadena;
+    for (const Certificado& certificado : ofrecidos)
+        if (!certificado.ConCadena)
+            sinCadena << SinCadena(certificado);
     const int total = certificados.size() - ofrecidos.size();
-    nota.clear();
+    nota = sinCadena.join('\n');
     if (total == 0)
         return ofrecidos;
     const QString ultimo = motivos.takeLast();
-    nota = (total == 1 ? "No se ofrece 1 certificado: "
+    nota = (nota.isEmpty() ? QString() : nota + '\n') +
+           (total == 1 ? "No se ofrece 1 certificado: "
                        : "No se ofrecen " + QString::number(total) + " certificados: ") +
            (motivos.isEmpty() ? ultimo : motivos.join(", ") + " y " + ultimo) +
            (porClave.isEmpty() ? "." : " (solo se firma con claves RSA).");
@@ -207,7 +219,7 @@ QString RutaFirmada(const QString& ruta) {
 }
 
 void FirmarPdf(const AlmacenCertificados& almacen, const FirmaDigital& firma, const QString& ruta,
-               const QString& rutaFuente) {
+               const QString& rutaFuente, bool esquinaLibre) {
     const QList<Certificado> certificados = almacen.Listar();
     const auto certificado = std::ranges::find_if(certificados, [&](const Certificado& visto) {
         return visto.NumSerie == firma.CertNumSerie && visto.EmisorCompleto == firma.CertEmisor;
@@ -226,7 +238,7 @@ void FirmarPdf(const AlmacenCertificados& almacen, const FirmaDigital& firma, co
     const QScopeGuard borrarSellado([&] { QFile::remove(sellado); });
     UnionPdf documento;
     documento.Anadir(ruta);
-    documento.Estampar(PintarSello(firma, rutaFuente));
+    documento.Estampar(PintarSello(firma, rutaFuente), !esquinaLibre);
     documento.Guardar(sellado);
 
     // The field draws nothing: it lies over the stamp's text on page 1, where a reader shows who signed.
@@ -236,8 +248,13 @@ void FirmarPdf(const AlmacenCertificados& almacen, const FirmaDigital& firma, co
     try {
         almacen.Firmar(sellado, salida,
                        {firma.CertNumSerie, firma.CertEmisor, firma.CertEmpresa, firma.CertPoblacion, campo});
-        if (!VerificarFirma(salida, firma.CertNumSerie))
+        if (!VerificarFirma(salida, firma.CertNumSerie)) {
+            if (QDateTime::currentDateTime() > certificado->Hasta)
+                throw Error(Error::Documento, "El certificado " + Nombrar(*certificado) +
+                                                  " ha caducado mientras se firmaba: era " +
+                                                  Vigencia(*certificado) + ".");
             throw Error(Error::Documento, "La firma de " + salida + " no se ha podido verificar");
+        }
     } catch (const Error&) {
         BorrarArchivo(salida);
         throw;

@@ -96,21 +96,25 @@ void frmImprimir::Firmar() {
     if (!firma)
         return;
 
-    ProducirPdf(*elegidos, "Documentación generada y firmada correctamente en: ", [&](const QString& ruta) {
-        FirmarPdf(*almacen, *firma, ruta, entorno_.Aplicacion.Ruta("Tahoma.ttf"));
-        EscribirArchivo(ruta, LeerArchivo(RutaFirmada(ruta)));
-        BorrarArchivo(RutaFirmada(ruta));
-    });
+    ProducirPdf(
+        *elegidos, "Documentación generada y firmada correctamente en: ",
+        [&](const QString& ruta) {
+            FirmarPdf(*almacen, *firma, ruta, entorno_.Aplicacion.Ruta("Tahoma.ttf"), true);
+            EscribirArchivo(ruta, LeerArchivo(RutaFirmada(ruta)));
+            BorrarArchivo(RutaFirmada(ruta));
+        },
+        firma->CertSinCadena);
 }
 
 void frmImprimir::ProducirPdf(DocumentosElegidos elegidos, const QString& exito,
-                              const std::function<void(const QString&)>& rematar) {
+                              const std::function<void(const QString&)>& rematar, const QString& reparo) {
     elegidos.Instrucciones = QuiereInstrucciones();
     const QString carpeta = mensajes_.SeleccionarCarpeta("Seleccione la carpeta destino ...").trimmed();
     if (carpeta.isEmpty())
         return;
     if (Producir(&EstadoEdicion::ImprimiendoProyecto, elegidos, carpeta, rematar))
-        mensajes_.Avisar(Icono::Informacion, "Info", exito + carpeta);
+        mensajes_.Avisar(reparo.isEmpty() ? Icono::Informacion : Icono::Exclamacion, "Info",
+                         exito + carpeta + (reparo.isEmpty() ? QString() : "\n\n" + reparo));
     Cerrar();
 }
 

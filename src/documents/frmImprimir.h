@@ -27,7 +27,7 @@ private:
     void Exportar();
     void Firmar();
     void ProducirPdf(DocumentosElegidos elegidos, const QString& exito,
-                     const std::function<void(const QString&)>& rematar = {});
+                     const std::function<void(const QString&)>& rematar = {}, const QString& reparo = {});
 
     std::vector<QLineEdit*> cajas_; ///< in the order of GruposDeDocumentos
 };

@@ -91,8 +91,9 @@ void frmSelecCertificado::Firmar() {
     // One that has gone out of its dates since the list was made is refused too.
     if (const QString motivo = Impedimento(*certificado); !motivo.isEmpty())
         return mensajes_.Avisar(Icono::Critico, TituloAplicacion, motivo);
-    eleccion_ = {certificado->NumSerie, certificado->Sujeto, txtAsunto_->text(), txtLugar_->text(),
-                 certificado->EmisorCompleto};
+    eleccion_ = {certificado->NumSerie,       certificado->Sujeto,
+                 txtAsunto_->text(),          txtLugar_->text(),
+                 certificado->EmisorCompleto, certificado->ConCadena ? QString() : SinCadena(*certificado)};
     Cerrar();
 }
 

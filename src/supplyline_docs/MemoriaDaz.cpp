@@ -7,6 +7,7 @@
 #include "supplyline_reports/FormulariosDaz.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ostrane {
 namespace {
@@ -26,41 +27,59 @@ double FactorDeLinea(BaseDatos& daz, int idDaz, const Fila& linea) {
     return propio != 0 ? DosDecimales(propio) : FactorSegunTension(linea["TensioDAZ"]);
 }
 
+/**
+ * The current of a row: the stored one, unless the row's own power, voltage and power factor give another, as
+ * I = P / (√3 · U · cos φ) on three phases and P / (U · cos φ) on one. The page prints them side by side, so
+ * it takes the one that they give rather than a figure that they contradict. A voltage of neither kind leaves
+ * the stored current.
+ */
+double Corriente(double guardada, double kw, const Valor& tension, double factorDePotencia) {
+    const QString voltios = ComoTexto(tension);
+    const double divisor = voltios == "400" ? std::sqrt(3.0) * 400 : voltios == "230" ? 230 : 0;
+    if (divisor == 0 || factorDePotencia <= 0)
+        return DosDecimales(guardada);
+    const double calculada = 1000 * kw / (divisor * factorDePotencia);
+    return DosDecimales(std::abs(guardada - calculada) <= 0.01 * calculada + 0.01 ? guardada : calculada);
+}
+
 /// A cable is laid in one way, so the measures of the other ways may be blank, here and for a consumer.
 Valores DatosDeLinea(const Fila& linea, double factorDePotencia) {
     const auto numero = [&](const char* columna) { return NumeroExigido(linea, columna); };
     const double caida = DosDecimales(numero("CaigudaParcialTotal"));
-    return {"DEZ",
-            SimultaneidadTotal,
-            DosDecimales(numero("PotenciaTotal")),
-            factorDePotencia,
-            DosDecimales(numero("IntensitatTotal")),
-            linea["SeccioTotal"],
-            numero("LongitutTotal"),
-            numero("MomentTotal"),
-            caida,
-            caida,
-            linea["TipusCableTotal"],
-            numero("TensioNominalAillamentTotal"),
-            linea.Texto("SenseTubProtectorTotal") == "1" ? "SI" : "NO",
-            NumeroOCero(linea, "EncastatTotal"),
-            NumeroOCero(linea, "SenseEncastatTotal"),
-            NumeroOCero(linea, "ConducteEnterratTotal"),
-            numero("AillamentInstalacioTotal"),
-            numero("ConducteNeutreTotal"),
-            numero("ConducteProtecTotal"),
-            "",
-            "",
-            0};
+    return {
+        "DEZ",
+        SimultaneidadTotal,
+        DosDecimales(numero("PotenciaTotal")),
+        factorDePotencia,
+        Corriente(numero("IntensitatTotal"), numero("PotenciaTotal"), linea["TensioDAZ"], factorDePotencia),
+        linea["SeccioTotal"],
+        numero("LongitutTotal"),
+        numero("MomentTotal"),
+        caida,
+        caida,
+        linea["TipusCableTotal"],
+        numero("TensioNominalAillamentTotal"),
+        linea.Texto("SenseTubProtectorTotal") == "1" ? "SI" : "NO",
+        NumeroOCero(linea, "EncastatTotal"),
+        NumeroOCero(linea, "SenseEncastatTotal"),
+        NumeroOCero(linea, "ConducteEnterratTotal"),
+        numero("AillamentInstalacioTotal"),
+        numero("ConducteNeutreTotal"),
+        numero("ConducteProtecTotal"),
+        "",
+        "",
+        0};
 }
 
 Valores DatosDeConsumidor(const Consumidor& consumidor) {
     const double caida = DosDecimales(consumidor.Numero("CParcial"));
+    const double factor = FactorSegunTension(consumidor["TensioLinia"]);
     return {consumidor["Descripcio"],
             SimultaneidadTotal,
             DosDecimales(consumidor.Kw()),
-            FactorSegunTension(consumidor["TensioLinia"]),
-            DosDecimales(consumidor.Numero(consumidor.Tabla().RaizCorriente)),
+            factor,
+            Corriente(consumidor.Numero(consumidor.Tabla().RaizCorriente), consumidor.Kw(),
+                      consumidor["TensioLinia"], factor),
             consumidor["Seccio"],
             consumidor.Numero("Longitud"),
             consumidor.Numero("MomentKw"),

@@ -4,6 +4,7 @@
 #include "supplyline_docs/MemoriaDaz.h"
 #include "support/Proyectos.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace ostrane {
@@ -72,7 +73,7 @@ TEST_F(DocumentosDeEnlace, ShowsEachFigureUnderItsHeading) {
     EXPECT_THAT(juego.Partes[4][0],
                 HasSubstr("BAR, terraza 8 9,2 230 2x16+16TT Cu 0,75 T.P. 40 1 12 0,47 63 40 40/30"));
     EXPECT_THAT(juego.Esquema[0], HasSubstr("2x16+16TT mm² 40 A 40 A · 30 mA 5,75 FINCA7-00 Con recarga"));
-    EXPECT_THAT(juego.Memoria, HasSubstr("BAR; terraza Comercio 80 8 1 38 12 110,4 0,47 0,71 2x16+16TT"));
+    EXPECT_THAT(juego.Memoria, HasSubstr("BAR; terraza Comercio 80 8 1 34,78 12 110,4 0,47 0,71 2x16+16TT"));
 }
 
 TEST_F(DocumentosDeEnlace, FitsTwoLinesFullSheetsAndTheLongestTexts) {
@@ -319,6 +320,42 @@ TEST_F(DocumentosDeEjemplo, OfTheBuilding) {
     EXPECT_THAT(Documento(frmRptImprimirCertiDAZ4), HasSubstr("Ejemplar para la empresa distribuidora"));
 }
 
+/// Each row of the memoria prints its power, its power factor and its current: the current is what the power
+/// gives at the voltage of its line, I = P / (√3 · U · cos φ) on three phases and P / (U · cos φ) on one.
+TEST_F(DocumentosDeEjemplo, EveryPrintedCurrentFollowsFromItsPowerVoltageAndPowerFactor) {
+    peticion = {.Proyecto = 3, .Daz = 1, .Archivo = "Doc"};
+    const Juego juego = Todos();
+    const QString memoria = QString::fromStdString(juego.Memoria);
+    const auto cifra = [](const QString& texto) { return QLocale(QLocale::Spanish).toDouble(texto); };
+    const auto comprobar = [&](const QString& nombre, double voltios) {
+        SCOPED_TRACE(nombre.toStdString());
+        // The name, the use, the area where it has one, then power, power factor and current.
+        static const QString Numero = "(\\d+(?:,\\d+)?)";
+        const auto fila =
+            QRegularExpression(QRegularExpression::escape(nombre) + " (?:[^\\d\\s]\\S* )?(?:\\d+ )?" +
+                               Numero + " " + Numero + " " + Numero + " ")
+                .match(memoria);
+        ASSERT_TRUE(fila.hasMatch()) << memoria.toStdString();
+        const double kw = cifra(fila.captured(1)), cos = cifra(fila.captured(2));
+        const double calculada = 1000 * kw / (voltios == 400 ? std::sqrt(3) * 400 : voltios) / cos;
+        EXPECT_NEAR(cifra(fila.captured(3)), calculada, 0.01) << fila.captured(0).toStdString();
+    };
+    int filas = 0;
+    for (const auto& [tabla, sufijo] : {std::pair{"ServeisComuns", "SC"},
+                                        {"Parking", "P"},
+                                        {"LocalComercial", "LC"},
+                                        {"LocalIndustrial", "LI"},
+                                        {"Vivenda", "V"}})
+        for (const Fila& consumidor : daz.Consultar(
+                 QString("SELECT Descripcio%1 AS d, TensioLinia%1 AS u FROM %2").arg(sufijo, tabla))) {
+            comprobar(consumidor.Texto("d"), consumidor.Numero("u"));
+            ++filas;
+        }
+    EXPECT_EQ(filas, 20);
+    comprobar("Línea general de alimentación", 400);
+    EXPECT_THAT(juego.Certificado, HasSubstr("Intensidad de cálculo 227,44 A"));
+}
+
 TEST_F(DocumentosDeEjemplo, EveryPageGroupsEachDwellingOnceHoweverItsFlagsAreStored) {
     peticion = {.Proyecto = 3, .Daz = 1, .Archivo = "Doc"};
     // 1º A, of 9,2 kW, declared basic as Access stores a yes; 1º B says nothing, and goes by its power;
@@ -360,6 +397,21 @@ TEST_F(DocumentosDeEjemplo, ALineWithoutMetersCountsNone) {
     EXPECT_THAT(juego.Certificado, HasSubstr("N.º de contadores 0 Situación"));
     for (const std::string& documento : {juego.Esquema[0], juego.Memoria})
         EXPECT_THAT(documento, HasSubstr("Contadores 0 Firma"));
+}
+
+/// Sums over no consumer are 0, and print as 0 beside the counts of 0 and the line's own power.
+TEST_F(DocumentosDeEjemplo, ALineWithoutConsumersPrintsItsSumsOfNone) {
+    peticion = {.Proyecto = 3, .Daz = 1, .Archivo = "Doc"};
+    for (const char* tabla :
+         {"Contador", "ServeisComuns", "Parking", "LocalComercial", "LocalIndustrial", "Vivenda"})
+        daz.Ejecutar(QString("DELETE FROM %1").arg(tabla));
+    const Juego juego = Todos();
+    EXPECT_THAT(juego.Partes[1][0],
+                HasSubstr("Viviendas de electrificación básica 0 Suma de sus potencias 0 kW "
+                          "Viviendas de electrificación elevada 0 Suma de sus potencias 0 kW"));
+    EXPECT_THAT(juego.Partes[2].back(),
+                AllOf(HasSubstr("Viviendas 0 Suma de sus potencias 0 kW"),
+                      HasSubstr("Potencia prevista 0 kW Potencia de la línea en la parte 3 141,82 kW")));
 }
 
 /// The sum of the numbers that the pattern's first group takes, wherever it matches.

@@ -20,7 +20,7 @@ TEST_F(MemoriaDaz, WritesTheLineAndThenEachMeterThatHasAConsumer) {
     edificio.Anadir(Edificio::Servicios, {{"Watts", 3450}, {"CParcial", 0.125}, {"TensioLinia", 400}})
         .Anadir(Edificio::Garaje)
         .Anadir(Edificio::Comercio, {{"SenseEncastat", ""}})
-        .Anadir(Edificio::Vivienda);
+        .Anadir(Edificio::Vivienda, {{"Ampers", 25.01}});
     daz.Ejecutar("DELETE FROM Parking");
 
     const Filas filas = Preparar();
@@ -30,11 +30,13 @@ TEST_F(MemoriaDaz, WritesTheLineAndThenEachMeterThatHasAConsumer) {
                        25, 3086.4, 0.24, 0.24,  "RZ1-K (AS)", 1000,   "NO", 160,    0,
                        0,  500,    70,   95,    "",           "",     0}));
     EXPECT_EQ(filas[1].Todos(),
-              (Valores{7,     2,    1,    "FINCA7-00",    100, 3.45, 0.85, 40, "2x16+16TT", 12,
-                       110.4, 0.13, 0.13, "H07Z1-K (AS)", 750, "NO", 40,   0,  0,           500,
+              (Valores{7,     2,    1,    "FINCA7-00",    100, 3.45, 0.85, 5.86, "2x16+16TT", 12,
+                       110.4, 0.13, 0.13, "H07Z1-K (AS)", 750, "NO", 40,   0,    0,           500,
                        16,    16,   40,   "40/30",        0}));
     EXPECT_EQ(filas.Textos("Dato3"), (QStringList{"123,46", "3,45", "9,2", "5,75"}));
-    EXPECT_EQ(filas.Textos("Dato5"), (QStringList{"209,64", "40", "38", "38"}));
+    // A stored current that its row contradicts, such as the 40 A of the services' breaker or 38 A for 9,2 kW
+    // at 230 V, gives way to the one that the row gives; one within rounding of it stays.
+    EXPECT_EQ(filas.Textos("Dato5"), (QStringList{"209,64", "5,86", "40", "25,01"}));
     EXPECT_EQ(filas.Textos("Dato22"), (QStringList{"0", "0", "80", "0"}));
 }
 

@@ -62,8 +62,8 @@ QString AlmacenDePrueba::Importar(const QString& apodo, const QString& sujeto, c
     qputenv("EMISORA", emisora.toUtf8());
     qputenv("USO", emision.Uso.toUtf8());
     qputenv("USO_EXTENDIDO", emision.UsoExtendido.toUtf8());
-    const auto fecha = [&](int dias) {
-        return hecho_.addDays(dias).addSecs(60 * emision.Minutos).toString("yyyyMMddHHmmss'Z'");
+    const auto fecha = [&](int dias, int segundos = 0) {
+        return hecho_.addDays(dias).addSecs(60 * emision.Minutos + segundos).toString("yyyyMMddHHmmss'Z'");
     };
     const QStringList nueva = emision.Clave == "ec"
                                   ? QStringList{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1"}
@@ -88,11 +88,11 @@ QString AlmacenDePrueba::Importar(const QString& apodo, const QString& sujeto, c
     const QString extensiones = emision.UsoExtendido.isEmpty() ? (emision.Uso.isEmpty() ? "sinUso" : "conUso")
                                 : emision.Uso.isEmpty()        ? "soloExtendido"
                                                                : "conUsoYExtendido";
-    Ejecutar("openssl",
-             QStringList{"ca", "-batch", "-config", emisora + "/emisora.cnf", "-in", peticion, "-utf8",
-                         "-preserveDN", "-notext", "-extensions", extensiones, "-startdate",
-                         fecha(emision.Desde), "-enddate", fecha(emision.Hasta), "-out", pem} +
-                 firmante);
+    Ejecutar("openssl", QStringList{"ca", "-batch", "-config", emisora + "/emisora.cnf", "-in", peticion,
+                                    "-utf8", "-preserveDN", "-notext", "-extensions", extensiones,
+                                    "-startdate", fecha(emision.Desde), "-enddate",
+                                    fecha(emision.Hasta, emision.Segundos), "-out", pem} +
+                            firmante);
     if (emision.ConClave) {
         Ejecutar("openssl", {"pkcs12", "-export", "-in", pem, "-inkey", clave, "-name", apodo, "-passout",
                              "pass:p12", "-out", p12});

@@ -11,6 +11,7 @@ struct Emision {
     int Desde = 0;         ///< the first day of its validity, counted from the store's making
     int Hasta = 30;        ///< the last one
     int Minutos = 0;       ///< added to both, as for a certificate issued a minute after another
+    int Segundos = 0;      ///< added to its end alone, as for one that runs out while it is used
     QString Uso = "digitalSignature, nonRepudiation"; ///< its key usage; empty for none
     QString UsoExtendido; ///< its extended key usage, names or OIDs; empty for none
     bool ConClave = true; ///< false: the certificate is imported alone

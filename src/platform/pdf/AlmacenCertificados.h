@@ -23,6 +23,8 @@ struct Certificado {
     QString Clave;          ///< the kind of its key: "RSA", "EC", "DSA"…
     bool ConClave = true;   ///< its private key is in the store
     bool UsoDeFirma = true; ///< its key usage and extended key usage, where it states them, allow signing
+    /// The store holds every authority above it up to a root, so that its signature carries the whole chain.
+    bool ConCadena = true;
 };
 
 /// Whether Firmar can sign with a key of that kind.

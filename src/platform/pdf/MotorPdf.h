@@ -38,7 +38,7 @@ public:
     virtual int Paginas() const = 0;
     virtual void Rotular(int pagina, const std::function<void(QPainter&, QSizeF)>& pintar) = 0;
     virtual void DespejarEsquina(const QSizeF& esquina) = 0;
-    virtual void Estampar(const QByteArray& sello) = 0;
+    virtual void Estampar(const QByteArray& sello, bool despejar) = 0;
     /// The file as it stands; a failure says `fallo` and why.
     virtual QByteArray Contenido(const QString& fallo) = 0;
 };

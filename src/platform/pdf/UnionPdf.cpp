@@ -25,8 +25,8 @@ void UnionPdf::DespejarEsquina(const QSizeF& esquina) {
     union_->DespejarEsquina(esquina);
 }
 
-void UnionPdf::Estampar(const QByteArray& sello) {
-    union_->Estampar(sello);
+void UnionPdf::Estampar(const QByteArray& sello, bool despejar) {
+    union_->Estampar(sello, despejar);
 }
 
 void UnionPdf::Guardar(const QString& ruta) {

@@ -32,8 +32,9 @@ public:
     /// a strip of the corner's height is free along its bottom. The others stay as they are.
     void DespejarEsquina(const QSizeF& esquina);
     /// Puts a printable stamp annotation on the lower left corner of every page so far, having cleared it
-    /// as DespejarEsquina does. `sello` is a PDF whose one page is the stamp's look and size.
-    void Estampar(const QByteArray& sello);
+    /// as DespejarEsquina does unless `despejar` is false, for pages known to leave it free: looking costs
+    /// a drawing of every page. `sello` is a PDF whose one page is the stamp's look and size.
+    void Estampar(const QByteArray& sello, bool despejar = true);
     /// Writes the file whole or not at all; throws in the second case.
     void Guardar(const QString& ruta);
     /// What Guardar() would write.

@@ -4,6 +4,7 @@
 #include "platform/pdf/modulo/Modulo.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <functional>
@@ -16,6 +17,9 @@
 #include <poppler-qt6.h>
 #include <prprf.h>
 #include <secerr.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ostrane::motor_pdf {
 namespace {
@@ -86,14 +90,56 @@ bool UsoDeFirma(CERTCertificate* certificado) {
     return false;
 }
 
+/// Whether the authorities above the certificate can be found, up to one that issued itself: without them
+/// the signature carries the certificate alone, and no reader can tell who vouches for it.
+bool CadenaCompleta(CERTCertificate* certificado) {
+    std::unique_ptr<CERTCertificate, Liberador<CERT_DestroyCertificate>> actual(
+        CERT_DupCertificate(certificado));
+    for (int nivel = 0; actual && nivel < 10; ++nivel) {
+        if (SECITEM_CompareItem(&actual->derSubject, &actual->derIssuer) == SECEqual)
+            return true;
+        actual.reset(CERT_FindCertIssuer(actual.get(), PR_Now(), certUsageAnyCA));
+    }
+    return false;
+}
+
 QString SinCerosDelante(QByteArray hexadecimal) {
     while (hexadecimal.size() > 2 && hexadecimal.startsWith("00"))
         hexadecimal.remove(0, 2);
     return hexadecimal.toUpper();
 }
 
+/// Whether another program holds one of the store's databases for writing: SQLite then keeps a lock on the
+/// bytes from 2³⁰ on, and NSS gives up on a database that it calls bad.
+bool EnUsoPorOtro(const QString& carpeta) {
+    for (const char* base : {"/cert9.db", "/key4.db"}) {
+        const int archivo = open(QFile::encodeName(carpeta + base).constData(), O_RDONLY | O_CLOEXEC);
+        if (archivo < 0)
+            continue;
+        struct flock cerrojo {};
+        cerrojo.l_type = F_RDLCK;
+        cerrojo.l_whence = SEEK_SET;
+        cerrojo.l_start = 0x40000000;
+        cerrojo.l_len = 512;
+        const bool ocupado = fcntl(archivo, F_GETLK, &cerrojo) == 0 && cerrojo.l_type != F_UNLCK;
+        close(archivo);
+        if (ocupado)
+            return true;
+    }
+    return false;
+}
+
+/// What NSS could not do with the store, or that another program is using it.
+[[noreturn]] void FalloDelAlmacen(const QString& carpeta, const QString& accion) {
+    if (EnUsoPorOtro(carpeta))
+        throw Error(Error::Documento, "El almacén de certificados está en uso por otro programa: ciérrelo y "
+                                      "vuelva a intentarlo");
+    throw Error(Error::Documento, "No se ha podido " + accion + " el almacén de certificados");
+}
+
 struct Estado {
     std::unique_ptr<PK11SlotInfo, Liberador<CerrarRanura>> Ranura;
+    QString Carpeta;
 
     /// Calls `ver` with each certificate that Listar gives. What it is handed lives as long as the call.
     void Recorrer(const std::function<void(CERTCertificate*, const Certificado&)>& ver) const {
@@ -102,7 +148,7 @@ struct Estado {
         const std::unique_ptr<CERTCertList, Liberador<CERT_DestroyCertList>> lista(
             PK11_ListCertsInSlot(Ranura.get()));
         if (!lista)
-            throw Error(Error::Documento, "No se ha podido leer el almacén de certificados");
+            FalloDelAlmacen(Carpeta, "leer");
         for (auto* nodo = CERT_LIST_HEAD(lista); !CERT_LIST_END(nodo, lista); nodo = CERT_LIST_NEXT(nodo)) {
             CERTCertificate* certificado = nodo->cert;
             const std::unique_ptr<SECKEYPrivateKey, Liberador<SECKEY_DestroyPrivateKey>> clave(
@@ -122,7 +168,8 @@ struct Estado {
                               .Hasta = ComoFecha(hasta),
                               .Clave = TipoDeClave(certificado),
                               .ConClave = clave != nullptr,
-                              .UsoDeFirma = UsoDeFirma(certificado)});
+                              .UsoDeFirma = UsoDeFirma(certificado),
+                              .ConCadena = CadenaCompleta(certificado)});
         }
     }
 };
@@ -146,13 +193,14 @@ AlmacenNss::AlmacenNss() {
     if (!ExisteArchivo(carpeta + "/cert9.db"))
         return;
     IniciarNss();
+    estado_.Carpeta = carpeta;
     // A name of its own each time, since NSS remembers what it saw under a name.
     const QString nombre = "Ostrane" + QString::number(QRandomGenerator::global()->generate());
     const QString modulo = "configDir='sql:" + carpeta.replace('\\', "\\\\").replace('\'', "\\'") +
                            "' tokenDescription='" + nombre + "' flags='readOnly'";
     estado_.Ranura.reset(SECMOD_OpenUserDB(modulo.toUtf8()));
     if (!estado_.Ranura)
-        throw Error(Error::Documento, "No se ha podido abrir el almacén de certificados");
+        FalloDelAlmacen(estado_.Carpeta, "abrir");
 }
 
 bool AlmacenNss::PideClave() const {

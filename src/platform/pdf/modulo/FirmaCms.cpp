@@ -7,6 +7,7 @@
 
 #include <cert.h>
 #include <cms.h>
+#include <openssl/cms.h>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -84,9 +85,24 @@ QByteArray ConCampo(const QByteArray& contenido, CERTCertificate* certificado,
     QPDFWriter escritor(pdf);
     escritor.setOutputMemory();
     escritor.setObjectStreamMode(qpdf_o_disable); // the placeholders stay where they can be found
+    escritor.setMinimumPDFVersion("1.7");         // SHA-256 under adbe.pkcs7.detached
     escritor.write();
     const auto escrito = escritor.getBufferSharedPointer();
     return {reinterpret_cast<const char*>(escrito->getBuffer()), static_cast<qsizetype>(escrito->getSize())};
+}
+
+/// The same CMS in DER, as a PDF signature must be: NSS writes the lengths of its structures as open ones.
+QByteArray EnDer(const SECItem& cms) {
+    const unsigned char* leido = cms.data;
+    const std::unique_ptr<CMS_ContentInfo, decltype(&CMS_ContentInfo_free)> mensaje(
+        d2i_CMS_ContentInfo(nullptr, &leido, static_cast<long>(cms.len)), &CMS_ContentInfo_free);
+    unsigned char* der = nullptr;
+    const int largo = mensaje ? i2d_CMS_ContentInfo(mensaje.get(), &der) : -1;
+    if (largo <= 0)
+        Fallar("no se ha podido escribir la firma en DER");
+    const QByteArray escrita(reinterpret_cast<const char*>(der), largo);
+    OPENSSL_free(der);
+    return escrita;
 }
 
 /// A detached CMS by `certificado` over the data of that SHA-256 digest, with its chain.
@@ -122,7 +138,7 @@ QByteArray Cms(CERTCertificate* certificado, QByteArray resumen) {
     SECItem firma{};
     if (!arena || NSS_CMSDEREncode(mensaje.get(), nullptr, &firma, arena.get()) != SECSuccess)
         Fallar("la clave privada del certificado no ha firmado");
-    return {reinterpret_cast<const char*>(firma.data), static_cast<qsizetype>(firma.len)};
+    return EnDer(firma);
 }
 
 /// Fills in the placeholders of ConCampo: the ranges, then the CMS over them.

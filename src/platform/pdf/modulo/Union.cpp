@@ -100,7 +100,7 @@ public:
     int Paginas() const override;
     void Rotular(int pagina, const std::function<void(QPainter&, QSizeF)>& pintar) override;
     void DespejarEsquina(const QSizeF& esquina) override;
-    void Estampar(const QByteArray& sello) override;
+    void Estampar(const QByteArray& sello, bool despejar) override;
     QByteArray Contenido(const QString& fallo) override;
 
 private:
@@ -169,7 +169,7 @@ void UnionQpdf::DespejarEsquina(const QSizeF& esquina) {
     });
 }
 
-void UnionQpdf::Estampar(const QByteArray& sello) {
+void UnionQpdf::Estampar(const QByteArray& sello, bool despejar) {
     ConQpdf("No se puede sellar el PDF", [&] {
         QPDF& salida = salida_;
         QPDF origen;
@@ -177,7 +177,8 @@ void UnionQpdf::Estampar(const QByteArray& sello) {
         const auto tamano = dibujo.getMediaBox().getArrayAsRectangle();
         const QPDFObjectHandle aspecto = salida.copyForeignObject(dibujo.getFormXObjectForPage());
 
-        DespejarEsquina({tamano.urx, tamano.ury});
+        if (despejar)
+            DespejarEsquina({tamano.urx, tamano.ury});
 
         for (QPDFPageObjectHelper& pagina : QPDFPageDocumentHelper(salida).getAllPages()) {
             const auto caja = pagina.getCropBox().getArrayAsRectangle();
