@@ -148,18 +148,20 @@ std::optional<QString> Reanudar(const EstadoAplicacion& aplicacion) {
 
 } // namespace
 
-std::optional<QString> BorrarRestosDeActualizacion(const EstadoAplicacion& aplicacion) {
+std::optional<QString> BorrarRestosDeActualizacion(const EstadoAplicacion& aplicacion, Paciencia* paciencia) {
     if (!QFileInfo::exists(aplicacion.Ruta(CarpetaDeTrabajo)) &&
         !QFileInfo::exists(aplicacion.Ruta(EjecutableAnterior)))
         return std::nullopt; // as at almost every start, which the lock would slow
     std::optional<Cerrojo> cerrojo;
     try {
-        cerrojo = Cerrojo::Tomar(aplicacion.Ruta(CerrojoDeActualizacion));
-    } catch (const Error&) {
+        // While another copy replaces the program's files, this one would start on half of each version.
+        cerrojo = Cerrojo::Esperar(aplicacion.Ruta(CerrojoDeActualizacion),
+                                   "otra copia del programa termine de actualizarlo", paciencia);
+    } catch (const Error& fallo) {
+        if (fallo.Numero() == Error::Cancelado)
+            throw;
         return std::nullopt; // the folder, or the lock, cannot be written by this user
     }
-    if (!cerrojo)
-        return std::nullopt; // another copy is updating the folder
     std::optional<QString> dicho;
     try {
         dicho = Reanudar(aplicacion);

@@ -5,10 +5,10 @@
 #include "services/Configuracion.h"
 #include "support/Carpetas.h"
 #include "support/Mando.h"
+#include "support/OtraCopia.h"
 #include "support/Prueba.h"
 #include "support/Servidores.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -117,14 +117,10 @@ TEST_F(ArchivosPropios, UnAjusteQueUnCorteDejoEnNulosSeApartaYElProgramaSigue) {
 class Copia {
 public:
     /// `delante`: a program that runs the copy, as "strace" and its options.
-    explicit Copia(const QString& carpeta, QStringList delante = {}) {
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    explicit Copia(const QString& carpeta, const QStringList& delante = {}) {
+        QProcessEnvironment ambiente;
         ambiente.insert(CarpetaDeLaCopia, carpeta);
-        proceso_.setProcessEnvironment(ambiente);
-        const auto* prueba = testing::UnitTest::GetInstance()->current_test_info();
-        delante << QCoreApplication::applicationFilePath()
-                << QString("--gtest_filter=%1.%2").arg(prueba->test_suite_name(), prueba->name());
-        proceso_.start(delante.takeFirst(), delante);
+        ArrancarEstaPrueba(proceso_, ambiente, delante);
     }
     void EsperarListo() {
         const QRegularExpression listo("listo (.+)\n");
