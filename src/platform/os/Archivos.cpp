@@ -21,7 +21,8 @@ namespace {
 QString NombreReal(const QString& carpeta, const QString& nombre) {
     if (QFileInfo::exists(carpeta + nombre))
         return nombre;
-    for (const QString& entrada : QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden, QDir::Name))
+    for (const QString& entrada :
+         QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name))
         if (entrada.compare(nombre, Qt::CaseInsensitive) == 0)
             return entrada;
     return nombre;
