@@ -11,8 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <csignal>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -423,7 +425,13 @@ TEST_F(Archivos, UnIniDeOtroUsuarioQueNoDejaLeerloSeNombraYSeAparta) {
     ::chmod(QFile::encodeName(comun).constData(), 0777);
     const QString ini = comun + "/quelix.ini";
     EscribirArchivo(ini, "[BASE DE DATOS]\nRuta=\\quelix.mdb\n");
-    ::chmod(QFile::encodeName(ini).constData(), 0600);
+    // Readable by root's group too, in which another user is not, though root be in it as a login puts it.
+    ::chmod(QFile::encodeName(ini).constData(), 0640);
+    std::vector<gid_t> grupos(::getgroups(0, nullptr));
+    grupos.resize(std::max(::getgroups(static_cast<int>(grupos.size()), grupos.data()), 0));
+    const gid_t raiz = 0;
+    ASSERT_EQ(::setgroups(1, &raiz), 0);
+    const auto devolver = qScopeGuard([&] { ::setgroups(grupos.size(), grupos.data()); });
     EXPECT_EQ(ComoOtroUsuario([&] { return DanoDeIni(ini).value_or("sano"); }),
               "pertenece a otro usuario y no se puede leer");
     EXPECT_EQ(ComoOtroUsuario([&] { return ApartarIniDanado(ini).value_or("no apartado"); }),
