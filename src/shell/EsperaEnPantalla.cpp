@@ -19,9 +19,10 @@ public:
           que_(ConNombre(Etiqueta({}, QFont::Bold), "lbQue")), tiempo_(ConNombre(Etiqueta({}), "lbTiempo")) {
         que_->setWordWrap(true);
         que_->setMinimumWidth(360);
-        Disponer(
-            EnColumna({que_, tiempo_,
-                       EnFila({Hueco, Boton("cmdCancelar", "Cancelar", [this] { cancelado_ = true; })})}));
+        Disponer(EnColumna({que_, tiempo_, EnFila({Hueco, Boton("cmdCancelar", "Cancelar", [this] {
+                                                       cancelado_ = true;
+                                                       Cerrar(Rejected);
+                                                   })})}));
         setWindowModality(Qt::ApplicationModal);
     }
 

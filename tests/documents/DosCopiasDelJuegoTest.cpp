@@ -5,6 +5,7 @@
 #include "platform/os/Ini.h"
 #include "services/Configuracion.h"
 #include "support/CarpetaPequena.h"
+#include "support/Carpetas.h"
 #include "support/Mando.h"
 #include "support/OtraCopia.h"
 #include "support/OtroUsuario.h"
@@ -302,6 +303,41 @@ TEST_F(DosCopiasDelJuego, SinPoderTomarElTurnoNoSeHaceElJuegoYSeDiceDeQuienEsElA
                                                                                : "con el turno");
               }),
               "con el turno");
+}
+
+/// Set in the environment of a copy whose turn the system refuses: where the set that it is to make lies.
+constexpr const char* DestinoSinCerrojos = "OSTRANE_DESTINO_SIN_CERROJOS";
+
+TEST_F(DosCopiasDelJuego, UnTurnoQueElSistemaRehusaNoSeEsperaYDejaElJuegoAnterior) {
+    if (const QString destino = qEnvironmentVariable(DestinoSinCerrojos); !destino.isEmpty()) {
+        try {
+            Hacer(3, destino);
+            DecirLinea("hecho");
+        } catch (const Error& fallo) {
+            DecirLinea(fallo.Descripcion().toUtf8());
+        }
+        return;
+    }
+    const QString destino = Ruta("aqui");
+    Hacer(3, destino);
+    const QByteArray anterior = LeerArchivo(RutaDelJuego(destino, 3));
+    // As a network folder whose lock service is down: every lock of the turn is refused.
+    QProcessEnvironment ambiente;
+    ambiente.insert(DestinoSinCerrojos, destino);
+    ambiente.insert("OSTRANE_SIN_CERROJOS", "/.quelix.mdb.documentos");
+    ambiente.insert("LD_PRELOAD", EnCompilado("bin/sin-cerrojos.so"));
+    ambiente.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+    QElapsedTimer reloj;
+    reloj.start();
+    OtraCopia copia(ambiente);
+    ASSERT_TRUE(copia.Soltar());
+    EXPECT_LT(reloj.elapsed(), 60'000) << "it never waited for a turn that nobody holds";
+    EXPECT_TRUE(
+        copia.Dicho().contains(" no permite bloquear archivos, y el programa lo necesita para que dos "
+                               "copias no hagan lo mismo a la vez"))
+        << copia.Dicho().constData();
+    EXPECT_FALSE(copia.Dicho().contains("hecho\n"));
+    EXPECT_EQ(LeerArchivo(RutaDelJuego(destino, 3)), anterior);
 }
 
 TEST_F(DosCopiasDelJuego, UnDiscoLlenoEnTempLoDiceYNombraTemp) {

@@ -1,6 +1,6 @@
 // Preloaded into a real program by the tests (LD_PRELOAD), to refuse it every lock of a folder as a network
-// share whose lock service is down does: each fcntl() that takes, drops or asks for a lock on a file under
-// OSTRANE_SIN_CERROJOS fails with ENOLCK. Every other call goes through.
+// share whose lock service is down does: each fcntl() that takes, drops or asks for a lock on a file whose
+// path holds OSTRANE_SIN_CERROJOS fails with ENOLCK. Every other call goes through.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -29,7 +29,7 @@ bool EsDeCerrojo(int orden) {
 }
 
 bool Rehusado(int descriptor, int orden) {
-    static const char* carpeta = std::getenv("OSTRANE_SIN_CERROJOS");
+    static const char* carpeta = std::getenv("OSTRANE_SIN_CERROJOS"); // a part of the path
     if (!carpeta || !EsDeCerrojo(orden))
         return false;
     char enlace[64];
@@ -39,7 +39,7 @@ bool Rehusado(int descriptor, int orden) {
     if (largo <= 0)
         return false;
     ruta[largo] = '\0';
-    return std::strncmp(ruta, carpeta, std::strlen(carpeta)) == 0;
+    return std::strstr(ruta, carpeta) != nullptr;
 }
 
 using Fcntl = int (*)(int, int, ...);
