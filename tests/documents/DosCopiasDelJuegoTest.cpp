@@ -19,6 +19,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ostrane {
@@ -264,13 +265,23 @@ TEST_F(DosCopiasDelJuego, LaLimpiezaNoSigueNingunEnlaceYSoloBorraLasCarpetasDelP
     enlazar(suya + "/a.txt", muerta + "/hondo/archivo");
     // Not a name that the program makes.
     CrearCarpeta(temporal + "/juego-del-usuario");
+    // Marked in use by a FIFO or a link, as no run of the program marks one: never opened, and left as it is.
+    const QString conFifo = temporal + "/juego-abcdef";
+    CrearCarpeta(conFifo);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(conFifo + "/.en-uso").constData(), 0666), 0);
+    const QString conEnlace = temporal + "/juego-ghijkl";
+    CrearCarpeta(conEnlace);
+    enlazar(suya + "/a.txt", conEnlace + "/.en-uso");
 
+    BorrarTalleresMuertosAlArrancar(entorno);
+    EXPECT_TRUE(QFileInfo::exists(conFifo + "/.en-uso"));
     BorrarTalleresMuertos(entorno);
     EXPECT_EQ(LeerArchivo(suya + "/a.txt"), "x");
     EXPECT_EQ(LeerArchivo(suya + "/sub/b.txt"), "x");
-    EXPECT_EQ(QDir(temporal).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                       QDir::Name),
-              (QStringList{"juego-Enl4ce", "juego-del-usuario", "juego-enlace"}))
+    EXPECT_EQ(
+        QDir(temporal).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                 QDir::Name),
+        (QStringList{"juego-Enl4ce", "juego-abcdef", "juego-del-usuario", "juego-enlace", "juego-ghijkl"}))
         << "the dead run's folder goes; links, and folders of other names, stay";
 }
 
