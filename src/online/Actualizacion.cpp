@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QScopeGuard>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace ostrane {
@@ -146,6 +147,14 @@ std::optional<QString> Reanudar(const EstadoAplicacion& aplicacion) {
            hecho;
 }
 
+/// Throws, naming the disk, when a step that failed left it full: the transfer and the unpacking tell no
+/// cause of their own.
+void ComprobarEspacio(const EstadoAplicacion& aplicacion) {
+    constexpr qint64 Minimo = 64 * 1024;
+    if (const qint64 libres = BytesLibres(aplicacion.Ruta(CarpetaDeTrabajo)); libres >= 0 && libres < Minimo)
+        throw Error(Error::ArchivoInaccesible, SinEspacio + aplicacion.CarpetaPrograma);
+}
+
 } // namespace
 
 std::optional<QString> BorrarRestosDeActualizacion(const EstadoAplicacion& aplicacion, Paciencia* paciencia) {
@@ -191,11 +200,16 @@ bool DescargarActualizacion(const EstadoAplicacion& aplicacion, const ServiciosE
     CrearCarpeta(nuevos.path());
 
     if (!Descargar(clienteFtp, servicios, nuevos) ||
-        !Desempaquetar(aplicacion.Ruta("koldcomp"), servicios.Ajustes.ClaveArchivo, nuevos))
+        !Desempaquetar(aplicacion.Ruta("koldcomp"), servicios.Ajustes.ClaveArchivo, nuevos)) {
+        ComprobarEspacio(aplicacion);
         return false;
+    }
     Instalar(aplicacion, nuevos);
     return true;
-} catch (const Error&) {
+} catch (const Error& fallo) {
+    if (fallo.Descripcion().contains(CausaDelSistema(ENOSPC)) || fallo.Descripcion().startsWith(SinEspacio))
+        throw Error(Error::ArchivoInaccesible, SinEspacio + aplicacion.CarpetaPrograma);
+    ComprobarEspacio(aplicacion);
     return false;
 }
 

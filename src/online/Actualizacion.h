@@ -21,8 +21,8 @@ std::optional<QString> BorrarRestosDeActualizacion(const EstadoAplicacion& aplic
                                                    Paciencia* paciencia = nullptr);
 
 /// Downloads the update archive from the primary FTP server, or else the backup one, checks its signature,
-/// unpacks it apart and only then puts its files into the program folder. After a failure, which it tells
-/// only by its result, the folder is as it was.
+/// unpacks it apart and only then puts its files into the program folder. After a failure the folder is as it
+/// was: a full disk throws, naming it, and any other failure is told only by the result.
 bool DescargarActualizacion(const EstadoAplicacion& aplicacion, const ServiciosEnLinea& servicios,
                             cFTP& clienteFtp);
 
