@@ -111,7 +111,15 @@ QString ReponerSinPlan(const EstadoAplicacion& aplicacion) {
     };
     int repuestos = 0, quitados = 0;
     cada(Apartados, [&](const QString& original, const QString& destino) {
-        fs::rename(QFileInfo(original).filesystemFilePath(), QFileInfo(destino).filesystemFilePath());
+        const fs::path apartado = QFileInfo(original).filesystemFilePath();
+        const fs::path enSuSitio = QFileInfo(destino).filesystemFilePath();
+        // A copy that a cut left half made, while the original was still in its place.
+        if (apartado.extension() == ".parcial")
+            return void(fs::remove(apartado));
+        // A second name of the file in place, made just before the cut: renaming it onto that does nothing.
+        if (fs::exists(enSuSitio) && fs::equivalent(apartado, enSuSitio))
+            return void(fs::remove(apartado));
+        fs::rename(apartado, enSuSitio);
         ++repuestos;
     });
     cada(Anadidos, [&](const QString&, const QString& destino) {
@@ -126,11 +134,14 @@ QString ReponerSinPlan(const EstadoAplicacion& aplicacion) {
         .arg(quitados);
 }
 
-/// Finishes or undoes an update that was cut short. Gives what the user is to be told: nothing when its plan
-/// could be read.
+/// Finishes or undoes an update that was cut short. Gives what the user is to be told: nothing when it was
+/// finished.
 std::optional<QString> Reanudar(const EstadoAplicacion& aplicacion) {
     try {
-        sustitucion::Reanudar(aplicacion.CarpetaPrograma, aplicacion.Ruta(Plan));
+        if (sustitucion::Reanudar(aplicacion.CarpetaPrograma, aplicacion.Ruta(Plan)))
+            return QString(
+                "La última actualización no se llegó a completar y se ha deshecho: el programa sigue "
+                "en la versión anterior. Vuelva a ejecutar la actualización cuando quiera.");
         return std::nullopt;
     } catch (const Error& fallo) {
         if (fallo.Numero() != Error::DatoNoValido)
