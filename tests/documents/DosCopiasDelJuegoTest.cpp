@@ -316,6 +316,37 @@ TEST_F(DosCopiasDelJuego, SinPoderTomarElTurnoNoSeHaceElJuegoYSeDiceDeQuienEsElA
               "con el turno");
 }
 
+TEST_F(DosCopiasDelJuego, QuienEsperaElTurnoLoDiceYPuedeDejarDeEsperar) {
+    if (SerLaOtraCopia())
+        return;
+    // Held by another run, of this process or another.
+    std::optional<Cerrojo> otra = Cerrojo::Tomar(Ruta(".quelix.mdb.documentos"));
+    ASSERT_TRUE(otra);
+    class Paciente final : public Paciencia {
+    public:
+        bool Seguir(const QString& que, std::chrono::milliseconds) override {
+            Que = que;
+            return ++Veces < 3;
+        }
+        QString Que;
+        int Veces = 0;
+    } paciente;
+    entorno.Paciencia = &paciente;
+    int avisos = 0;
+    try {
+        EsperarTurnoDeDocumentos(entorno, [&] { ++avisos; });
+        ADD_FAILURE() << "the turn was taken";
+    } catch (const Error& fallo) {
+        EXPECT_EQ(fallo.Numero(), Error::Cancelado);
+    }
+    EXPECT_EQ(paciente.Que, "otra ventana del programa termine de preparar documentos");
+    EXPECT_EQ(paciente.Veces, 3);
+    EXPECT_EQ(avisos, 3) << "the progress window is told too";
+    EXPECT_TRUE(otra && Cerrojo::Tomado(Ruta(".quelix.mdb.documentos")));
+    otra.reset();
+    EXPECT_EQ(EsperarTurnoDeDocumentos(entorno, {}).size(), 2u);
+}
+
 /// Set in the environment of a copy whose turn the system refuses: where the set that it is to make lies.
 constexpr const char* DestinoSinCerrojos = "OSTRANE_DESTINO_SIN_CERROJOS";
 
