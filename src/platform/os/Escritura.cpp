@@ -1,5 +1,6 @@
 #include "platform/os/Escritura.h"
 
+#include "platform/os/Abrir.h"
 #include "platform/os/Archivos.h"
 #include "platform/os/Cerrojo.h"
 #include "platform/os/Error.h"
@@ -69,7 +70,8 @@ void BorrarTemporalesDe(const QString& carpeta, const QString& nombres) {
         if (!propio.match(entrada).hasMatch())
             continue;
         const QByteArray ruta = QFile::encodeName(carpeta + '/' + entrada);
-        const int fd = ::open(ruta.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        int fd = -1; // what is no regular file is no write of the program's, and stays
+        Intentar([&] { fd = AbrirPropio(carpeta + '/' + entrada, O_RDWR, Enlace::Ninguno); });
         if (fd < 0)
             continue;
         struct stat abierto {};
