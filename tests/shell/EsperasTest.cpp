@@ -1,10 +1,13 @@
 #include "platform/os/Cerrojo.h"
 #include "shell/Programa.h"
+#include "support/Carpetas.h"
 #include "support/Mando.h"
+#include "support/OtraCopia.h"
 #include "support/Prueba.h"
 
 #include <QDateTime>
 #include <QDirIterator>
+#include <QElapsedTimer>
 
 namespace ostrane {
 namespace {
@@ -70,6 +73,37 @@ TEST_F(Esperas, UnArranqueQueEsperaAOtraCopiaLoDiceEnSuVentanaYCancelarDejaTodoC
     Programa programa(guion, carpeta);
     EXPECT_TRUE(programa.Arrancar());
     EXPECT_TRUE(ExisteArchivo(Ruta("drivers/kolodbc5.dll")));
+}
+
+TEST_F(Esperas, UnaCarpetaQueNoAdmiteCerrojosLoDiceAlArrancarEnSeguida) {
+    // In a copy of this test whose locks of the drivers' turn the system refuses, as on a network folder
+    // whose lock service is down: it starts the program once and says all that it was told.
+    if (qEnvironmentVariableIsSet("OSTRANE_SIN_CERROJOS")) {
+        Programa programa(guion, carpeta);
+        DecirLinea(programa.Arrancar() ? "arrancado" : "no arrancado");
+        for (const Guion::Aviso& aviso : guion.TomarTodos())
+            DecirLinea((aviso.Titulo + '|' + aviso.Texto).toUtf8().replace('\n', ' '));
+        return;
+    }
+    QProcessEnvironment ambiente;
+    ambiente.insert("OSTRANE_SIN_CERROJOS", "/.cerrojo-drivers");
+    ambiente.insert("LD_PRELOAD", EnCompilado("bin/sin-cerrojos.so"));
+    ambiente.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+    QElapsedTimer reloj;
+    reloj.start();
+    OtraCopia copia(ambiente);
+    ASSERT_TRUE(copia.Soltar());
+    EXPECT_LT(reloj.elapsed(), 60'000);
+    const QString dicho = QString::fromUtf8(copia.Dicho());
+    EXPECT_TRUE(
+        dicho.contains("no arrancado\nInfo|Atención. Se han producido errores en la carga del sistema ... "
+                       " La carpeta "))
+        << qUtf8Printable(dicho);
+    EXPECT_TRUE(
+        dicho.contains(" no permite bloquear archivos, y el programa lo necesita para que dos copias no "
+                       "hagan lo mismo a la vez (el sistema no concede bloqueos; en una carpeta de red, "
+                       "su servicio de bloqueos no responde). No se ha hecho nada."))
+        << qUtf8Printable(dicho);
 }
 
 } // namespace
