@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 namespace ostrane {
 namespace {
 
@@ -37,10 +39,30 @@ QStringList TurnosDe(const Entorno& entorno) {
 
 std::vector<Cerrojo> EsperarTurnoDeDocumentos(const Entorno& entorno,
                                               const std::function<void()>& esperando) {
+    // Tells the caller too, whose progress window says why nothing moves.
+    class Avisando final : public Paciencia {
+    public:
+        Avisando(Paciencia* ventana, const std::function<void()>& esperando)
+            : ventana_(ventana), esperando_(esperando) {}
+        bool Seguir(const QString& que, std::chrono::milliseconds esperado) override {
+            if (esperando_)
+                esperando_();
+            return !ventana_ || ventana_->Seguir(que, esperado);
+        }
+        void Acabar() override {
+            if (ventana_)
+                ventana_->Acabar();
+        }
+
+    private:
+        Paciencia* ventana_;
+        const std::function<void()>& esperando_;
+    } avisando(entorno.Paciencia, esperando);
     std::vector<Cerrojo> turno;
     // A lock that cannot be taken stops the run, which would otherwise fill the work tables of another.
     for (const QString& archivo : TurnosDe(entorno))
-        turno.push_back(Cerrojo::Esperar(archivo, esperando));
+        turno.push_back(
+            Cerrojo::Esperar(archivo, "otra ventana del programa termine de preparar documentos", &avisando));
     return turno;
 }
 
@@ -48,18 +70,29 @@ TallerDelJuego::TallerDelJuego(const Entorno& entorno) {
     const QString temporal = Temporal(entorno);
     try {
         CrearCarpeta(temporal);
+        errno = 0;
         QTemporaryDir carpeta(temporal + '/' + Prefijo + "XXXXXX");
+        const int causa = errno;
         if (carpeta.isValid()) {
             carpeta.setAutoRemove(false);
             ruta_ = carpeta.path();
+            // Without its mark held, the clean-up of another copy would take it for a dead run's.
             enUso_ = Cerrojo::Tomar(ruta_ + '/' + MarcaEnUso);
+            if (!enUso_)
+                throw Error(Error::ArchivoInaccesible,
+                            "No se ha podido marcar como en uso la carpeta de trabajo " + ruta_);
             return;
         }
+        throw Error(Error::ArchivoInaccesible, causa == ENOSPC || causa == EDQUOT
+                                                   ? SinEspacio + temporal
+                                                   : "No se puede escribir en la carpeta " + temporal +
+                                                         (causa ? ": " + CausaDelSistema(causa) : QString()));
     } catch (const Error&) {
         if (!ruta_.isEmpty())
             BorrarCarpetaEntera(ruta_);
+        ruta_.clear();
+        throw; // with its own cause: a full disk, a folder that allows no locks
     }
-    throw Error(Error::ArchivoInaccesible, "No se puede escribir en la carpeta " + temporal);
 }
 
 /// With the lock still held. Once its mark is gone a clean-up may be removing the rest as well.

@@ -75,6 +75,12 @@ bool VentanaDocumentos::Producir(bool EstadoEdicion::*bandera, const DocumentosE
                 Imprimir_Proyecto_WebBrowser(entorno_, edicion_, trabajo_,
                                              ParaProyecto(elegidos, id, proyecto.IdDaz), carpeta, avanzar,
                                              rematar, esperar);
+            } catch (const Error& fallo) {
+                if (fallo.Numero() == Error::Cancelado)
+                    break; // the user would rather not wait for the other copy: nothing more is made
+                fallos << DescribirFallo(id, fallo) +
+                              (impresora ? '\n' + DescribirEnviados(impresora->Enviados(enviados))
+                                         : QString());
             } catch (const std::exception& fallo) {
                 fallos << DescribirFallo(id, fallo) +
                               (impresora ? '\n' + DescribirEnviados(impresora->Enviados(enviados))

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QScopeGuard>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace ostrane {
@@ -110,7 +111,15 @@ QString ReponerSinPlan(const EstadoAplicacion& aplicacion) {
     };
     int repuestos = 0, quitados = 0;
     cada(Apartados, [&](const QString& original, const QString& destino) {
-        fs::rename(QFileInfo(original).filesystemFilePath(), QFileInfo(destino).filesystemFilePath());
+        const fs::path apartado = QFileInfo(original).filesystemFilePath();
+        const fs::path enSuSitio = QFileInfo(destino).filesystemFilePath();
+        // A copy that a cut left half made, while the original was still in its place.
+        if (apartado.extension() == ".parcial")
+            return void(fs::remove(apartado));
+        // A second name of the file in place, made just before the cut: renaming it onto that does nothing.
+        if (fs::exists(enSuSitio) && fs::equivalent(apartado, enSuSitio))
+            return void(fs::remove(apartado));
+        fs::rename(apartado, enSuSitio);
         ++repuestos;
     });
     cada(Anadidos, [&](const QString&, const QString& destino) {
@@ -125,11 +134,14 @@ QString ReponerSinPlan(const EstadoAplicacion& aplicacion) {
         .arg(quitados);
 }
 
-/// Finishes or undoes an update that was cut short. Gives what the user is to be told: nothing when its plan
-/// could be read.
+/// Finishes or undoes an update that was cut short. Gives what the user is to be told: nothing when it was
+/// finished.
 std::optional<QString> Reanudar(const EstadoAplicacion& aplicacion) {
     try {
-        sustitucion::Reanudar(aplicacion.CarpetaPrograma, aplicacion.Ruta(Plan));
+        if (sustitucion::Reanudar(aplicacion.CarpetaPrograma, aplicacion.Ruta(Plan)))
+            return QString(
+                "La última actualización no se llegó a completar y se ha deshecho: el programa sigue "
+                "en la versión anterior. Vuelva a ejecutar la actualización cuando quiera.");
         return std::nullopt;
     } catch (const Error& fallo) {
         if (fallo.Numero() != Error::DatoNoValido)
@@ -146,20 +158,30 @@ std::optional<QString> Reanudar(const EstadoAplicacion& aplicacion) {
            hecho;
 }
 
+/// Throws, naming the disk, when a step that failed left it full: the transfer and the unpacking tell no
+/// cause of their own.
+void ComprobarEspacio(const EstadoAplicacion& aplicacion) {
+    constexpr qint64 Minimo = 64 * 1024;
+    if (const qint64 libres = BytesLibres(aplicacion.Ruta(CarpetaDeTrabajo)); libres >= 0 && libres < Minimo)
+        throw Error(Error::ArchivoInaccesible, SinEspacio + aplicacion.CarpetaPrograma);
+}
+
 } // namespace
 
-std::optional<QString> BorrarRestosDeActualizacion(const EstadoAplicacion& aplicacion) {
+std::optional<QString> BorrarRestosDeActualizacion(const EstadoAplicacion& aplicacion, Paciencia* paciencia) {
     if (!QFileInfo::exists(aplicacion.Ruta(CarpetaDeTrabajo)) &&
         !QFileInfo::exists(aplicacion.Ruta(EjecutableAnterior)))
         return std::nullopt; // as at almost every start, which the lock would slow
     std::optional<Cerrojo> cerrojo;
     try {
-        cerrojo = Cerrojo::Tomar(aplicacion.Ruta(CerrojoDeActualizacion));
-    } catch (const Error&) {
+        // While another copy replaces the program's files, this one would start on half of each version.
+        cerrojo = Cerrojo::Esperar(aplicacion.Ruta(CerrojoDeActualizacion),
+                                   "otra copia del programa termine de actualizarlo", paciencia);
+    } catch (const Error& fallo) {
+        if (fallo.Numero() == Error::Cancelado)
+            throw;
         return std::nullopt; // the folder, or the lock, cannot be written by this user
     }
-    if (!cerrojo)
-        return std::nullopt; // another copy is updating the folder
     std::optional<QString> dicho;
     try {
         dicho = Reanudar(aplicacion);
@@ -189,11 +211,16 @@ bool DescargarActualizacion(const EstadoAplicacion& aplicacion, const ServiciosE
     CrearCarpeta(nuevos.path());
 
     if (!Descargar(clienteFtp, servicios, nuevos) ||
-        !Desempaquetar(aplicacion.Ruta("koldcomp"), servicios.Ajustes.ClaveArchivo, nuevos))
+        !Desempaquetar(aplicacion.Ruta("koldcomp"), servicios.Ajustes.ClaveArchivo, nuevos)) {
+        ComprobarEspacio(aplicacion);
         return false;
+    }
     Instalar(aplicacion, nuevos);
     return true;
-} catch (const Error&) {
+} catch (const Error& fallo) {
+    if (fallo.Descripcion().contains(CausaDelSistema(ENOSPC)) || fallo.Descripcion().startsWith(SinEspacio))
+        throw Error(Error::ArchivoInaccesible, SinEspacio + aplicacion.CarpetaPrograma);
+    ComprobarEspacio(aplicacion);
     return false;
 }
 

@@ -57,7 +57,7 @@ bool EsSuCopia(const QString& origen, const QString& destino) {
 
 } // namespace
 
-void InstalarDriverODBC(const EstadoAplicacion& aplicacion, const QString& carpeta) {
+void InstalarDriverODBC(const EstadoAplicacion& aplicacion, const QString& carpeta, Paciencia* paciencia) {
     const auto instalado = [&](const char* archivo) { return ResolverRuta(archivo, carpeta); };
     const auto original = [&](const char* archivo) {
         return ResolverRuta(archivo, aplicacion.Ruta("System"));
@@ -74,7 +74,9 @@ void InstalarDriverODBC(const EstadoAplicacion& aplicacion, const QString& carpe
     if (enSuSitio())
         return;
     // Two copies of the program that start together take turns, and the second finds the work done.
-    const Cerrojo turno = Cerrojo::Esperar(aplicacion.Ruta(".cerrojo-drivers"), {});
+    const Cerrojo turno =
+        Cerrojo::Esperar(aplicacion.Ruta(".cerrojo-drivers"),
+                         "otra copia del programa termine de instalar el driver ODBC", paciencia);
     if (enSuSitio())
         return;
 

@@ -101,7 +101,9 @@ std::optional<ParametrosServidor> AbrirCamino(Entorno& entorno, const Instalacio
                          Faltan(parametros, 0) + ", y al de reserva, " + Faltan(parametros, 1)),
                todoEscrito ? instalacion.Archivo : ini, "");
     cargar("FTP", DeFtp);
-    if (!ExisteArchivo(instalacion.Archivo))
+    if (const std::optional<QString> dano = DanoDeIni(instalacion.Archivo))
+        fallar(Error(Error::ArchivoInaccesible, *dano), instalacion.Archivo, "");
+    else if (!ExisteArchivo(instalacion.Archivo))
         fallar(Error(Error::ArchivoNoEncontrado, "falta el archivo"), instalacion.Archivo, "");
 
     if (!ultimoFallo)

@@ -123,21 +123,23 @@ void Ejecutar(const QString& carpeta, const QString& plan, const std::vector<Pas
     }
 }
 
-void Reanudar(const QString& carpeta, const QString& plan) {
+bool Reanudar(const QString& carpeta, const QString& plan) {
     if (!QFileInfo::exists(plan))
-        return;
+        return false;
     QJsonDocument escrito;
     Intentar([&] { escrito = QJsonDocument::fromJson(LeerArchivo(plan)); }); // unread, it is damaged
     if (!escrito.isArray())
         throw Error(Error::DatoNoValido, "El plan de la actualización está dañado: " + plan);
     const std::vector<Ruta> rutas = Rutas(carpeta, escrito.array());
+    const bool deshacer = !rutas.empty() && fs::exists(rutas.back().Nuevo);
     try {
-        if (!rutas.empty() && fs::exists(rutas.back().Nuevo))
+        if (deshacer)
             DeshacerTodo(rutas);
     } catch (const fs::filesystem_error& fallo) {
         throw Fallo(carpeta, fallo);
     }
     BorrarArchivo(plan);
+    return deshacer;
 }
 
 } // namespace ostrane::sustitucion

@@ -24,9 +24,10 @@ struct Paso {
 void Ejecutar(const QString& carpeta, const QString& plan, const std::vector<Paso>& pasos);
 
 /// What a plan that was cut short calls for: nothing when the last step was done, and otherwise every step
-/// undone. Then the plan is deleted. Nothing at all without a plan. Throws, keeping the plan for another try,
-/// when a file cannot be put back, and with `Error::DatoNoValido` when the plan cannot be read.
-void Reanudar(const QString& carpeta, const QString& plan);
+/// undone. Then the plan is deleted. Nothing at all without a plan. True when steps were undone. Throws,
+/// keeping the plan for another try, when a file cannot be put back, and with `Error::DatoNoValido` when the
+/// plan cannot be read.
+bool Reanudar(const QString& carpeta, const QString& plan);
 
 } // namespace sustitucion
 } // namespace ostrane

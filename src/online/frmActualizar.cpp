@@ -84,10 +84,18 @@ void frmActualizar::Iniciar() {
     });
     if (!ExigirConexion(mensajes_, servicios_.Ajustes, [] { QCoreApplication::processEvents(); }))
         return;
-    if (!Actualizar()) {
+    bool actualizado = false;
+    QString causa;
+    try {
+        actualizado = Actualizar();
+    } catch (const Error& fallo) {
+        causa = fallo.Frase() + '\n';
+    }
+    if (!actualizado) {
         txtPanel_->setText(" ERROR! ");
         mensajes_.Avisar(Icono::Critico, "Info",
-                         "Ha habido errores en el proceso ...\nVuelva a ejecutar la actualización ...");
+                         "Ha habido errores en el proceso ...\n" + causa +
+                             "Vuelva a ejecutar la actualización ...");
         return;
     }
     txtPanel_->setText(" Actualización finalizada correctamente ... ");

@@ -59,8 +59,10 @@ QStringList RestosDeConversion(const QString& destino) {
 
 /// Copies of the program that convert into one file take turns. Whoever has the turn clears what a
 /// conversion that was killed has left, as no other one is running.
-Cerrojo TomarTurno(const QString& destino) {
-    Cerrojo turno = Cerrojo::Esperar(Oculto(destino, "-conversion.cerrojo"), {});
+Cerrojo TomarTurno(const QString& destino, Paciencia* paciencia) {
+    Cerrojo turno = Cerrojo::Esperar(
+        Oculto(destino, "-conversion.cerrojo"),
+        "otra copia del programa termine de convertir " + QFileInfo(destino).fileName(), paciencia);
     for (const QString& resto : RestosDeConversion(destino))
         if (QFileInfo::exists(resto) && !QDir(resto).removeRecursively())
             throw Error(Error::ArchivoInaccesible, "No se ha podido borrar la carpeta " + resto +
@@ -139,11 +141,11 @@ QString RutaDeLineas(const Entorno& entorno) {
 
 } // namespace
 
-void ConvertirBaseDeProyectos(const QString& ruta) {
+void ConvertirBaseDeProyectos(const QString& ruta, Paciencia* paciencia) {
     if (!EsFormatoAccess(ruta))
         return;
     const QString real = QFileInfo(ResolverRuta(ruta)).canonicalFilePath();
-    const Cerrojo turno = TomarTurno(real);
+    const Cerrojo turno = TomarTurno(real, paciencia);
     if (!EsFormatoAccess(real))
         return; // another copy of the program has just converted it
     Conversion conversion(real, Proyectos, real);
@@ -176,7 +178,7 @@ void AbrirBaseDeLineas(Entorno& entorno) {
 
     conexion.Cerrar();
     CrearCarpeta(CarpetaDe(copia));
-    const Cerrojo turno = TomarTurno(copia);
+    const Cerrojo turno = TomarTurno(copia, entorno.Paciencia);
     Conversion conversion(original, Lineas, copia);
     conversion.Base.Ejecutar("CREATE TABLE CopiaDe AS SELECT ? AS Huella", {huella});
     BorrarArchivo(copia + "-journal"); // of the copy before; it would be played back into this one

@@ -7,8 +7,9 @@ namespace ostrane {
 
 /// Converts an Access-format project database in place, and leaves any other file alone. The original stays
 /// beside it, as "quelix-access.mdb" for "quelix.mdb", once however often a conversion was cut short; what a
-/// killed one left is cleared. Throws, having changed nothing.
-void ConvertirBaseDeProyectos(const QString& ruta);
+/// killed one left is cleared. Copies of the program take turns, and `paciencia` is told while this one
+/// waits. Throws, having changed nothing, also when the user gives up waiting.
+void ConvertirBaseDeProyectos(const QString& ruta, Paciencia* paciencia = nullptr);
 
 /// Opens ConexionDaz, or throws. An Access-format file belongs to the sibling program: what is opened then is
 /// a copy in Temp, with our work tables and views, made again whenever the original has changed.

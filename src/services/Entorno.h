@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/os/Cerrojo.h"
 #include "platform/sql/BaseDatos.h"
 #include "services/EstadoAplicacion.h"
 #include "services/Mensajes.h"
@@ -21,6 +22,8 @@ struct Entorno {
     ostrane::Mensajes& Mensajes;
     EstadoAplicacion Aplicacion;
     ConexionesDatos Conexiones;
+    /// What is shown while the program waits for another copy; nothing shows it where there is none.
+    ostrane::Paciencia* Paciencia = nullptr;
 };
 
 } // namespace ostrane

@@ -31,12 +31,16 @@ public:
     void MostrarError(const QString& titulo, const std::exception& fallo);
 
     /// The guard at the edge of a procedure or a handler: runs `accion`, turns its failure into the error
-    /// box, and tells whether it went through.
+    /// box, and tells whether it went through. A wait that the user gave up is no failure to be told of.
     template <typename Accion>
     bool Proteger(const QString& titulo, Accion&& accion) {
         try {
             accion();
             return true;
+        } catch (const Error& fallo) {
+            if (fallo.Numero() != Error::Cancelado)
+                MostrarError(titulo, fallo);
+            return false;
         } catch (const std::exception& fallo) {
             MostrarError(titulo, fallo);
             return false;

@@ -34,18 +34,27 @@ constexpr AjusteDelPrograma Ajustes[] = {
 } // namespace
 
 Programa::Programa(Mensajes& mensajes, const QString& carpeta)
-    : entorno_{.Mensajes = mensajes, .Aplicacion = {.CarpetaPrograma = carpeta}},
+    : espera_(mensajes), entorno_{.Mensajes = mensajes,
+                                  .Aplicacion = {.CarpetaPrograma = carpeta},
+                                  .Paciencia = &espera_},
       principal_(entorno_, edicion_, trabajo_, servicios_) {}
 
 bool Programa::Arrancar(const QString& lineaComando) {
     const EstadoAplicacion& aplicacion = entorno_.Aplicacion;
-    if (const std::optional<QString> dicho = BorrarRestosDeActualizacion(aplicacion))
-        entorno_.Mensajes.Avisar(Icono::Exclamacion, TituloAplicacion, *dicho);
+    std::optional<QString> restos;
+    try {
+        restos = BorrarRestosDeActualizacion(aplicacion, entorno_.Paciencia);
+    } catch (const Error& fallo) {
+        if (fallo.Numero() == Error::Cancelado)
+            return false; // the user would rather not wait for the other copy's update
+        throw;
+    }
+    if (restos)
+        entorno_.Mensajes.Avisar(Icono::Exclamacion, TituloAplicacion, *restos);
 
     entorno_.Conexiones.RutaIni = aplicacion.Ruta("quelix.ini");
-    if (!PrepararServiciosEnLinea(ApartarAjustesDanados()))
+    if (!PrepararServiciosEnLinea(ApartarAjustesDanados()) || !AbrirBaseDeProyectos())
         return false;
-    AbrirBaseDeProyectos();
     const std::optional<AvisoRemoto> aviso =
         ComprobarMensajes(servicios_, "Quelix", aplicacion.NumeroVersion);
 
@@ -79,7 +88,10 @@ bool Programa::ApartarAjustesDanados() {
         if (!apartado && fallo.isEmpty())
             continue; // gone meanwhile
         instalacionSana &= QString(archivo) != "instalacion.ini";
-        const QString dicho = QString("El archivo %1 %2, y no se puede leer.\n\n").arg(archivo, *dano);
+        const QString dicho =
+            QString(dano->endsWith("no se puede leer") ? "El archivo %1 %2.\n\n"
+                                                       : "El archivo %1 %2, y no se puede leer.\n\n")
+                .arg(archivo, *dano);
         entorno_.Mensajes.Avisar(Icono::Exclamacion, TituloAplicacion,
                                  apartado ? dicho + "Se ha guardado aparte como " +
                                                 QFileInfo(*apartado).fileName() + ". " + sinEl
@@ -93,8 +105,10 @@ bool Programa::ApartarAjustesDanados() {
 bool Programa::PrepararServiciosEnLinea(bool instalacionSana) {
     const Instalacion& ajustes = servicios_.Ajustes = LeerInstalacion(entorno_.Aplicacion);
     try {
-        InstalarDriverODBC(entorno_.Aplicacion, ajustes.Odbc.CarpetaDrivers);
+        InstalarDriverODBC(entorno_.Aplicacion, ajustes.Odbc.CarpetaDrivers, entorno_.Paciencia);
     } catch (const Error& fallo) {
+        if (fallo.Numero() == Error::Cancelado)
+            return false; // nothing was done, and the user knows why the program ends
         QString texto = "Atención. Se han producido errores en la carga del sistema ...\n\n" + fallo.Frase();
         if (!ajustes.Telefono.isEmpty())
             texto += "\nLlame al servicio técnico: " + ajustes.Telefono;
@@ -110,13 +124,25 @@ bool Programa::PrepararServiciosEnLinea(bool instalacionSana) {
     return true;
 }
 
-/// A database that does not open is not reported here: each operation on it reports its own failure.
-void Programa::AbrirBaseDeProyectos() {
+/// A database that does not open is not reported here: each operation on it reports its own failure. False
+/// when the user would rather not wait for another copy that converts it.
+bool Programa::AbrirBaseDeProyectos() {
     ConexionesDatos& conexiones = entorno_.Conexiones;
     EscribirIni(conexiones.RutaIni, SeccionBaseDatos, "Ruta", "\\quelix.mdb");
     conexiones.RutaBD = entorno_.Aplicacion.Ruta("quelix.mdb");
-    entorno_.Mensajes.Proteger(TituloAplicacion, [&] { ConvertirBaseDeProyectos(conexiones.RutaBD); });
+    bool cancelado = false;
+    entorno_.Mensajes.Proteger(TituloAplicacion, [&] {
+        try {
+            ConvertirBaseDeProyectos(conexiones.RutaBD, entorno_.Paciencia);
+        } catch (const Error& fallo) {
+            cancelado = fallo.Numero() == Error::Cancelado;
+            throw;
+        }
+    });
+    if (cancelado)
+        return false;
     Intentar([&] { conexiones.ConexionBD.Abrir(conexiones.RutaBD); });
+    return true;
 }
 
 /// False on a first run, which ends with the first-run window.

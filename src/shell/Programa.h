@@ -4,6 +4,7 @@
 #include "online/ParametrosServidor.h"
 #include "reports/TrabajoImpresion.h"
 #include "services/Entorno.h"
+#include "shell/EsperaEnPantalla.h"
 #include "shell/MDIfrmMain.h"
 
 namespace ostrane {
@@ -21,10 +22,11 @@ public:
 private:
     bool ApartarAjustesDanados();
     bool PrepararServiciosEnLinea(bool instalacionSana);
-    void AbrirBaseDeProyectos();
+    bool AbrirBaseDeProyectos();
     bool CargarPrincipal(const QString& lineaComando);
     void BorrarCopiaDelHermano();
 
+    EsperaEnPantalla espera_;
     Entorno entorno_;
     Edicion edicion_;
     TrabajoImpresion trabajo_;

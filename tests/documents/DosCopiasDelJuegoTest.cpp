@@ -5,6 +5,7 @@
 #include "platform/os/Ini.h"
 #include "services/Configuracion.h"
 #include "support/CarpetaPequena.h"
+#include "support/Carpetas.h"
 #include "support/Mando.h"
 #include "support/OtraCopia.h"
 #include "support/OtroUsuario.h"
@@ -18,6 +19,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ostrane {
@@ -263,13 +265,23 @@ TEST_F(DosCopiasDelJuego, LaLimpiezaNoSigueNingunEnlaceYSoloBorraLasCarpetasDelP
     enlazar(suya + "/a.txt", muerta + "/hondo/archivo");
     // Not a name that the program makes.
     CrearCarpeta(temporal + "/juego-del-usuario");
+    // Marked in use by a FIFO or a link, as no run of the program marks one: never opened, and left as it is.
+    const QString conFifo = temporal + "/juego-abcdef";
+    CrearCarpeta(conFifo);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(conFifo + "/.en-uso").constData(), 0666), 0);
+    const QString conEnlace = temporal + "/juego-ghijkl";
+    CrearCarpeta(conEnlace);
+    enlazar(suya + "/a.txt", conEnlace + "/.en-uso");
 
+    BorrarTalleresMuertosAlArrancar(entorno);
+    EXPECT_TRUE(QFileInfo::exists(conFifo + "/.en-uso"));
     BorrarTalleresMuertos(entorno);
     EXPECT_EQ(LeerArchivo(suya + "/a.txt"), "x");
     EXPECT_EQ(LeerArchivo(suya + "/sub/b.txt"), "x");
-    EXPECT_EQ(QDir(temporal).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                       QDir::Name),
-              (QStringList{"juego-Enl4ce", "juego-del-usuario", "juego-enlace"}))
+    EXPECT_EQ(
+        QDir(temporal).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                 QDir::Name),
+        (QStringList{"juego-Enl4ce", "juego-abcdef", "juego-del-usuario", "juego-enlace", "juego-ghijkl"}))
         << "the dead run's folder goes; links, and folders of other names, stay";
 }
 
@@ -302,6 +314,72 @@ TEST_F(DosCopiasDelJuego, SinPoderTomarElTurnoNoSeHaceElJuegoYSeDiceDeQuienEsElA
                                                                                : "con el turno");
               }),
               "con el turno");
+}
+
+TEST_F(DosCopiasDelJuego, QuienEsperaElTurnoLoDiceYPuedeDejarDeEsperar) {
+    if (SerLaOtraCopia())
+        return;
+    // Held by another run, of this process or another.
+    std::optional<Cerrojo> otra = Cerrojo::Tomar(Ruta(".quelix.mdb.documentos"));
+    ASSERT_TRUE(otra);
+    class Paciente final : public Paciencia {
+    public:
+        bool Seguir(const QString& que, std::chrono::milliseconds) override {
+            Que = que;
+            return ++Veces < 3;
+        }
+        QString Que;
+        int Veces = 0;
+    } paciente;
+    entorno.Paciencia = &paciente;
+    int avisos = 0;
+    try {
+        EsperarTurnoDeDocumentos(entorno, [&] { ++avisos; });
+        ADD_FAILURE() << "the turn was taken";
+    } catch (const Error& fallo) {
+        EXPECT_EQ(fallo.Numero(), Error::Cancelado);
+    }
+    EXPECT_EQ(paciente.Que, "otra ventana del programa termine de preparar documentos");
+    EXPECT_EQ(paciente.Veces, 3);
+    EXPECT_EQ(avisos, 3) << "the progress window is told too";
+    EXPECT_TRUE(otra && Cerrojo::Tomado(Ruta(".quelix.mdb.documentos")));
+    otra.reset();
+    EXPECT_EQ(EsperarTurnoDeDocumentos(entorno, {}).size(), 2u);
+}
+
+/// Set in the environment of a copy whose turn the system refuses: where the set that it is to make lies.
+constexpr const char* DestinoSinCerrojos = "OSTRANE_DESTINO_SIN_CERROJOS";
+
+TEST_F(DosCopiasDelJuego, UnTurnoQueElSistemaRehusaNoSeEsperaYDejaElJuegoAnterior) {
+    if (const QString destino = qEnvironmentVariable(DestinoSinCerrojos); !destino.isEmpty()) {
+        try {
+            Hacer(3, destino);
+            DecirLinea("hecho");
+        } catch (const Error& fallo) {
+            DecirLinea(fallo.Descripcion().toUtf8());
+        }
+        return;
+    }
+    const QString destino = Ruta("aqui");
+    Hacer(3, destino);
+    const QByteArray anterior = LeerArchivo(RutaDelJuego(destino, 3));
+    // As a network folder whose lock service is down: every lock of the turn is refused.
+    QProcessEnvironment ambiente;
+    ambiente.insert(DestinoSinCerrojos, destino);
+    ambiente.insert("OSTRANE_SIN_CERROJOS", "/.quelix.mdb.documentos");
+    ambiente.insert("LD_PRELOAD", EnCompilado("bin/sin-cerrojos.so"));
+    ambiente.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+    QElapsedTimer reloj;
+    reloj.start();
+    OtraCopia copia(ambiente);
+    ASSERT_TRUE(copia.Soltar());
+    EXPECT_LT(reloj.elapsed(), 60'000) << "it never waited for a turn that nobody holds";
+    EXPECT_TRUE(
+        copia.Dicho().contains(" no permite bloquear archivos, y el programa lo necesita para que dos "
+                               "copias no hagan lo mismo a la vez"))
+        << copia.Dicho().constData();
+    EXPECT_FALSE(copia.Dicho().contains("hecho\n"));
+    EXPECT_EQ(LeerArchivo(RutaDelJuego(destino, 3)), anterior);
 }
 
 TEST_F(DosCopiasDelJuego, UnDiscoLlenoEnTempLoDiceYNombraTemp) {

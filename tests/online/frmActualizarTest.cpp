@@ -1,5 +1,6 @@
 #include "online/frmActualizar.h"
 
+#include "support/CarpetaPequena.h"
 #include "support/Mando.h"
 #include "support/Prueba.h"
 #include "support/Servidores.h"
@@ -9,7 +10,11 @@
 #include <QProgressBar>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <QTimer>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -77,14 +82,15 @@ protected:
         return lineas;
     }
 
-    void EsperarFallo(const QString& motivo) {
+    /// `causa`: what the box says of it, when it can say it.
+    void EsperarFallo(const QString& motivo, const QString& causa = {}) {
         SCOPED_TRACE(qUtf8Printable(motivo));
         const QStringList antes = Inventario();
         mando.Pulsar("cmdIniciar");
-        EXPECT_EQ(
-            guion.Tomar(),
-            (Guion::Aviso{Icono::Critico, "Info",
-                          "Ha habido errores en el proceso ...\nVuelva a ejecutar la actualización ..."}));
+        EXPECT_EQ(guion.Tomar(), (Guion::Aviso{Icono::Critico, "Info",
+                                               "Ha habido errores en el proceso ...\n" +
+                                                   (causa.isEmpty() ? QString() : causa + '\n') +
+                                                   "Vuelva a ejecutar la actualización ..."}));
         EXPECT_EQ(mando.Texto("txtPanel"), " ERROR! ");
         EXPECT_TRUE(mando.Abierta());
         EXPECT_EQ(Inventario(), antes);
@@ -167,6 +173,29 @@ TEST_F(Actualizacion, UnaTransferenciaQueFallaSePuedeRepetir) {
     EsperarFallo("a cut transfer");
     BorrarArchivo(servidor.Ruta("corta"));
     EsperarExito();
+}
+
+TEST_F(Actualizacion, UnDiscoLlenoSeDiceYDejaLaCarpetaComoEstaba) {
+    // Where the update is downloaded and unpacked, beside the program's files.
+    const QString trabajo = Ruta(".actualizacion");
+    CrearCarpeta(trabajo);
+    const CarpetaPequena pequena(trabajo, 1024);
+    if (!pequena.Valida())
+        GTEST_SKIP() << "no file system may be mounted here";
+    // Filled by a file without a name, which the update's clean-up of its folder cannot free.
+    const auto llenar = [&](int kb) {
+        const QByteArray relleno = QFile::encodeName(trabajo + "/relleno");
+        const int descriptor = ::open(relleno.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        ::unlink(relleno.constData());
+        const QByteArray bloque(4096, 'x');
+        while (QStorageInfo(trabajo).bytesAvailable() > kb * 1024LL &&
+               ::write(descriptor, bloque.constData(), bloque.size()) > 0) {
+        }
+        return descriptor;
+    };
+    const int relleno = llenar(16);
+    EsperarFallo("a full disk", SinEspacio + carpeta + '.');
+    ::close(relleno);
 }
 
 TEST_F(Actualizacion, LaVentanaAtiendeMientrasLosServidoresCallan) {

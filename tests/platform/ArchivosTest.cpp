@@ -11,9 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <csignal>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -348,6 +351,92 @@ TEST_F(Archivos, UnIniDanadoSeApartaSinPisarOtroApartadoYUnoSanoSeQueda) {
     EXPECT_EQ(LeerArchivo(Ruta("config-dañado-2.ini")), cortado);
     EXPECT_EQ(LeerArchivo(Ruta("config-dañado.ini")), "apartado antes");
     EXPECT_FALSE(QFile::exists(Ruta("config.ini")));
+}
+
+TEST_F(Archivos, UnIniQueNoEsUnArchivoNormalSeNombraSinEsperarloYSeAparta) {
+    const QString protegido = Ruta("protegido.txt");
+    EscribirArchivo(protegido, "del usuario");
+    const struct {
+        const char* Forma;
+        const char* Dano;
+    } casos[] = {
+        {"fifo", "no es un archivo normal: es una tubería (FIFO)"},
+        {"/dev/zero", "no es un archivo normal: es un dispositivo"},
+        {"carpeta", "es una carpeta"},
+    };
+    for (const auto& [forma, dano] : casos) {
+        SCOPED_TRACE(forma);
+        const QString ini = Ruta("quelix.ini");
+        const QByteArray nombre = QFile::encodeName(ini);
+        BorrarArchivo(ini);
+        if (forma == QString("fifo"))
+            ASSERT_EQ(::mkfifo(nombre.constData(), 0666), 0);
+        else if (forma == QString("carpeta"))
+            CrearCarpeta(ini);
+        else
+            ASSERT_TRUE(QFile::link(forma, ini));
+        // Neither read nor written through, and never waited on.
+        EXPECT_EQ(LeerIni(ini, "S", "A", "por defecto"), "por defecto");
+        EXPECT_FALSE(EscribirIni(ini, "S", "A", "1"));
+        EXPECT_THAT([&] { LeerArchivo(ini); }, ThrowsMessage<Error>(testing::HasSubstr(
+                                                   ("El archivo " + ini + " no es un archivo normal: " +
+                                                    QString(dano).remove("no es un archivo normal: "))
+                                                       .toStdString())));
+        EXPECT_EQ(DanoDeIni(ini), dano);
+        EXPECT_EQ(ApartarIniDanado(ini), Ruta("quelix-dañado.ini"));
+        EXPECT_FALSE(QFileInfo::exists(ini) || QFileInfo(ini).isSymLink());
+        EXPECT_TRUE(EscribirIni(ini, "S", "A", "1")) << "rebuilt in its place";
+        QDir(Ruta("quelix-dañado.ini")).removeRecursively();
+        ::unlink(QFile::encodeName(Ruta("quelix-dañado.ini")).constData());
+        BorrarArchivo(ini);
+    }
+    EXPECT_EQ(LeerArchivo(protegido), "del usuario");
+}
+
+TEST_F(Archivos, UnIniDanadoSeApartaEnUnaMemoriaSinRenombradoQueNoPise) {
+    const QString memoria = Ruta("memoria");
+    CrearCarpeta(memoria);
+    const CarpetaSinCaja montada(memoria);
+    if (!montada.Valida())
+        GTEST_SKIP() << SinCaja;
+    const QByteArray nulos(120, '\0');
+    EscribirArchivo(memoria + "/quelix.ini", nulos);
+    EscribirArchivo(memoria + "/quelix-dañado.ini", "apartado antes");
+    EXPECT_EQ(ApartarIniDanado(memoria + "/quelix.ini"), memoria + "/quelix-dañado-2.ini");
+    EXPECT_EQ(LeerArchivo(memoria + "/quelix-dañado-2.ini"), nulos);
+    EXPECT_EQ(LeerArchivo(memoria + "/quelix-dañado.ini"), "apartado antes");
+    EXPECT_FALSE(QFileInfo::exists(memoria + "/quelix.ini"));
+
+    // Not even in another letter case: the folder does not tell them apart.
+    EscribirArchivo(memoria + "/a", "uno");
+    EscribirArchivo(memoria + "/B", "dos");
+    EXPECT_FALSE(RenombrarSinReemplazar(memoria + "/a", memoria + "/b"));
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(LeerArchivo(memoria + "/B"), "dos");
+}
+
+TEST_F(Archivos, UnIniDeOtroUsuarioQueNoDejaLeerloSeNombraYSeAparta) {
+    if (!PuedeSerOtroUsuario())
+        GTEST_SKIP() << "only the administrator may act as another user here";
+    // As a start with sudo leaves it, in a folder where the user may write.
+    const QString comun = Ruta("comun");
+    CrearCarpeta(comun);
+    CompartirCarpeta(comun, temporal.path());
+    ::chmod(QFile::encodeName(comun).constData(), 0777);
+    const QString ini = comun + "/quelix.ini";
+    EscribirArchivo(ini, "[BASE DE DATOS]\nRuta=\\quelix.mdb\n");
+    // Readable by root's group too, in which another user is not, though root be in it as a login puts it.
+    ::chmod(QFile::encodeName(ini).constData(), 0640);
+    std::vector<gid_t> grupos(::getgroups(0, nullptr));
+    grupos.resize(std::max(::getgroups(static_cast<int>(grupos.size()), grupos.data()), 0));
+    const gid_t raiz = 0;
+    ASSERT_EQ(::setgroups(1, &raiz), 0);
+    const auto devolver = qScopeGuard([&] { ::setgroups(grupos.size(), grupos.data()); });
+    EXPECT_EQ(ComoOtroUsuario([&] { return DanoDeIni(ini).value_or("sano"); }),
+              "pertenece a otro usuario y no se puede leer");
+    EXPECT_EQ(ComoOtroUsuario([&] { return ApartarIniDanado(ini).value_or("no apartado"); }),
+              comun + "/quelix-dañado.ini");
+    EXPECT_EQ(DanoDeIni(comun + "/quelix-dañado.ini"), std::nullopt) << "its owner still reads it";
 }
 
 TEST_F(Archivos, LosArgumentosLleganEnterosAlPrograma) {

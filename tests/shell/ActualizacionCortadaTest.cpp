@@ -6,6 +6,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +72,11 @@ protected:
         servidor.Publicar(nueva);
     }
 
+    /// What a start says when it undoes an update that its plan tells was cut short.
+    static constexpr const char* Deshecha =
+        "Ostrane|La última actualización no se llegó a completar y se ha deshecho: el programa sigue en la "
+        "versión anterior. Vuelva a ejecutar la actualización cuando quiera.";
+
     /// Runs the program with those orders, killed after that many steps of the replacement of its files.
     Observacion Matar(int pasos, const QStringList& ordenes) const {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -80,11 +88,15 @@ protected:
     }
 
     /// Starts the program and makes a PDF with it, which fails unless its files belong together; gives their
-    /// version.
-    QString Imprimir() const {
+    /// version. `deshecha`: whether the start said that it undid an update.
+    QString Imprimir(bool* deshecha = nullptr) const {
         const Observacion siguiente(Ruta("Quelix.exe"),
                                     {"VisualitzarProjecte", "ListView1", "chkElec2", "cmdAceptar", "Salir"});
-        EXPECT_EQ(siguiente.Cajas("Quelix.exe"),
+        QStringList cajas = siguiente.Cajas("Quelix.exe");
+        const bool dicho = cajas.removeOne(Deshecha);
+        if (deshecha)
+            *deshecha = dicho;
+        EXPECT_EQ(cajas,
                   QStringList{"Generado Correctamente|PDF creado correctamente, pulsa aceptar para abrirlo"})
             << qPrintable(siguiente.Escrito);
         EXPECT_EQ(siguiente.De("pdf.exe"), QStringList{"1_MemoriaTecnica.pdf - Ostrane"});
@@ -118,7 +130,11 @@ TEST_F(ActualizacionCortada, LaSiguienteArrancadaLaTerminaOLaDeshaceYElProgramaI
             soloFaltaElEjecutable = temporal.filePath("cortada");
             Ejecutar("cp", {"-a", carpeta, soloFaltaElEjecutable});
         }
-        versiones << Imprimir();
+        // Cut before its executable, with its plan written, it is undone, and said.
+        const bool conPlan = QFileInfo::exists(Ruta(".actualizacion/plan"));
+        bool deshecha = false;
+        versiones << Imprimir(&deshecha);
+        EXPECT_EQ(deshecha, conPlan && versiones.last() == "2.41");
         if (!actualizacion.Muerto)
             break;
     }
@@ -132,7 +148,11 @@ TEST_F(ActualizacionCortada, LaSiguienteArrancadaLaTerminaOLaDeshaceYElProgramaI
     for (int deshechos = 0; deshechos < 100; ++deshechos) {
         SCOPED_TRACE(deshechos);
         Reponer(soloFaltaElEjecutable);
-        const bool muerto = Matar(deshechos, {"Salir"}).Muerto;
+        const Observacion arranque = Matar(deshechos, {"Salir"});
+        const bool muerto = arranque.Muerto;
+        if (!muerto) {
+            EXPECT_EQ(arranque.Cajas("Quelix.exe"), QStringList{Deshecha});
+        }
         EXPECT_EQ(Imprimir(), "2.41");
         if (!muerto)
             break;
@@ -163,9 +183,24 @@ TEST_F(ActualizacionCortada, UnPlanIlegibleSeDiceYSeDeshaceConLoApartado) {
 
     // Its plan left unreadable by a cut: the start says so and puts back what was set aside, from how it
     // lies, and a later update goes through.
-    for (const QString dano : {"nulos", "carpeta"}) {
+    QString repuestosSinRestos;
+    for (const QString dano : {"nulos", "carpeta", "con restos"}) {
         SCOPED_TRACE(qPrintable(dano));
         Reponer(cortada);
+        // What a cut leaves while a file is set aside: a copy half made, where the folder has no second names
+        // for a file, or a second name of the file still in its place.
+        QString enSuSitio;
+        if (dano == "con restos") {
+            QDirIterator uno(Ruta(".actualizacion/apartados"), QDir::Files, QDirIterator::Subdirectories);
+            ASSERT_TRUE(uno.hasNext());
+            const QString apartado = uno.next();
+            enSuSitio = carpeta + '/' + QDir(Ruta(".actualizacion/apartados")).relativeFilePath(apartado);
+            EscribirArchivo(apartado + ".parcial", "a medias");
+            BorrarArchivo(enSuSitio);
+            ASSERT_TRUE(QFile::rename(apartado, enSuSitio));
+            ASSERT_EQ(
+                ::link(QFile::encodeName(enSuSitio).constData(), QFile::encodeName(apartado).constData()), 0);
+        }
         const QString plan = Ruta(".actualizacion/plan");
         const qsizetype largo = QFileInfo(plan).size();
         ASSERT_GT(largo, 0);
@@ -182,6 +217,15 @@ TEST_F(ActualizacionCortada, UnPlanIlegibleSeDiceYSeDeshaceConLoApartado) {
                                 "Se han vuelto a poner los archivos del programa que se habían apartado ("))
             << qPrintable(dicho[0]);
         EXPECT_TRUE(dicho[0].endsWith("el programa sigue en la versión anterior.")) << qPrintable(dicho[0]);
+        const QString repuestos = dicho[0].section('(', 1, 1).section(')', 0, 0);
+        if (dano == "nulos")
+            repuestosSinRestos = repuestos;
+        if (dano == "con restos") {
+            EXPECT_EQ(repuestos.toInt(), repuestosSinRestos.toInt() - 1)
+                << "a second name is no file put back";
+            EXPECT_FALSE(QFileInfo::exists(enSuSitio + ".parcial"))
+                << "a half copy is no file of the program";
+        }
         EXPECT_EQ(Imprimir(), "2.41");
     }
     EXPECT_EQ(Observacion(Ruta("Quelix.exe"), {"Actualitzar", "cmdIniciar"}).Cajas("Quelix.exe"),

@@ -5,15 +5,18 @@
 #include "services/Configuracion.h"
 #include "support/Carpetas.h"
 #include "support/Mando.h"
+#include "support/OtraCopia.h"
 #include "support/Prueba.h"
 #include "support/Servidores.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
 #include <array>
 #include <cstdio>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ostrane {
 namespace {
@@ -45,30 +48,47 @@ TEST_F(ArchivosPropios, UnAjusteQueUnCorteDejoEnNulosSeApartaYElProgramaSigue) {
         const char* Archivo;
         const char* Apartado;
         const char* Dice;
-        bool Carpeta; ///< a folder of that name in place of the file, as a hand may leave it
+        /// NUL bytes, as a cut leaves them; or in place of the file, as a hand may leave it, a folder, a
+        /// FIFO, or a link to a device
+        const char* Forma;
     };
     const char* reescritos = "Se vuelven a escribir los ajustes que pone el programa";
     const char* desactivados =
         "Los servicios en línea quedan desactivados hasta que se instale de nuevo el programa";
     const Caso casos[] = {
-        {"quelix.ini", "quelix-dañado.ini", reescritos, false},
-        {"config.ini", "config-dañado.ini", reescritos, false},
-        {"instalacion.ini", "instalacion-dañado.ini", desactivados, false},
-        {"quelix.ini", "quelix-dañado.ini", reescritos, true},
-        {"config.ini", "config-dañado.ini", reescritos, true},
-        {"instalacion.ini", "instalacion-dañado.ini", desactivados, true},
+        {"quelix.ini", "quelix-dañado.ini", reescritos, "nulos"},
+        {"config.ini", "config-dañado.ini", reescritos, "nulos"},
+        {"instalacion.ini", "instalacion-dañado.ini", desactivados, "nulos"},
+        {"quelix.ini", "quelix-dañado.ini", reescritos, "carpeta"},
+        {"config.ini", "config-dañado.ini", reescritos, "carpeta"},
+        {"instalacion.ini", "instalacion-dañado.ini", desactivados, "carpeta"},
+        {"quelix.ini", "quelix-dañado.ini", reescritos, "fifo"},
+        {"instalacion.ini", "instalacion-dañado.ini", desactivados, "fifo"},
+        {"quelix.ini", "quelix-dañado.ini", reescritos, "/dev/zero"},
+    };
+    const std::map<QString, QString> dichos = {
+        {"nulos", " estaba dañado"},
+        {"carpeta", " es una carpeta, y no se puede leer."},
+        {"fifo", " no es un archivo normal: es una tubería (FIFO), y no se puede leer."},
+        {"/dev/zero", " no es un archivo normal: es un dispositivo, y no se puede leer."},
     };
     ASSERT_TRUE(Arrancar()); // which brings the database up to date
     const QByteArray proyectos = LeerArchivo(Ruta("quelix.mdb"));
-    for (const auto& [archivo, apartado, dice, esCarpeta] : casos) {
-        SCOPED_TRACE(qUtf8Printable(QString(archivo) + (esCarpeta ? " carpeta" : "")));
+    for (const auto& [archivo, apartado, dice, forma] : casos) {
+        SCOPED_TRACE(qUtf8Printable(QString(archivo) + ' ' + forma));
         const QByteArray sano = LeerArchivo(Ruta(archivo));
         const QByteArray nulos(sano.size(), '\0');
-        if (esCarpeta) {
-            BorrarArchivo(Ruta(archivo));
-            CrearCarpeta(Ruta(archivo));
-        } else {
+        const QString como = forma;
+        if (como == "nulos") {
             EscribirArchivo(Ruta(archivo), nulos);
+        } else {
+            BorrarArchivo(Ruta(archivo));
+            if (como == "carpeta")
+                CrearCarpeta(Ruta(archivo));
+            else if (como == "fifo")
+                ASSERT_EQ(::mkfifo(QFile::encodeName(Ruta(archivo)).constData(), 0666), 0);
+            else
+                ASSERT_TRUE(QFile::link(como, Ruta(archivo)));
         }
 
         const bool primeraVez = QString(archivo) == "quelix.ini";
@@ -79,14 +99,18 @@ TEST_F(ArchivosPropios, UnAjusteQueUnCorteDejoEnNulosSeApartaYElProgramaSigue) {
         }
         const Guion::Aviso aviso = guion.Tomar();
         EXPECT_EQ(aviso.Titulo, "Ostrane");
-        EXPECT_TRUE(
-            aviso.Texto.startsWith(QString("El archivo ") + archivo +
-                                   (esCarpeta ? " es una carpeta, y no se puede leer." : " estaba dañado")))
+        EXPECT_TRUE(aviso.Texto.startsWith(QString("El archivo ") + archivo + dichos.at(como)))
             << qUtf8Printable(aviso.Texto);
         EXPECT_TRUE(aviso.Texto.contains(apartado)) << qUtf8Printable(aviso.Texto);
         EXPECT_TRUE(aviso.Texto.contains(dice)) << qUtf8Printable(aviso.Texto);
-        EXPECT_TRUE(esCarpeta ? QFileInfo(Ruta(apartado)).isDir() : LeerArchivo(Ruta(apartado)) == nulos);
-        RevisarAviso(aviso, QString(archivo) + (esCarpeta ? "-carpeta" : "-dañado"));
+        if (como == "nulos")
+            EXPECT_EQ(LeerArchivo(Ruta(apartado)), nulos);
+        else if (como == "carpeta")
+            EXPECT_TRUE(QFileInfo(Ruta(apartado)).isDir());
+        else
+            EXPECT_TRUE(QFileInfo(Ruta(apartado)).exists() && !QFileInfo(Ruta(apartado)).isFile());
+        if (como != "/dev/zero")
+            RevisarAviso(aviso, QString(archivo) + '-' + (como == "nulos" ? "dañado" : como));
         if (primeraVez) {
             EXPECT_TRUE(guion.Tomar().Texto.endsWith("Necesita reiniciar la aplicación"));
             ASSERT_TRUE(Arrancar());
@@ -107,7 +131,7 @@ TEST_F(ArchivosPropios, UnAjusteQueUnCorteDejoEnNulosSeApartaYElProgramaSigue) {
         EXPECT_EQ(Principal()->windowTitle(), "Ostrane   v 2.41");
         EXPECT_TRUE(LeerArchivo(Ruta("quelix.mdb")) == proyectos);
         QDir(Ruta(apartado)).removeRecursively();
-        Intentar([&] { BorrarArchivo(Ruta(apartado)); });
+        ::unlink(QFile::encodeName(Ruta(apartado)).constData());
     }
 }
 
@@ -117,14 +141,10 @@ TEST_F(ArchivosPropios, UnAjusteQueUnCorteDejoEnNulosSeApartaYElProgramaSigue) {
 class Copia {
 public:
     /// `delante`: a program that runs the copy, as "strace" and its options.
-    explicit Copia(const QString& carpeta, QStringList delante = {}) {
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    explicit Copia(const QString& carpeta, const QStringList& delante = {}) {
+        QProcessEnvironment ambiente;
         ambiente.insert(CarpetaDeLaCopia, carpeta);
-        proceso_.setProcessEnvironment(ambiente);
-        const auto* prueba = testing::UnitTest::GetInstance()->current_test_info();
-        delante << QCoreApplication::applicationFilePath()
-                << QString("--gtest_filter=%1.%2").arg(prueba->test_suite_name(), prueba->name());
-        proceso_.start(delante.takeFirst(), delante);
+        ArrancarEstaPrueba(proceso_, ambiente, delante);
     }
     void EsperarListo() {
         const QRegularExpression listo("listo (.+)\n");

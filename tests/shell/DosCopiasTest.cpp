@@ -1,9 +1,8 @@
 #include "shell/Programa.h"
 #include "support/Mando.h"
+#include "support/OtraCopia.h"
 #include "support/Prueba.h"
 #include "support/Servidores.h"
-
-#include <QCoreApplication>
 
 namespace ostrane {
 namespace {
@@ -64,14 +63,11 @@ protected:
 
     void GuardarEnOtraCopia(const QString& observaciones) {
         ProcesoDePrueba otra;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment ambiente;
         ambiente.insert(CarpetaCompartida, carpeta);
         ambiente.insert("OSTRANE_OBSERVACIONES", observaciones);
-        otra.setProcessEnvironment(ambiente);
         otra.setProcessChannelMode(QProcess::MergedChannels);
-        const auto* prueba = testing::UnitTest::GetInstance()->current_test_info();
-        otra.start(QCoreApplication::applicationFilePath(),
-                   {QString("--gtest_filter=%1.%2").arg(prueba->test_suite_name(), prueba->name())});
+        ArrancarEstaPrueba(otra, ambiente);
         ASSERT_TRUE(otra.waitForFinished(120'000));
         ASSERT_EQ(otra.exitCode(), 0) << otra.readAll().constData();
         ASSERT_EQ(Guardado(1), observaciones);

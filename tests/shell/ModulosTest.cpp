@@ -3,6 +3,10 @@
 #include "support/Observacion.h"
 #include "support/Prueba.h"
 
+#include <QDir>
+
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace ostrane {
@@ -50,6 +54,9 @@ TEST_F(Modulos, UnoQueNoEsDeEstaVersionOQueEstaDanadoSeNombraYNoSeCarga) {
         {"nulos-0x1000", danado},
         {"nulos-0x10000", danado},
         {"sin-suma", danado},
+        // Never read, for a FIFO would keep both programs waiting.
+        {"suma-fifo", "no es un archivo normal: es una tubería (FIFO). Vuelva a instalar el programa."},
+        {"carpeta", "no es un archivo normal: es una carpeta. Vuelva a instalar el programa."},
         {"falta", ""},
     };
     // Named as they lie in the folder, whatever the case of their letters.
@@ -73,6 +80,14 @@ TEST_F(Modulos, UnoQueNoEsDeEstaVersionOQueEstaDanadoSeNombraYNoSeCarga) {
             } else if (variante == QString("sin-suma")) {
                 Poner(suma, {});
                 BorrarArchivo(carpeta + '/' + suma);
+            } else if (variante == QString("suma-fifo")) {
+                Poner(suma, {});
+                BorrarArchivo(carpeta + '/' + suma);
+                ASSERT_EQ(::mkfifo(QFile::encodeName(carpeta + '/' + suma).constData(), 0644), 0);
+            } else if (variante == QString("carpeta")) {
+                Poner(modulo, {});
+                BorrarArchivo(carpeta + '/' + modulo);
+                CrearCarpeta(carpeta + '/' + modulo);
             } else {
                 // With the sum that its own build wrote.
                 const QString otro =
@@ -86,9 +101,11 @@ TEST_F(Modulos, UnoQueNoEsDeEstaVersionOQueEstaDanadoSeNombraYNoSeCarga) {
             const Observacion vista = Visualizar();
             // As it lies relative to the program folder.
             const QString enCarpeta = modulo.startsWith("rpt/") ? "rpt/" + nombre : nombre;
-            const QString texto = variante == QString("falta") ? "Falta el archivo " + enCarpeta.toLower() +
-                                                                     ". Vuelva a instalar el programa."
-                                                               : "El archivo " + enCarpeta + ' ' + dice;
+            const QString texto =
+                variante == QString("falta")
+                    ? "Falta el archivo " + enCarpeta.toLower() + ". Vuelva a instalar el programa."
+                    : "El archivo " + enCarpeta + (variante == QString("suma-fifo") ? ".sha256 " : " ") +
+                          dice;
             if (modulo.startsWith("rpt/")) {
                 EXPECT_EQ(vista.Cajas("Quelix.exe"), QStringList{creado});
                 EXPECT_EQ(vista.De("pdf.exe"), QStringList{"Ostrane|" + texto}) << qPrintable(vista.Escrito);
@@ -99,6 +116,7 @@ TEST_F(Modulos, UnoQueNoEsDeEstaVersionOQueEstaDanadoSeNombraYNoSeCarga) {
                 EXPECT_EQ(Pdfs(), QStringList());
             }
             EXPECT_EQ(vista.Salida, 0) << qPrintable(vista.Escrito);
+            QDir(carpeta + '/' + modulo).removeRecursively();
             Poner(modulo, LeerArchivo(propio));
             Poner(suma, LeerArchivo(propio + ".sha256"));
         }

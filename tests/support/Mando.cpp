@@ -63,6 +63,8 @@ private:
         const QString nombre = dialogo->objectName();
         try {
             const bool esperado = !Esperados.isEmpty() && Esperados.head().first == nombre;
+            if (!esperado && nombre == "frmEspera")
+                return; // a wait for another copy, which ends by itself
             Exigir(esperado || LosDemas, "nobody expected it");
             (esperado ? Esperados.dequeue().second : LosDemas)(*dialogo);
             Exigir(!dialogo || !dialogo->isVisible(), "it was left open");

@@ -8,13 +8,19 @@
 
 namespace ostrane {
 
-OtraCopia::OtraCopia(const QProcessEnvironment& ambiente) {
+void ArrancarEstaPrueba(QProcess& proceso, const QProcessEnvironment& ambiente, QStringList delante) {
     QProcessEnvironment todo = QProcessEnvironment::systemEnvironment();
     todo.insert(ambiente);
-    proceso_.setProcessEnvironment(todo);
+    proceso.setProcessEnvironment(todo);
     const auto* prueba = testing::UnitTest::GetInstance()->current_test_info();
-    proceso_.start(QCoreApplication::applicationFilePath(),
-                   {QString("--gtest_filter=%1.%2").arg(prueba->test_suite_name(), prueba->name())});
+    delante << QCoreApplication::applicationFilePath()
+            << QString("--gtest_filter=%1.%2").arg(prueba->test_suite_name(), prueba->name());
+    const QString programa = delante.takeFirst();
+    proceso.start(programa, delante);
+}
+
+OtraCopia::OtraCopia(const QProcessEnvironment& ambiente) {
+    ArrancarEstaPrueba(proceso_, ambiente);
 }
 
 bool OtraCopia::Esperar(const QByteArray& linea) {

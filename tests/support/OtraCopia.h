@@ -6,6 +6,11 @@
 
 namespace ostrane {
 
+/// Starts the test that is running again in `proceso`, with `ambiente` added to its environment: the test
+/// tells by those variables which part it plays. `delante`: a program that runs it, as "strace" and its
+/// options.
+void ArrancarEstaPrueba(QProcess& proceso, const QProcessEnvironment& ambiente, QStringList delante = {});
+
 /// The test that is running, started again in a process of its own with `ambiente` added to its
 /// environment: the test tells by those variables which part it plays.
 class OtraCopia {

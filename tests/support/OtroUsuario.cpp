@@ -6,6 +6,7 @@
 
 #include <exception>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,7 +32,8 @@ QString ComoOtroUsuario(const std::function<QString()>& hacer) {
     if (hijo == 0) {
         ::close(tubo[0]);
         QByteArray dicho = "no es otro usuario";
-        if (::setgid(65534) == 0 && ::setuid(65534) == 0)
+        // Without root's supplementary groups, which would let it into what only they may enter.
+        if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0)
             try {
                 dicho = hacer().toUtf8();
             } catch (const std::exception& excepcion) {

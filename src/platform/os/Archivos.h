@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/os/Escritura.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -24,33 +26,9 @@ QByteArray LeerArchivo(const QString& ruta);
 /// Its first `bytes`, or all when it is shorter.
 QByteArray LeerPrincipio(const QString& ruta, qsizetype bytes);
 
-/// Writes the file whole under another name, then renames it. Throws, leaving what was there, when it cannot.
-void EscribirArchivo(const QString& ruta, const QByteArray& contenido);
-
-// For the files of a folder that the program has just made for itself, and that is thrown away whole should
-// the program die: the path is taken as it is written, with no search for its letter case, and nothing waits
-// for the disk.
-
-/// Throws, leaving no file of that name, when it cannot be written whole.
-void EscribirArchivoDeTrabajo(const QString& ruta, const QByteArray& contenido);
-/// Deletes the file when it exists. Throws when it is still there afterwards.
+/// Deletes a file of a folder that the program has just made for itself (see EscribirArchivoDeTrabajo) when
+/// it exists, by its path as written. Throws when it is still there afterwards.
 void BorrarArchivoDeTrabajo(const QString& ruta);
-
-/// How a full disk is told, before the name of the folder.
-inline const QString SinEspacio = "No queda espacio en el disco de la carpeta ";
-
-/// Puts a file named exactly `nombre` in `carpeta`, in the place of whatever entry had that name, a link
-/// included, and never writes where a link points. The content is written whole in the same folder first,
-/// out of sight, and then takes the name in one step: a failure, or the end of the process, leaves the folder
-/// as it was, but for a hidden named file on a file system without unnamed ones, which the next call for that
-/// name removes once its process is gone. Throws, naming the folder, when it cannot be written or is full,
-/// and refuses, naming it, an entry of that name that is a folder or a read-only file, or that differs in
-/// letter case only on a folder that does not tell case apart.
-void ReemplazarArchivo(const QString& carpeta, const QString& nombre, const QByteArray& contenido);
-
-/// Removes what the calls above that ended with their process left in `carpeta`, for any name that the
-/// regular expression `nombres` matches whole, as the next call for one of those names would.
-void BorrarTemporalesMuertos(const QString& carpeta, const QString& nombres);
 
 /// The bytes that the disk of the folder still takes from this user; -1 when it cannot be told.
 qint64 BytesLibres(const QString& carpeta);

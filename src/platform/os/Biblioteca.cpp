@@ -1,5 +1,6 @@
 #include "platform/os/Biblioteca.h"
 
+#include "platform/os/Abrir.h"
 #include "platform/os/Archivos.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,9 @@
 #include <QFileInfo>
 
 #include <elf.h>
+#include <fcntl.h>
+
+#include <cerrno>
 
 #include <cstring>
 
@@ -17,10 +21,7 @@ namespace {
 
 /// True when the file is a shared object of this machine's kind whose headers and segments all lie within
 /// it. Reads the headers only, a few hundred bytes, so that it costs nothing next to the loading.
-bool ElfEntero(const QString& ruta) {
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly))
-        return false;
+bool ElfEntero(QFile& archivo) {
     const auto tamano = static_cast<std::uint64_t>(archivo.size());
     const auto leer = [&](std::uint64_t desde, auto& destino) {
         return desde + sizeof destino <= tamano && archivo.seek(static_cast<qint64>(desde)) &&
@@ -45,12 +46,12 @@ bool ElfEntero(const QString& ruta) {
 
 /// True when `suma`, written beside the module at the build, holds the module's SHA-256. Only this tells a
 /// file of its full length whose end a cut left as NUL bytes, which the loader would map and then crash on.
-bool SumaIgual(const QString& ruta, const QString& suma) {
-    QFile modulo(ruta), escrita(suma);
-    if (!modulo.open(QIODevice::ReadOnly) || !escrita.open(QIODevice::ReadOnly))
+bool SumaIgual(QFile& modulo, const QString& suma) {
+    QByteArray escrita;
+    if (!Intentar([&] { escrita = LeerPrincipio(suma, 64); }) || !modulo.seek(0))
         return false;
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    return hash.addData(&modulo) && escrita.read(64) == hash.result().toHex();
+    return hash.addData(&modulo) && escrita == hash.result().toHex();
 }
 
 /// The module's path as it lies in the program folder: that of the viewer, which runs from its rpt/ folder
@@ -76,13 +77,23 @@ constexpr const char* Ajeno = "no pertenece a esta versión del programa";
 
 void* ObjetoDeModulo(const QString& archivo, const char* entrada, std::uint64_t version) {
     const QString ruta = ResolverRuta(archivo, QCoreApplication::applicationDirPath());
+    const QString suma = ResolverRuta(archivo + ".sha256", QCoreApplication::applicationDirPath());
     const QString nombre = NombreEnCarpeta(ruta);
-    if (!QFileInfo(ruta).isFile())
+    // What is not a regular file is named, and never read: a FIFO would keep the program waiting.
+    for (const QString& propio : {ruta, suma})
+        if (const std::optional<QString> clase = NoEsArchivoNormal(propio))
+            throw Rechazo(NombreEnCarpeta(propio), "no es un archivo normal: " + *clase);
+    const int descriptor = AbrirPropio(ruta, O_RDONLY, Enlace::Seguir);
+    if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR))
         throw Error(Error::ArchivoNoEncontrado,
                     "Falta el archivo " + nombre + ". Vuelva a instalar el programa.");
-    if (!ElfEntero(ruta) ||
-        !SumaIgual(ruta, ResolverRuta(archivo + ".sha256", QCoreApplication::applicationDirPath())))
+    if (descriptor < 0)
+        throw Rechazo(nombre, "no se puede leer: " + CausaDelSistema(errno));
+    QFile leido;
+    leido.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (!ElfEntero(leido) || !SumaIgual(leido, suma))
         throw Rechazo(nombre, "está dañado");
+    leido.close();
 
     // Every symbol is bound now, so that one that is missing refuses the module instead of ending the program
     // at its first use.

@@ -1,9 +1,11 @@
 #include "platform/os/Cerrojo.h"
 
+#include "platform/os/Abrir.h"
 #include "platform/os/Archivos.h"
 #include "platform/os/Error.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <cerrno>
@@ -39,12 +41,14 @@ Error NoSeAbre(const QString& archivo, const QByteArray& ruta, int causa) {
 /// For writing, as a lock needs, when `crear`; else for reading, which is enough to tell whether it is held.
 /// A file made here is open to every user whatever the mask, for it holds no data and the copies of all
 /// the users of the folder take turns on it. An existing one is opened without O_CREAT, which a folder
-/// shared by all refuses for another user's file.
+/// shared by all refuses for another user's file. A FIFO or a device of that name is never waited on, and a
+/// link is never followed: the folder may be shared by every user.
 int Abrir(const QString& archivo, bool crear) {
-    const QByteArray ruta = QFile::encodeName(ResolverRuta(archivo));
+    const QString real = ResolverRuta(archivo);
+    const QByteArray ruta = QFile::encodeName(real);
     for (int intento = 0;; ++intento) {
         if (crear) {
-            if (const int nuevo = ::open(ruta.constData(), O_RDWR | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
+            if (const int nuevo = AbrirPropio(real, O_RDWR | O_CREAT | O_EXCL, Enlace::Ninguno, 0666);
                 nuevo >= 0) {
                 ::fchmod(nuevo, 0666);
                 return nuevo;
@@ -52,7 +56,7 @@ int Abrir(const QString& archivo, bool crear) {
             if (errno != EEXIST)
                 throw NoSeAbre(archivo, ruta, errno);
         }
-        if (const int descriptor = ::open(ruta.constData(), (crear ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+        if (const int descriptor = AbrirPropio(real, crear ? O_RDWR : O_RDONLY, Enlace::Ninguno);
             descriptor >= 0)
             return descriptor;
         if (errno != ENOENT)
@@ -64,29 +68,59 @@ int Abrir(const QString& archivo, bool crear) {
     }
 }
 
+/// Only these tell that another holds the lock; any other refusal is the system's, and waiting would never
+/// end.
+bool EsDeOtro(int causa) {
+    return causa == EAGAIN || causa == EACCES || causa == EWOULDBLOCK;
+}
+
+Error SinCerrojos(const QString& archivo, int causa) {
+    return Error(Error::ArchivoInaccesible,
+                 "La carpeta " + CarpetaDe(archivo) +
+                     " no permite bloquear archivos, y el programa lo necesita para que dos copias no hagan "
+                     "lo mismo a la vez (" +
+                     CausaDelSistema(causa) + "). No se ha hecho nada");
+}
+
 } // namespace
 
 std::optional<Cerrojo> Cerrojo::Tomar(const QString& archivo) {
     const int descriptor = Abrir(archivo, true);
-    if (TomarDescriptor(descriptor))
-        return Cerrojo(descriptor);
+    try {
+        if (TomarDescriptor(descriptor, archivo))
+            return Cerrojo(descriptor);
+    } catch (const Error&) {
+        ::close(descriptor);
+        throw;
+    }
     ::close(descriptor);
     return std::nullopt;
 }
 
-Cerrojo Cerrojo::Esperar(const QString& archivo, const std::function<void()>& esperando) {
+Cerrojo Cerrojo::Esperar(const QString& archivo, const QString& que, Paciencia* paciencia) {
+    const auto desde = std::chrono::steady_clock::now();
+    const auto acabar = qScopeGuard([&] {
+        if (paciencia)
+            paciencia->Acabar();
+    });
     for (;;) {
         if (std::optional<Cerrojo> cerrojo = Tomar(archivo))
             return std::move(*cerrojo);
-        if (esperando)
-            esperando();
+        const auto esperado =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - desde);
+        if (paciencia && !paciencia->Seguir(que, esperado))
+            throw Error(Error::Cancelado, "Se ha dejado de esperar a que " + que + ". No se ha hecho nada");
         QThread::msleep(100);
     }
 }
 
-bool Cerrojo::TomarDescriptor(int descriptor) {
+bool Cerrojo::TomarDescriptor(int descriptor, const QString& archivo) {
     struct flock cerrojo = Exclusivo();
-    return ::fcntl(descriptor, F_OFD_SETLK, &cerrojo) == 0;
+    if (::fcntl(descriptor, F_OFD_SETLK, &cerrojo) == 0)
+        return true;
+    if (EsDeOtro(errno))
+        return false;
+    throw SinCerrojos(archivo, errno);
 }
 
 bool Cerrojo::Tomado(const QString& archivo) {
@@ -94,9 +128,12 @@ bool Cerrojo::Tomado(const QString& archivo) {
     if (descriptor < 0)
         return false;
     struct flock cerrojo = Exclusivo();
-    const bool tomado = ::fcntl(descriptor, F_OFD_GETLK, &cerrojo) == 0 && cerrojo.l_type != F_UNLCK;
+    const bool preguntado = ::fcntl(descriptor, F_OFD_GETLK, &cerrojo) == 0;
+    const int causa = errno;
     ::close(descriptor);
-    return tomado;
+    if (!preguntado)
+        throw SinCerrojos(archivo, causa);
+    return cerrojo.l_type != F_UNLCK;
 }
 
 Cerrojo::Cerrojo(Cerrojo&& otro) noexcept : descriptor_(std::exchange(otro.descriptor_, -1)) {}

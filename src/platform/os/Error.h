@@ -13,6 +13,7 @@ public:
         DatoNoValido = 5,
         Desbordamiento = 6,
         TipoNoValido = 13,
+        Cancelado = 18, ///< the user left a wait: nothing was done, and there is nothing to report
         ArchivoNoEncontrado = 53,
         ArchivoInaccesible = 75,
         BaseDeDatos = 3000, ///< plus the engine's own code

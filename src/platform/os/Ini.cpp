@@ -1,5 +1,6 @@
 #include "platform/os/Ini.h"
 
+#include "platform/os/Abrir.h"
 #include "platform/os/Archivos.h"
 #include "platform/os/Error.h"
 
@@ -10,6 +11,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ostrane {
 namespace {
@@ -105,12 +108,24 @@ void GuardarIni(const QString& archivo, const QString& seccion, const QString& c
 }
 
 std::optional<QString> DanoDeIni(const QString& archivo) {
-    const QFileInfo actual(ResolverRuta(archivo));
-    if (actual.isDir())
-        return "es una carpeta";
+    const QString ruta = ResolverRuta(archivo);
+    if (const std::optional<QString> clase = NoEsArchivoNormal(ruta))
+        return *clase == "es una carpeta" ? *clase : "no es un archivo normal: " + *clase;
+    const QByteArray nombre = QFile::encodeName(ruta);
+    struct stat estado {};
+    if (::stat(nombre.constData(), &estado) != 0)
+        return std::nullopt; // missing
+    const int descriptor = AbrirPropio(ruta, O_RDONLY, Enlace::Seguir);
+    if (descriptor < 0) {
+        if (errno != EACCES && errno != EPERM)
+            return std::nullopt; // out of reach for now, as a disk that fails: no reason to set it aside
+        // Left so by a start as the administrator, most often.
+        return estado.st_uid != ::geteuid() ? "pertenece a otro usuario y no se puede leer"
+                                            : "no tiene permiso de lectura";
+    }
+    ::close(descriptor);
     QByteArray contenido;
-    if (!actual.isFile() || !Intentar([&] { contenido = LeerArchivo(actual.filePath()); }) ||
-        !EstaDanado(contenido))
+    if (!Intentar([&] { contenido = LeerArchivo(ruta); }) || !EstaDanado(contenido))
         return std::nullopt;
     return "estaba dañado: tiene caracteres nulos, como los que deja un corte de luz";
 }
@@ -119,14 +134,12 @@ std::optional<QString> ApartarIniDanado(const QString& archivo) {
     const QFileInfo actual(ResolverRuta(archivo));
     if (!DanoDeIni(archivo))
         return std::nullopt;
-    const QByteArray origen = QFile::encodeName(actual.filePath());
     for (int n = 1;; ++n) {
         const QString apartado =
             actual.dir().filePath(actual.completeBaseName() + "-dañado" +
                                   (n > 1 ? '-' + QString::number(n) : "") + '.' + actual.suffix());
         // Never over an earlier one: it may be all that is left of what the user had set.
-        if (::renameat2(AT_FDCWD, origen.constData(), AT_FDCWD, QFile::encodeName(apartado).constData(),
-                        RENAME_NOREPLACE) == 0)
+        if (RenombrarSinReemplazar(actual.filePath(), apartado))
             return apartado;
         if (errno != EEXIST)
             throw Error(Error::ArchivoInaccesible,

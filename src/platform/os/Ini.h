@@ -18,7 +18,9 @@ bool EscribirIni(const QString& archivo, const QString& seccion, const QString& 
 void GuardarIni(const QString& archivo, const QString& seccion, const QString& clave, const QString& valor);
 
 /// Why a settings file can be neither read nor written, in words that follow its name for the user: it holds
-/// NUL bytes, as a power cut leaves one, or it is a folder. Nothing for a sound or missing file.
+/// NUL bytes, as a power cut leaves one, it is a folder, a FIFO or a device (through a link), or it is
+/// another user's who lets nobody else read it. Nothing for a sound or missing file. Opens nothing that could
+/// make it wait.
 std::optional<QString> DanoDeIni(const QString& archivo);
 
 /// A settings file that `DanoDeIni` finds damaged is renamed beside itself, "quelix.ini" to
