@@ -1,6 +1,7 @@
 #include "documents/Generador.h"
 
 #include "documents/ArchivosDelJuego.h"
+#include "documents/GruposDeDocumentos.h"
 #include "documents/PlanoEmplazamiento.h"
 #include "documents/ReglasAntesDeImprimir.h"
 #include "documents/TallerDelJuego.h"
@@ -11,6 +12,7 @@
 #include "platform/report/Sello.h"
 #include "reports/Formularios.h"
 #include "reports/TablasEsquema.h"
+#include "supplyline/Asignaciones.h"
 #include "supplyline_docs/EsquemaDaz.h"
 #include "supplyline_docs/ImprimirQuelix.h"
 #include "supplyline_docs/MemoriaDaz.h"
@@ -99,14 +101,19 @@ public:
             {"Instrucciones", &Generador::Instrucciones},
             {"Documento completo", &Generador::Unir},
         };
-        for (const int linea : {elegidos_.IdDaz, elegidos_.IdDaz2})
-            AEntero16(linea); // throws for a number that no supply line can have
         trabajo_.ListaPdf.clear();
         trabajo_.NumPagina = 0;
         // From the first fill of a work table to the last read, and the work folder made inside it.
         const std::vector<Cerrojo> turno = EsperarTurnoDeDocumentos(entorno_, alEsperar);
         BorrarTalleresMuertos(entorno_);
         const VersionDelProyecto version(base_, elegidos_.IdProyecto);
+        // The supply line of that version, not the one that the list showed when the window was opened.
+        elegidos_ =
+            ParaProyecto(elegidos_, elegidos_.IdProyecto,
+                         LeerAsignaciones(base_, static_cast<qint16>(elegidos_.IdProyecto)).Principal);
+        proyecto_ = DelProyecto();
+        for (const int linea : {elegidos_.IdDaz, elegidos_.IdDaz2})
+            AEntero16(linea); // throws for a number that no supply line can have
         if (EsPdf())
             taller_ = carpetaTaller_.emplace(entorno_).Ruta();
         trabajo_.Taller = taller_;
@@ -382,9 +389,9 @@ private:
     Entorno& entorno_;
     const Edicion& edicion_;
     TrabajoImpresion& trabajo_;
-    const DocumentosElegidos& elegidos_;
+    DocumentosElegidos elegidos_; ///< with the supply line of the version read, once it is read
     const QString carpeta_;
-    const Peticion proyecto_ = DelProyecto();
+    Peticion proyecto_ = DelProyecto();
     PaginasDocumentos& paginas_ = trabajo_.PaginasDocumentos;
     BaseDatos& base_ = entorno_.Conexiones.ConexionBD;
     BaseDatos& daz_ = entorno_.Conexiones.ConexionDaz;

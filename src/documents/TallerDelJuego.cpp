@@ -4,12 +4,14 @@
 #include "platform/os/Borrado.h"
 #include "platform/os/Error.h"
 #include "platform/os/Regional.h"
+#include "reports/Consejos.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <string_view>
 
 namespace ostrane {
 namespace {
@@ -102,9 +104,11 @@ TallerDelJuego::~TallerDelJuego() {
 }
 
 void BorrarTalleresMuertos(const Entorno& entorno) {
-    // Only the names that QTemporaryDir makes from the prefix, and only real folders: a link of such a name
-    // is no work folder, and stays, with all that it points at.
-    static const QRegularExpression propio('^' + QString(Prefijo) + "[A-Za-z0-9]{6}$");
+    // Only the names that QTemporaryDir makes from the prefixes, and only real folders: a link of such a name
+    // is no work folder, and stays, with all that it points at. The instructions' folders are marked alike.
+    static_assert(std::string_view(MarcaEnUso) == MarcaTallerEnUso);
+    static const QRegularExpression propio(
+        QString("^(%1|%2)[A-Za-z0-9]{6}$").arg(Prefijo, PrefijoTallerDeConsejos));
     const QDir temporal(Temporal(entorno));
     for (const QString& nombre :
          temporal.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {

@@ -3,6 +3,7 @@
 #include "documents/TallerDelJuego.h"
 #include "documents/frmImprimir.h"
 #include "platform/os/Ini.h"
+#include "reports/Consejos.h"
 #include "services/Configuracion.h"
 #include "support/CarpetaPequena.h"
 #include "support/Carpetas.h"
@@ -453,6 +454,29 @@ TEST_F(DosCopiasDelJuego, UnJuegoBorraLoQueDejaronEscriturasMuertasDeCualquierJu
     EXPECT_EQ(QDir(aqui).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                    QDir::Name),
               quedan);
+}
+
+TEST_F(DosCopiasDelJuego, LaCarpetaDeLasInstruccionesQueDejaUnaCopiaMuertaSeBorraYLaDeUnaVivaNo) {
+    if (SerLaOtraCopia())
+        return;
+    SimularPrograma("rpt/pdf.exe");
+    TrabajoImpresion trabajo;
+    // What a copy killed while it made the pages leaves, and what one that is making them now has.
+    for (const char* carpeta : {"Temp/consejos-Muerta", "Temp/consejos-aViva1"}) {
+        CrearCarpeta(Ruta(carpeta));
+        EscribirArchivo(Ruta(carpeta) + "/0_1_Instrucciones1.pdf", "x");
+        EscribirArchivo(Ruta(carpeta) + '/' + MarcaTallerEnUso, "");
+    }
+    const std::optional<Cerrojo> viva = Cerrojo::Tomar(Ruta("Temp/consejos-aViva1") + '/' + MarcaTallerEnUso);
+    ASSERT_TRUE(viva);
+    BorrarTalleresMuertosAlArrancar(entorno);
+    EXPECT_EQ(QDir(Ruta("Temp")).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"consejos-aViva1"});
+
+    MostrarConsejos(entorno, trabajo);
+    EXPECT_EQ(ArgumentosDe("rpt/pdf.exe"), QStringList{Ruta("Temp/Instrucciones.pdf")});
+    EXPECT_EQ(QDir(Ruta("Temp")).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"consejos-aViva1"});
 }
 
 } // namespace

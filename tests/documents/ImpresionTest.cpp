@@ -4,11 +4,19 @@
 #include "support/PdfLeido.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <clocale>
+#include <cstdio>
+
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -120,6 +128,43 @@ TEST_F(Impresion, UnServidorQueNoDejaPreguntarPorLosTrabajosNoLosDaPorImpresos) 
               (Guion::Aviso{Icono::Exclamacion, "Info",
                             "Documentación enviada a imprimir, pero no se ha podido preguntar a "
                             "la impresora taller si ha impreso los documentos"}));
+}
+
+TEST_F(Impresion, UnServidorQuePideUnaContrasenaNoLaPideEnElTerminalDelQueSeArranco) {
+    const QByteArray Enterado = "Documentación enviada a imprimir, pero no se ha podido preguntar";
+    if (qEnvironmentVariableIsSet("OSTRANE_EN_TERMINAL")) {
+        const ServidorCups cups("<Limit Get-Jobs>\nRequire user nadie\nOrder deny,allow\n</Limit>\n");
+        cups.AnadirImpresora(Cola::EnMarcha);
+        std::printf("\n%s\n", ImprimirPiso().Texto.left(Enterado.size()).toUtf8().constData());
+        return;
+    }
+    // The program started from a terminal in which nobody types: the library would ask there for the
+    // password that the server wants, and wait for ever.
+    int terminal = -1;
+    const pid_t copia = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    ASSERT_GE(copia, 0);
+    if (copia == 0) {
+        ::setenv("OSTRANE_EN_TERMINAL", "1", 1);
+        const QByteArray programa = QCoreApplication::applicationFilePath().toLocal8Bit();
+        const QByteArray filtro =
+            "--gtest_filter=Impresion.UnServidorQuePideUnaContrasenaNoLaPideEnElTerminalDelQueSeArranco";
+        ::execl(programa.constData(), programa.constData(), filtro.constData(), nullptr);
+        ::_exit(127);
+    }
+    QByteArray dicho;
+    for (pollfd espera{terminal, POLLIN, 0};
+         !dicho.contains(Enterado) && !dicho.contains("assword") && ::poll(&espera, 1, 120'000) > 0;) {
+        char trozo[4096];
+        const ssize_t leido = ::read(terminal, trozo, sizeof trozo);
+        if (leido <= 0)
+            break;
+        dicho.append(trozo, leido);
+    }
+    ::kill(copia, SIGKILL);
+    ::waitpid(copia, nullptr, 0);
+    ::close(terminal);
+    EXPECT_TRUE(dicho.contains(Enterado)) << dicho.constData();
+    EXPECT_FALSE(dicho.contains("assword")) << dicho.constData();
 }
 
 TEST_F(Impresion, LosDocumentosQueEsperanDetrasDeOtrosSeDicenEnLaCola) {

@@ -2,6 +2,7 @@
 #include "documents/Generador.h"
 #include "model/Almacen.h"
 #include "services/Configuracion.h"
+#include "supplyline/Asignaciones.h"
 #include "support/OtraCopia.h"
 #include "support/PdfLeido.h"
 #include "support/Prueba.h"
@@ -34,8 +35,9 @@ QStringList Paginas(const QString& ruta) {
 }
 
 /// What the other window does, in its own process, with each line that it reads: "guardar" and a date
-/// saves the building with that date, as Finalizar does, and "eliminar" removes it, as the project list
-/// does. It answers "hecho", or what stopped it.
+/// saves the building with that date, as Finalizar does, "eliminar" removes it, as the project list
+/// does, and "sin linea" takes its supply line away, as the assignments window does. It answers "hecho", or
+/// what stopped it.
 void HacerComoOtraVentana(const QString& compartida) {
     Guion guion;
     Entorno entorno{guion, {.CarpetaPrograma = compartida}};
@@ -51,6 +53,8 @@ void HacerComoOtraVentana(const QString& compartida) {
                 Transaccion transaccion(base);
                 EliminarProyecto(base, Edificio);
                 transaccion.Confirmar();
+            } else if (orden == "sin linea") {
+                AsignarPrincipal(base, Edificio, 0);
             } else {
                 ModeloProyecto modelo;
                 EstadoEdicion estado;
@@ -79,13 +83,18 @@ class VersionDelJuego : public Prueba {
 protected:
     VersionDelJuego() : Prueba(Datos::Ejemplo) {}
 
-    /// The set of the building into `destino`, with `alAvanzar` told of each stage.
+    /// The set of the building into `destino`, as the window chose it when it opened, with `alAvanzar` told
+    /// of each stage.
     QStringList Hacer(const QString& destino, const AlAvanzar& alAvanzar = {}) {
+        return Hacer(destino, todos_, alAvanzar);
+    }
+    QStringList Hacer(const QString& destino, const DocumentosElegidos& elegidos,
+                      const AlAvanzar& alAvanzar = {}) {
         CrearCarpeta(destino);
         Edicion edicion;
         edicion.Estado.ImprimiendoProyecto = true;
         TrabajoImpresion trabajo;
-        Imprimir_Proyecto_WebBrowser(entorno, edicion, trabajo, todos_, destino, alAvanzar);
+        Imprimir_Proyecto_WebBrowser(entorno, edicion, trabajo, elegidos, destino, alAvanzar);
         return Paginas(RutaDelJuego(destino, Edificio));
     }
 
@@ -167,6 +176,21 @@ TEST_F(VersionDelJuego, UnProyectoEliminadoAntesDeQueSuJuegoLoLeaFallaNombrandol
                   "su documentación");
     }
     EXPECT_EQ(LeerArchivo(RutaDelJuego(destino, Edificio)), anterior);
+}
+
+TEST_F(VersionDelJuego, LaLineaDeEnlaceEsLaDeLaVersionLeidaYNoLaQueLaVentanaMostraba) {
+    if (SerLaOtraVentana())
+        return;
+    ASSERT_NE(todos_.IdDaz, 0);
+    const QStringList conLinea = Hacer(Ruta("con"));
+    const std::unique_ptr<OtraCopia> ventana = Ventana();
+    Pedir(*ventana, "sin linea");
+    EXPECT_TRUE(ventana->Soltar());
+    // The window still shows the line that it read when it opened.
+    const QStringList juego = Hacer(Ruta("juego"));
+    const QStringList sinLinea = Hacer(Ruta("sin"), Todos(base));
+    EXPECT_LT(sinLinea.size(), conLinea.size());
+    EXPECT_TRUE(juego == sinLinea) << juego.size() << " pages against " << sinLinea.size();
 }
 
 } // namespace

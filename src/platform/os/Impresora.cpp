@@ -69,6 +69,7 @@ struct Impresora::Cups : Biblioteca {
     Cups() : Biblioteca("cups", 2) {}
 
     OSTRANE_FUNCION(cupsSetServer);
+    OSTRANE_FUNCION(cupsSetPasswordCB2);
     OSTRANE_FUNCION(cupsLastError);
     OSTRANE_FUNCION(ippErrorString);
     OSTRANE_FUNCION(ippNewRequest);
@@ -126,6 +127,11 @@ struct Impresora::Cups : Biblioteca {
 
 Impresora::Impresora() : cups_(std::make_unique<Cups>()) {
     cups_->cupsSetServer(nullptr); // the service as it is set up now, not as it was at an earlier run
+    // No window of the program asks for the printing service's password, and the library would ask on the
+    // terminal that the program was started from, where nobody answers: a request that wants one is refused.
+    cups_->cupsSetPasswordCB2(
+        [](const char*, http_t*, const char*, const char*, void*) -> const char* { return nullptr; },
+        nullptr);
     cups_dest_t* destino = cups_->cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
     if (!destino) {
         if (!cups_->HayServicio())
