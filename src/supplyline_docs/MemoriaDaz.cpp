@@ -30,16 +30,27 @@ double FactorDeLinea(BaseDatos& daz, int idDaz, const Fila& linea) {
 /**
  * The current of a row: the stored one, unless the row's own power, voltage and power factor give another, as
  * I = P / (√3 · U · cos φ) on three phases and P / (U · cos φ) on one. The page prints them side by side, so
- * it takes the one that they give rather than a figure that they contradict. A voltage of neither kind leaves
- * the stored current.
+ * it takes the one that they give rather than a figure that they contradict. A voltage of neither kind does
+ * not tell how many phases the line has: the stored current stands when either count gives it, and the row
+ * is left blank when neither does. Without a voltage or a power factor nothing contradicts it.
  */
-double Corriente(double guardada, double kw, const Valor& tension, double factorDePotencia) {
+Valor Corriente(double guardada, double kw, const Valor& tension, double factorDePotencia) {
     const QString voltios = ComoTexto(tension);
-    const double divisor = voltios == "400" ? std::sqrt(3.0) * 400 : voltios == "230" ? 230 : 0;
-    if (divisor == 0 || factorDePotencia <= 0)
+    const auto segun = [&](double divisor) { return 1000 * kw / (divisor * factorDePotencia); };
+    const auto concuerda = [&](double calculada) {
+        return std::abs(guardada - calculada) <= 0.01 * calculada + 0.01;
+    };
+    if (voltios == "400" || voltios == "230") {
+        const double calculada = segun(voltios == "400" ? std::sqrt(3.0) * 400 : 230);
+        return DosDecimales(concuerda(calculada) ? guardada : calculada);
+    }
+    bool numero = false;
+    const double u = voltios.toDouble(&numero);
+    if (!numero || u <= 0 || factorDePotencia <= 0)
         return DosDecimales(guardada);
-    const double calculada = 1000 * kw / (divisor * factorDePotencia);
-    return DosDecimales(std::abs(guardada - calculada) <= 0.01 * calculada + 0.01 ? guardada : calculada);
+    if (concuerda(segun(std::sqrt(3.0) * u)) || concuerda(segun(u)))
+        return DosDecimales(guardada);
+    return {};
 }
 
 /// A cable is laid in one way, so the measures of the other ways may be blank, here and for a consumer.

@@ -51,6 +51,13 @@ TEST_F(MemoriaDaz, TakesTheLinesOwnPowerFactorForTheLineAlone) {
     }
 }
 
+TEST_F(MemoriaDaz, AtAVoltageOfNeitherKindAStoredCurrentThatNoCountOfPhasesGivesIsLeftBlank) {
+    // 5,75 kW at 380 V and the power factor of 1 that the page prints: 8,74 A on three phases, 15,13 on one.
+    for (const double guardada : {8.74, 15.13, 99.0})
+        edificio.Anadir(Edificio::Vivienda, {{"TensioLinia", 380}, {"Ampers", guardada}});
+    EXPECT_EQ(Preparar().Textos("Dato5").mid(1), (QStringList{"8,74", "15,13", ""}));
+}
+
 TEST_F(MemoriaDaz, CountsTheRowsThatItWrites) {
     edificio.Anadir(Edificio::Vivienda, {}, 22);
     EXPECT_EQ(CalculoPaginasMemoriaDAZ(daz, 7), 2);
