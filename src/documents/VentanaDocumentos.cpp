@@ -56,6 +56,7 @@ bool VentanaDocumentos::Producir(bool EstadoEdicion::*bandera, const DocumentosE
 
     const std::vector<ProyectoListado> proyectos = lista_->Elegidos();
     QStringList fallos;
+    QStringList hechos, dejados;
     {
         const PunteroDeEspera espera;
         Porcentaje porcentaje;
@@ -63,6 +64,10 @@ bool VentanaDocumentos::Producir(bool EstadoEdicion::*bandera, const DocumentosE
                                    "Generando la documentación");
         for (const ProyectoListado& proyecto : proyectos) {
             const int id = proyecto.IdProyecto;
+            if (!dejados.isEmpty()) {
+                dejados << QString::number(id);
+                continue;
+            }
             const auto avanzar = [&](const QString& etapa) {
                 porcentaje.AvanzarPorcentaje("Proyecto nº " + QString::number(id) + ": " + etapa);
             };
@@ -75,9 +80,12 @@ bool VentanaDocumentos::Producir(bool EstadoEdicion::*bandera, const DocumentosE
                 Imprimir_Proyecto_WebBrowser(entorno_, edicion_, trabajo_,
                                              ParaProyecto(elegidos, id, proyecto.IdDaz), carpeta, avanzar,
                                              rematar, esperar);
+                hechos << QString::number(id);
             } catch (const Error& fallo) {
-                if (fallo.Numero() == Error::Cancelado)
-                    break; // the user would rather not wait for the other copy: nothing more is made
+                if (fallo.Numero() == Error::Cancelado) {
+                    dejados << QString::number(id); // the user would rather not wait: nothing more is made
+                    continue;
+                }
                 fallos << DescribirFallo(id, fallo) +
                               (impresora ? '\n' + DescribirEnviados(impresora->Enviados(enviados))
                                          : QString());
@@ -88,12 +96,18 @@ bool VentanaDocumentos::Producir(bool EstadoEdicion::*bandera, const DocumentosE
             }
         }
     }
+    // Given up before anything was made, the run is over as the user wished, with nothing to say. Once some
+    // projects were made or failed, what was left undone is named with them.
+    if (!dejados.isEmpty() && (!hechos.isEmpty() || !fallos.isEmpty()))
+        fallos << QString("No se han hecho los documentos %1 nº %2, porque se ha dejado de esperar a la "
+                          "otra ventana.")
+                      .arg(dejados.size() == 1 ? "del proyecto" : "de los proyectos", dejados.join(", "));
     espera_ = impresora ? impresora->Espera() : QString();
     if (!fallos.isEmpty() && !espera_.isEmpty())
         fallos << espera_.at(0).toUpper() + espera_.mid(1) + '.';
     if (!fallos.isEmpty())
         AvisarFallos(fallos);
-    return fallos.isEmpty();
+    return fallos.isEmpty() && dejados.isEmpty();
 }
 
 QString VentanaDocumentos::DescribirEnviados(const QStringList& enviados) {

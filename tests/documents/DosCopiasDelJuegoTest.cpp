@@ -348,6 +348,37 @@ TEST_F(DosCopiasDelJuego, QuienEsperaElTurnoLoDiceYPuedeDejarDeEsperar) {
     EXPECT_EQ(EsperarTurnoDeDocumentos(entorno, {}).size(), 2u);
 }
 
+TEST_F(DosCopiasDelJuego, UnaEsperaQueSeDejaNoDaPorHechoLoQueNoSeHizo) {
+    if (SerLaOtraCopia())
+        return;
+    class Impaciente final : public Paciencia {
+    public:
+        bool Seguir(const QString&, std::chrono::milliseconds) override { return false; }
+    } impaciente;
+    entorno.Paciencia = &impaciente;
+    // Another run has the turn, and the user gives up waiting for it.
+    const auto exportar = [&](const QString& destino) {
+        Edicion edicion;
+        TrabajoImpresion trabajo;
+        frmImprimir imprimir(entorno, edicion, trabajo);
+        const Mando ventana(imprimir);
+        auto& lista = ventana.Control<QAbstractItemView>("ListView1");
+        for (int fila = 0; fila < lista.model()->rowCount(); ++fila)
+            if (const int id = lista.model()->index(fila, 0).data().toInt(); id == 1 || id == 3)
+                lista.selectionModel()->select(lista.model()->index(fila, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        CrearCarpeta(destino);
+        guion.Responder(false);
+        guion.Responder(destino);
+        ventana.Pulsar("cmdPDF");
+        return guion.TomarTodos();
+    };
+    std::optional<Cerrojo> otra = Cerrojo::Tomar(Ruta(".quelix.mdb.documentos"));
+    ASSERT_TRUE(otra);
+    EXPECT_EQ(exportar(Ruta("nada")), QList<Guion::Aviso>()) << "nothing was made, and nothing is said";
+    EXPECT_EQ(ListarArchivos(Ruta("nada"), "*"), QStringList());
+}
+
 /// Set in the environment of a copy whose turn the system refuses: where the set that it is to make lies.
 constexpr const char* DestinoSinCerrojos = "OSTRANE_DESTINO_SIN_CERROJOS";
 

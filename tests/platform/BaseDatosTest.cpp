@@ -6,6 +6,14 @@
 
 #include <QFile>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace ostrane {
 namespace {
 
@@ -148,6 +156,27 @@ TEST_F(Sql, UnaBaseLlenaLoDiceEnEspanol) {
     base.Ejecutar("PRAGMA max_page_count = " + ComoTexto(base.Escalar("PRAGMA page_count")));
     EXPECT_EQ(Fallo([&] { base.Ejecutar("CREATE TABLE Grande AS SELECT zeroblob(100000)"); }),
               "No queda espacio en el disco para la base de datos " + Ruta("quelix.mdb"));
+}
+
+TEST_F(Sql, UnDiarioQueNoEsUnArchivoNormalSeNombraSinEsperarlo) {
+    base.Cerrar();
+    const QString diario = Ruta("quelix.mdb-journal");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(diario).constData(), 0666), 0);
+    // Were the FIFO opened to be read, this would open its other end and end the wait.
+    std::atomic<bool> abierto = false;
+    std::thread vigia([&] {
+        for (int i = 0; i < 100 && !abierto; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!abierto)
+            ::close(::open(QFile::encodeName(diario).constData(), O_WRONLY | O_NONBLOCK));
+    });
+    const QString fallo = Fallo([&] { base.Abrir(Ruta("quelix.mdb")); });
+    abierto = true;
+    vigia.join();
+    EXPECT_EQ(fallo, "El archivo " + diario +
+                         " es una tubería (FIFO), y no el diario de una base de datos: quítelo de la "
+                         "carpeta para que se pueda abrir la base de datos " +
+                         Ruta("quelix.mdb"));
 }
 
 TEST_F(Sql, UnaBaseBloqueadaPorOtroProgramaLoDiceYSeReabreCuandoLaSuelta) {

@@ -1,5 +1,7 @@
 #include "platform/sql/BaseDatos.h"
 
+#include "platform/os/Abrir.h"
+
 #include "platform/os/Archivos.h"
 #include "platform/os/Error.h"
 
@@ -261,6 +263,15 @@ void BaseDatos::Abrir(const QString& ruta) {
         // SQLite would take an empty file for a new database and write to it.
         if (LeerPrincipio(archivo.fileName(), 15) != "SQLite format 3")
             throw Error(Error::BaseDeDatos + SQLITE_NOTADB, "No se puede leer la base de datos " + ruta);
+        // SQLite opens the journal that it finds beside the file at the first read, and would wait there
+        // for the other end of a FIFO. A journal that it left is always a regular file.
+        const QString diario = archivo.fileName() + "-journal";
+        if (const std::optional<QString> que = NoEsArchivoNormal(diario))
+            throw Error(Error::ArchivoInaccesible,
+                        "El archivo " + QDir::toNativeSeparators(diario) + ' ' + *que +
+                            ", y no el diario de una base de datos: quítelo de la carpeta para que se pueda "
+                            "abrir la base de datos " +
+                            ruta);
         Conectar(archivo.fileName(),
                  archivo.permissions() & QFile::WriteOwner ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
     } catch (const Error& fallo) {
