@@ -51,6 +51,25 @@ ReglaDeCaja* ReglaDe(QWidget* control) {
     return campo ? dynamic_cast<ReglaDeCaja*>(const_cast<QValidator*>(campo->validator())) : nullptr;
 }
 
+class Sustituto : public QObject {
+public:
+    explicit Sustituto(QLineEdit* campo) : QObject(campo), campo_(campo) { campo->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress || campo_->hasSelectedText())
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const bool escribe = !tecla->text().isEmpty() && tecla->text()[0].isPrint() &&
+                             !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (escribe || tecla->matches(QKeySequence::Paste))
+            campo_->selectAll();
+        return false; // the box's rule then takes it, or refuses it
+    }
+
+private:
+    QLineEdit* campo_;
+};
+
 class Vaciador : public QObject {
 public:
     Vaciador(QComboBox* lista, std::function<void()> alVaciar)
@@ -135,6 +154,10 @@ void LimitarCaracteres(QWidget* control, int caracteres) {
         regla->caracteres_ = caracteres;
     else if (QLineEdit* campo = CampoDe(control))
         campo->setMaxLength(caracteres);
+}
+
+void SustituirAlEscribir(QLineEdit* campo) {
+    new Sustituto(campo);
 }
 
 int CaracteresDe(QWidget* control) {

@@ -23,6 +23,9 @@ void FiltrarTeclas(QWidget* control, FiltroTeclas filtro);
 /// The characters that a box takes, for a box so held as for any other.
 void LimitarCaracteres(QWidget* control, int caracteres);
 int CaracteresDe(QWidget* control);
+/// A key typed, or a text pasted, takes the place of all that the box holds, wherever the cursor stands: for
+/// a box of one character, whose rule would otherwise refuse a second.
+void SustituirAlEscribir(QLineEdit* campo);
 /// Whether the text of a box is one that its rule admits; that of a box without a rule always is.
 bool MuestraLoQueAdmite(QWidget* control);
 

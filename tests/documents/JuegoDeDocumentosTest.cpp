@@ -110,7 +110,7 @@ TEST_F(Juego, CadaProyectoDaUnPdfEnOrdenYBienNumerado) {
     base.Ejecutar("UPDATE Empresa SET Certificado = ?", {Ruta("empresa.pdf")});
 
     const Mando ventana = Abrir({1, 2, 3});
-    ventana.Escribir("txtMante", "x");
+    ventana.Escribir("txtMante", "3"); // a PDF holds one
     ventana.Revisar("frmImprimir");
     Exportar(ventana, true);
     EXPECT_EQ(guion.Tomar().Texto, "Documentación generada correctamente en: " + destino);
@@ -462,7 +462,7 @@ TEST_F(Juego, SinNadaQueHacerLaVentanaSigueAbierta) {
 
     const Mando ventana = Abrir({1});
     for (const GrupoDeDocumentos& grupo : GruposDeDocumentos)
-        ventana.Escribir(grupo.Caja, grupo.DeEnlace ? "" : "x");
+        ventana.Escribir(grupo.Caja, grupo.DeEnlace ? "" : "0");
     ventana.Pulsar("cmdImpresora");
     EXPECT_EQ(guion.Tomar().Texto, "No se ha especificado ningún valor de Copias");
 
