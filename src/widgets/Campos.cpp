@@ -29,12 +29,18 @@ public:
             return Invalid;
         if (!std::ranges::all_of(texto, [this](QChar c) { return Admite(c); }))
             return Invalid;
-        return Acceptable;
+        if (opciones_.isEmpty() || texto.isEmpty() || opciones_.contains(texto))
+            return Acceptable;
+        // The beginning of one, as it is typed, but nothing that leads to none.
+        const bool empieza =
+            std::ranges::any_of(opciones_, [&](const QString& o) { return o.startsWith(texto); });
+        return empieza ? Intermediate : Invalid;
     }
 
     bool Admite(QChar c) const { return !filtro_ || filtro_(c.unicode()); }
 
-    int caracteres_ = 0; ///< 0 for no limit
+    int caracteres_ = 0;   ///< 0 for no limit
+    QStringList opciones_; ///< when given, the only texts that it admits, but the blank one
 
 private:
     FiltroTeclas filtro_;
@@ -160,6 +166,16 @@ void SustituirAlEscribir(QLineEdit* campo) {
     new Sustituto(campo);
 }
 
+void AdmitirSoloSuLista(QComboBox* lista) {
+    QStringList opciones;
+    for (int i = 0; i < lista->count(); ++i)
+        opciones << lista->itemText(i);
+    ReglaDeCaja* regla = ReglaDe(lista);
+    if (!regla)
+        regla = new ReglaDeCaja(lista->lineEdit(), {});
+    regla->opciones_ = opciones;
+}
+
 int CaracteresDe(QWidget* control) {
     if (const ReglaDeCaja* regla = ReglaDe(control))
         return regla->caracteres_ > 0 ? regla->caracteres_ : SinLimite;
@@ -279,6 +295,16 @@ qint16 EnteroDe(QWidget* control) {
     if (entero != numero) // it would be stored rounded
         throw CampoNoValido(control, "no contiene un número entero.");
     return entero;
+}
+
+QString TextoAdmitido(QWidget* control) {
+    const QString texto = TextoDe(control);
+    if (!MuestraLoQueAdmite(control))
+        throw CampoNoValido(control, "no admite «" + texto + "»" +
+                                         (ReglaDe(control)->opciones_.isEmpty()
+                                              ? QString(".")
+                                              : QString(": elija uno de los de su lista.")));
+    return texto;
 }
 
 QString TextoObligatorio(QWidget* control) {
