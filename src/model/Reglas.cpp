@@ -158,7 +158,7 @@ QString NombreDeSistema(int tension) {
     }
 }
 
-std::optional<QString> FaltaEnTensiones(const ModeloProyecto& modelo) {
+std::optional<QString> FaltaEnTensiones(const ModeloProyecto& modelo, const QString& cierre) {
     const DatosCabecera& cabecera = modelo.Cabecera;
     const ClaseSuministro suministro = SuministroDe(cabecera);
     QStringList ajenos;
@@ -196,9 +196,8 @@ std::optional<QString> FaltaEnTensiones(const ModeloProyecto& modelo) {
         ajenos << QString("… y %1 más").arg(mas);
     }
     return QString("La tensión de estas partes no corresponde al suministro %1:\n%2\n\nElija en cada una "
-                   "la que corresponda: hasta entonces el proyecto no se guarda.")
-        .arg(suministro.Nombre())
-        .arg(ajenos.join('\n'));
+                   "la que corresponda%3")
+        .arg(suministro.Nombre(), ajenos.join('\n'), cierre);
 }
 
 bool ComprobarCompletado(const ModeloProyecto& modelo, const EstadoEdicion& estado) {
@@ -206,10 +205,11 @@ bool ComprobarCompletado(const ModeloProyecto& modelo, const EstadoEdicion& esta
            DiferencialesSubEnUso(modelo) <= estado.DiferencialesSubPrevistos;
 }
 
-QStringList FaltasDelProyecto(const ModeloProyecto& modelo, const EstadoEdicion& estado) {
+QStringList FaltasDelProyecto(const ModeloProyecto& modelo, const EstadoEdicion& estado,
+                              const QString& cierre) {
     QStringList faltas;
-    for (const auto& regla : {FaltaEnSubcuadros, FaltaEnTensiones})
-        if (const auto falta = regla(modelo))
+    for (const auto& falta : {FaltaEnSubcuadros(modelo), FaltaEnTensiones(modelo, cierre)})
+        if (falta)
             faltas << *falta;
     if (!ComprobarCompletado(modelo, estado))
         faltas << DiferencialesNoPrevistos;

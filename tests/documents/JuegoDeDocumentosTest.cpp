@@ -413,12 +413,33 @@ TEST_F(Juego, UnProyectoGuardadoQueIncumpleLasReglasNoSeImprimeYLosDemasSi) {
                                 "La tensión de estas partes no corresponde al suministro monofásico de "
                                 "230 V:\n- Cuadro general · Diferencial 1: 400 V\n"),
                       HasSubstr("Ábralo con «Modificar», corríjalo y pulse «Finalizar»."),
-                      Not(HasSubstr("Proyecto nº 2")), Not(HasSubstr("Proyecto nº 3"))));
+                      Not(HasSubstr("no se guarda")), Not(HasSubstr("Proyecto nº 2")),
+                      Not(HasSubstr("Proyecto nº 3"))));
     RevisarAviso(aviso, "juego-reglas-incumplidas");
     EXPECT_EQ(EnDestino(), "2_MemoriaTecnica 3_MemoriaTecnica");
     for (const int proyecto : {2, 3})
         EXPECT_THAT(PdfLeido(RutaDelJuego(destino, proyecto)).Texto(1),
                     HasSubstr(QString("Proyecto n.º %1").arg(proyecto).toStdString()));
+}
+
+TEST_F(Juego, UnProyectoQueElEditorNoLeeEnteroSeComprueba) {
+    // A value missing where the editor requires one, as a converted database often has it: the editor opens
+    // them only to look at, and the documents print a blank for it. Project 1 also breaks a rule; 2 none.
+    base.EjecutarGuion(
+        "UPDATE CabeceraProyecto SET TelefonoEmpresa = NULL WHERE IdProyecto IN (1, 2);"
+        "UPDATE CabeceraProyecto SET TensionPrincipal = '230' WHERE IdProyecto = 1;"
+        "UPDATE DetalleProyecto SET TensionDif = 400 WHERE IdProyecto = 1 AND IdDiferencial = 0;"
+        "UPDATE DetalleProyecto SET ConTuboPia = NULL WHERE IdProyecto = 1");
+    Exportar(Abrir({1, 2}));
+    EXPECT_THAT(
+        guion.Tomar().Texto.toStdString(),
+        AllOf(HasSubstr("Proyecto nº 1:\nNo se ha impreso, porque no cumple una regla que se comprueba "
+                        "al finalizarlo:\n\nLa tensión de estas partes no corresponde al suministro "
+                        "monofásico de 230 V:\n- Cuadro general · Diferencial 1: 400 V\n\nElija en cada "
+                        "una la que corresponda.\n\nÁbralo con «Modificar», corríjalo y pulse "
+                        "«Finalizar»."),
+              Not(HasSubstr("Proyecto nº 2"))));
+    EXPECT_EQ(EnDestino(), "2_MemoriaTecnica");
 }
 
 TEST_F(Juego, LoQueFaltaDelProyectoNoDejaEnBlancoLoQueTiene) {

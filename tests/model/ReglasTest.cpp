@@ -121,7 +121,7 @@ TEST(Reglas, LaDerivacionYCadaDiferencialSeNombranPorElSistemaQueElSuministroNoD
               "- Derivación individual: 4x25+16TT, de 4 conductores\n"
               "- Cuadro general · Diferencial 2: 230 III\n"
               "- Subcuadro del diferencial 1 · Diferencial 1: 230 IV\n\n"
-              "Elija en cada una la que corresponda: hasta entonces el proyecto no se guarda.");
+              "Elija en cada una la que corresponda.");
     modelo.Cabecera.TensionPrincipal = "3x133/230";
     EXPECT_EQ(FaltaEnTensiones(modelo), std::nullopt);
     modelo.Cabecera.TensionPrincipal = "133/230";
