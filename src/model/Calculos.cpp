@@ -80,6 +80,10 @@ Alimentacion AlimentacionDeDerivacion(const ClaseSuministro& suministro, int con
     return {230, true};
 }
 
+Alimentacion AlimentacionDeAlimentador(const ClaseSuministro& suministro, int tension, int conductores) {
+    return {tension, (conductores == 3 || conductores == 4) && !suministro.Monofasico};
+}
+
 bool EsDeAluminio(const QString& tipoCable) {
     return tipoCable.toUpper().remove("HALÓGEN").remove("HALOGEN").contains("AL");
 }

@@ -79,6 +79,10 @@ struct Alimentacion {
 /// otherwise as what the supply gives: a single phase, or three at 230 V.
 Alimentacion AlimentacionDeDerivacion(const ClaseSuministro& suministro, int conductores);
 
+/// How a sub-panel's feeder of that voltage, 230 or 400, and that many conductors is computed under that
+/// supply: three-phase on 3 or 4 conductors, but that a single-phase supply gives a single phase.
+Alimentacion AlimentacionDeAlimentador(const ClaseSuministro& suministro, int tension, int conductores);
+
 /// What a line so wired receives; nothing while no voltage system is chosen.
 std::optional<Alimentacion> AlimentacionDe(const ConexionLinea& conexion);
 

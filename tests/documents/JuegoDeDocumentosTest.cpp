@@ -395,10 +395,13 @@ TEST_F(Juego, EnUnaMemoriaQueNoDistingueMayusculasElArchivoDelUsuarioNoSeSustitu
 
 TEST_F(Juego, UnProyectoGuardadoQueIncumpleLasReglasNoSeImprimeYLosDemasSi) {
     // As an earlier version, or the conversion of an old database, could leave it, and nobody opened since:
-    // differentials of 400 V on a single phase, and a line to a sub-panel that is not there.
+    // differentials of 400 V and a line of four conductors on a single phase, and a line to a sub-panel that
+    // is not there.
     base.EjecutarGuion(
         "UPDATE CabeceraProyecto SET TensionPrincipal = '230' WHERE IdProyecto = 1;"
         "UPDATE DetalleProyecto SET TensionDif = 400 WHERE IdProyecto = 1;"
+        "UPDATE DetalleProyecto SET SeccionPia = '4x6+6TT' WHERE IdProyecto = 1 AND IdDiferencial = 0 "
+        "AND IdPia = 3;"
         "UPDATE DetalleProyecto SET ReceptorPia = 'SUBCUADRO' WHERE rowid = (SELECT MIN(rowid) FROM "
         "DetalleProyecto WHERE IdProyecto = 1 AND IFNULL(ValorPia, '') <> '')");
     const Mando ventana = Abrir({1, 2, 3});
@@ -411,7 +414,9 @@ TEST_F(Juego, UnProyectoGuardadoQueIncumpleLasReglasNoSeImprimeYLosDemasSi) {
                                 "se comprueban al finalizarlo:\n\nUna línea del diferencial 1 lleva al "
                                 "receptor «SUBCUADRO», pero no hay datos de ese subcuadro\n\n"
                                 "La tensión de estas partes no corresponde al suministro monofásico de "
-                                "230 V:\n- Cuadro general · Diferencial 1: 400 V\n"),
+                                "230 V:\n- Cuadro general · Diferencial 1: 400 V\n- Cuadro general · "
+                                "Diferencial 1 · Línea 3: 4x6+6TT, de 4 conductores\n- Cuadro general · "
+                                "Diferencial 2: 400 V\n"),
                       HasSubstr("Ábralo con «Modificar», corríjalo y pulse «Finalizar»."),
                       Not(HasSubstr("no se guarda")), Not(HasSubstr("Proyecto nº 2")),
                       Not(HasSubstr("Proyecto nº 3"))));

@@ -131,6 +131,39 @@ TEST(Reglas, LaDerivacionYCadaDiferencialSeNombranPorElSistemaQueElSuministroNoD
                                testing::Not(testing::HasSubstr("230 III"))));
 }
 
+TEST(Reglas, CadaLineaSeNombraPorLosConductoresQueElSuministroNoDa) {
+    ModeloProyecto modelo;
+    modelo.Diferenciales[0] = {.TensionDif = Tension230,
+                               .Circuitos = {{{.ValorPia = "10", .SeccionPia = "2x1,5+1,5TT"},
+                                              {.ValorPia = "16", .SeccionPia = "4x2,5+2,5TT"},
+                                              {.SeccionPia = "4x6+6TT"}}}}; // no line: nothing printed
+    modelo.SubcuadrosIga[0] = {
+        .TensionSubcuadro = Tension230, .Disjuntor = 25, .SeccionDisjuntor = " 4x10+10TT"};
+    modelo.SubcuadrosIga[0].DiferencialesSub[0] = {
+        .TensionDiferencialSub = Tension230,
+        .CircuitosSub = {{{.PiaSub = "10", .SeccionSub = "3x1,5+1,5TT"}}}};
+    // Of a sub-panel that feeds a receiver directly, only the receiver's line is printed.
+    DatosSubcuadro& directo = modelo.SubcuadrosIga[1];
+    directo = {.TensionSubcuadro = Tension230, .Disjuntor = 16, .DirectoReceptor = true};
+    directo.DiferencialesSub[0] = {.TensionDiferencialSub = Tension230,
+                                   .CircuitosSub = {{{.PiaSub = "16", .SeccionSub = "2x2,5+2,5TT"},
+                                                     {.PiaSub = "16", .SeccionSub = "4x2,5+2,5TT"}}}};
+    const std::pair<const char*, const char*> casos[] = {
+        {"230", "- Cuadro general · Diferencial 1 · Línea 2: 4x2,5+2,5TT, de 4 conductores\n"
+                "- Alimentador del Subcuadro 1: 4x10+10TT, de 4 conductores\n"
+                "- Subcuadro 1 · Diferencial 1 · Línea 1: 3x1,5+1,5TT, de 3 conductores"},
+        {"133/230", "- Cuadro general · Diferencial 1 · Línea 2: 4x2,5+2,5TT, de 4 conductores\n"
+                    "- Alimentador del Subcuadro 1: 4x10+10TT, de 4 conductores"},
+        {"3x133/230", ""},
+        {"230/400", ""},
+    };
+    for (const auto& [suministro, nombrados] : casos) {
+        modelo.Cabecera.TensionPrincipal = suministro;
+        EXPECT_EQ(FaltaEnTensiones(modelo).value_or("").section("\n\n", 0, 0).section('\n', 1), nombrados)
+            << suministro;
+    }
+}
+
 TEST(Reglas, UnSubcuadroDirectoCuentaSoloLaLineaDelReceptor) {
     // As an earlier version could store it: lines beside the receiver's, which no window shows nor any
     // document prints.
