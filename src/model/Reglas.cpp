@@ -161,6 +161,12 @@ QString NombreDeSistema(int tension) {
 std::optional<QString> FaltaEnTensiones(const ModeloProyecto& modelo, const QString& cierre) {
     const DatosCabecera& cabecera = modelo.Cabecera;
     const ClaseSuministro suministro = SuministroDe(cabecera);
+    // What it gives is not known, and so nor what it cannot give.
+    if (suministro.Elegido && !suministro.Conocido)
+        return QString(
+                   "La tensión de suministro «%1» no es ninguna de las que ofrece Datos de la Instalación, y "
+                   "no se sabe qué sistemas da.\n\nElija allí la que corresponda%2")
+            .arg(cabecera.TensionPrincipal.trimmed(), cierre);
     QStringList ajenos;
     // What a line carries is told by its system, where it has one, and by its cable's conductors.
     const auto revisar = [&](const QString& nombre, std::optional<int> tension, const QString& designacion) {

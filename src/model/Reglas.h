@@ -54,8 +54,9 @@ QString NombreDeSistema(int tension);
 
 /// The derivation line, every feeder, and every differential in use with its circuits, in the main panel or
 /// in any sub-panel, whose system, or whose cable's number of conductors, the supply cannot give; told as the
-/// user is told, in twenty lines at most, or nothing when all of them fit. The text ends by asking the user
-/// to choose, and `cierre` ends that sentence: "Finalizar" says more there.
+/// user is told, in twenty lines at most, or nothing when all of them fit. A supply that is none of the
+/// list's is named instead, since what it gives is not known. The text ends by asking the user to choose, and
+/// `cierre` ends that sentence: "Finalizar" says more there.
 std::optional<QString> FaltaEnTensiones(const ModeloProyecto& modelo, const QString& cierre = ".");
 
 /// True when the differentials in use do not outnumber those foreseen.

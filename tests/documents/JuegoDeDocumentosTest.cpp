@@ -447,6 +447,19 @@ TEST_F(Juego, UnProyectoQueElEditorNoLeeEnteroSeComprueba) {
     EXPECT_EQ(EnDestino(), "2_MemoriaTecnica");
 }
 
+TEST_F(Juego, UnSuministroQueNoEsDeLaListaNoSeImprime) {
+    // "220" could be a single phase, under which its differentials and cables of 400 V would print unsaid.
+    base.Ejecutar("UPDATE CabeceraProyecto SET TensionPrincipal = '220' WHERE IdProyecto = 2");
+    Exportar(Abrir({2, 3}));
+    EXPECT_THAT(
+        guion.Tomar().Texto.toStdString(),
+        HasSubstr("Proyecto nº 2:\nNo se ha impreso, porque no cumple una regla que se comprueba al "
+                  "finalizarlo:\n\nLa tensión de suministro «220» no es ninguna de las que ofrece Datos "
+                  "de la Instalación, y no se sabe qué sistemas da.\n\nElija allí la que corresponda.\n\n"
+                  "Ábralo con «Modificar»"));
+    EXPECT_EQ(EnDestino(), "3_MemoriaTecnica");
+}
+
 TEST_F(Juego, LoQueFaltaDelProyectoNoDejaEnBlancoLoQueTiene) {
     base.EjecutarGuion(
         "DELETE FROM Empresa; DELETE FROM Tecnicos; DELETE FROM Clientes; DELETE FROM DetalleProyecto;"

@@ -105,6 +105,23 @@ TEST(Reglas, CadaSuministroDaSusSistemasYNingunOtro) {
     EXPECT_EQ(std::pair(a230.Tension, a230.Trifasica), std::pair(230, true));
     EXPECT_EQ(CalculoPotencia(ClasificarSuministro("230"), 40, 4), 9.2);
     EXPECT_EQ(CalculoPotencia(ClasificarSuministro("3x133/230"), 40, 4), 15.93);
+    // A text outside the list, as a converted project may hold it, is taken at its voltage for the line and
+    // for its power alike, and named: it may be a single phase.
+    const Alimentacion a220 = AlimentacionDeDerivacion(ClasificarSuministro("220"), 4);
+    EXPECT_EQ(std::pair(a220.Tension, a220.Trifasica), std::pair(230, true));
+    EXPECT_EQ(CalculoPotencia(ClasificarSuministro("220"), 40, 4), 15.93);
+    const Alimentacion sinElegir = AlimentacionDeDerivacion(ClasificarSuministro("0"), 4);
+    EXPECT_EQ(std::pair(sinElegir.Tension, sinElegir.Trifasica), std::pair(400, true));
+    ModeloProyecto modelo;
+    modelo.Cabecera.TensionPrincipal = " 220";
+    EXPECT_EQ(
+        FaltaEnTensiones(modelo, ": hasta entonces el proyecto no se guarda."),
+        "La tensión de suministro «220» no es ninguna de las que ofrece Datos de la Instalación, y no se "
+        "sabe qué sistemas da.\n\nElija allí la que corresponda: hasta entonces el proyecto no se guarda.");
+    for (const char* sinSuministro : {"0", ""}) {
+        modelo.Cabecera.TensionPrincipal = sinSuministro;
+        EXPECT_EQ(FaltaEnTensiones(modelo), std::nullopt) << sinSuministro;
+    }
 }
 
 TEST(Reglas, LaDerivacionYCadaDiferencialSeNombranPorElSistemaQueElSuministroNoDa) {
