@@ -17,7 +17,7 @@ EditorAlimentador::EditorAlimentador(const VarianteAlimentador& variante, Entorn
                                      QWidget* padre)
     : Ventana(variante.Ventana, TituloAlimentador, entorno.Mensajes, padre), variante_(variante),
       entorno_(entorno), edicion_(edicion), subcuadro_(variante.Subcuadro(edicion)), alAbrir_(subcuadro_),
-      motor_(entorno.Mensajes, entorno.Conexiones.ConexionBD, edicion.Estado,
+      motor_(entorno.Mensajes, entorno.Conexiones.ConexionBD, edicion.Estado, edicion.Modelo.Cabecera,
              {[this] { Pintar(); }, [this] { aviso_.Pedir(0); }}),
       aviso_(
           *this,

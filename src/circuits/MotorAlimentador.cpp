@@ -2,13 +2,14 @@
 
 #include "circuits/ReglasLinea.h"
 #include "model/Calculos.h"
+#include "model/Reglas.h"
 #include "platform/os/Regional.h"
 
 namespace ostrane {
 
 MotorAlimentador::MotorAlimentador(Mensajes& mensajes, BaseDatos& base, const EstadoEdicion& estado,
-                                   Vista vista)
-    : mensajes_(mensajes), base_(base), estado_(estado), vista_(std::move(vista)) {}
+                                   const DatosCabecera& cabecera, Vista vista)
+    : mensajes_(mensajes), base_(base), estado_(estado), cabecera_(cabecera), vista_(std::move(vista)) {}
 
 bool MotorAlimentador::CaidaExcesiva() const {
     return EsCaidaExcesiva(textos_.Caida, estado_);
@@ -84,10 +85,13 @@ void MotorAlimentador::CalcularCaida() {
         return Escribir(&TextosAlimentador::Longitud, {});
 
     mensajes_.Proteger(TituloAlimentador, [&] {
-        const bool trifasica = textos_.Seccion.startsWith('3') || textos_.Seccion.startsWith('4');
-        const double caida = CalculoCaidaParcial(ANumero(textos_.Kw), *longitud,
-                                                 ObtenerSeccion(textos_.Seccion), AEntero16(textos_.Tension),
-                                                 ConductividadDe(TipoSinNota(textos_.Tipo)), trifasica);
+        const QString& seccion = textos_.Seccion;
+        const Alimentacion alimentacion =
+            AlimentacionDeAlimentador(SuministroDe(cabecera_), AEntero16(textos_.Tension),
+                                      seccion.isEmpty() ? 0 : seccion[0].digitValue());
+        const double caida =
+            CalculoCaidaParcial(ANumero(textos_.Kw), *longitud, ObtenerSeccion(seccion), alimentacion.Tension,
+                                ConductividadDe(TipoSinNota(textos_.Tipo)), alimentacion.Trifasica);
         Escribir(&TextosAlimentador::Caida, TextoNumero(caida));
     });
 }

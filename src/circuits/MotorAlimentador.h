@@ -23,7 +23,9 @@ public:
         std::function<void()> AvisarCaida;
     };
 
-    MotorAlimentador(Mensajes& mensajes, BaseDatos& base, const EstadoEdicion& estado, Vista vista);
+    /// The drop is that of what the supply of `cabecera` gives.
+    MotorAlimentador(Mensajes& mensajes, BaseDatos& base, const EstadoEdicion& estado,
+                     const DatosCabecera& cabecera, Vista vista);
 
     const TextosAlimentador& Textos() const { return textos_; }
     bool CaidaExcesiva() const;
@@ -50,6 +52,7 @@ private:
     Mensajes& mensajes_;
     BaseDatos& base_;
     const EstadoEdicion& estado_;
+    const DatosCabecera& cabecera_;
     Vista vista_;
     TextosAlimentador textos_;
 };

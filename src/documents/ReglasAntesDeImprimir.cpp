@@ -3,18 +3,14 @@
 #include "model/Almacen.h"
 #include "model/Reglas.h"
 #include "platform/os/Error.h"
-#include "services/MensajesSinUsuario.h"
 
 namespace ostrane {
 
 void ExigirReglasDelProyecto(BaseDatos& base, qint16 idProyecto) {
-    MensajesSinUsuario sinUsuario;
+    // Read as the documents read it, since they print one that the editor cannot read whole, and leave blank
+    // what it lacks.
     Edicion edicion;
-    // One that the editor cannot read, for a column that it requires, the documents still print as they
-    // read it, and what they lack they leave blank.
-    if (!Intentar(
-            [&] { (void)CargarProyecto(sinUsuario, base, idProyecto, edicion.Modelo, edicion.Estado); }))
-        return;
+    LeerProyectoComoSeImprime(base, idProyecto, edicion.Modelo, edicion.Estado);
     const QStringList faltas = FaltasDelProyecto(edicion.Modelo, edicion.Estado);
     if (faltas.isEmpty())
         return;

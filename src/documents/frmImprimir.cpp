@@ -20,10 +20,10 @@ frmImprimir::frmImprimir(Entorno& entorno, Edicion& edicion, TrabajoImpresion& t
 }
 
 QLayout* frmImprimir::CrearCaja(const GrupoDeDocumentos& grupo) {
-    QLineEdit* caja = cajas_.emplace_back(CrearCampo(grupo.Caja, 3));
-    // It holds one character, and a key replaces it wherever the cursor stands.
-    connect(caja, &QLineEdit::textEdited, caja,
-            [caja](const QString& texto) { caja->setText(texto.left(caja->cursorPosition()).right(1)); });
+    // One figure, which a key replaces wherever the cursor stands.
+    QLineEdit* caja = cajas_.emplace_back(CrearCampo(grupo.Caja, 3, SoloNumeros));
+    LimitarCaracteres(caja, 1);
+    SustituirAlEscribir(caja);
     caja->setAlignment(Qt::AlignCenter);
     caja->setAccessibleName(grupo.Rotulo);
     caja->setFixedWidth(caja->sizeHint().width());
@@ -36,9 +36,9 @@ std::optional<DocumentosElegidos> frmImprimir::LeerEleccion(Destino destino) {
         return std::nullopt;
     DocumentosElegidos elegidos;
     for (std::size_t i = 0; i < cajas_.size(); ++i) {
-        const QString texto = cajas_[i]->text();
-        // A PDF holds one copy of each document at most.
-        const int copias = destino == Destino::Impresora ? texto.toInt() : !EnBlanco(texto) && texto != "0";
+        // The copies shown, or a word on the box; a PDF holds one copy of each document at most.
+        const int escritas = EnteroDe(cajas_[i]);
+        const int copias = destino == Destino::Impresora ? escritas : escritas > 0;
         elegidos.*GruposDeDocumentos[i].Copias = copias;
         cajas_[i]->setText(QString::number(copias));
     }

@@ -134,7 +134,9 @@ void frmPrincipal::Finalizar() {
     const auto fecha = LeerFecha(texto);
     if (!fecha && !EnBlanco(texto))
         throw CampoNoValido(txtFechaProyecto_, "no contiene una fecha válida (dd/mm/aaaa).");
-    if (const QStringList faltas = FaltasDelProyecto(edicion_.Modelo, edicion_.Estado); !faltas.isEmpty())
+    if (const QStringList faltas =
+            FaltasDelProyecto(edicion_.Modelo, edicion_.Estado, ": hasta entonces el proyecto no se guarda.");
+        !faltas.isEmpty())
         return mensajes_.Avisar(Icono::Critico, "Atención", faltas.front());
     if (frmComunidadAutonoma(entorno_, edicion_, this).exec() != Accepted)
         return;

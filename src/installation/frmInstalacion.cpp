@@ -106,10 +106,15 @@ void frmInstalacion::EditarIgas() {
 
 /// Throws for the first box that would not convert, now or when the project is saved.
 void frmInstalacion::ComprobarNumeros() const {
-    for (const Cuentas& fila : cuentas_)
+    for (const Cuentas& fila : cuentas_) {
+        if (TextoDe(fila.Circuito).isEmpty())
+            continue; // a row without a circuit is not stored
         for (QComboBox* cuenta : {fila.Numero, fila.DifSubCap})
-            if (!TextoDe(fila.Circuito).isEmpty() && EnteroDe(cuenta) < 0)
+            if (EnteroDe(cuenta) < 0)
                 throw CampoNoValido(cuenta, "no puede ser negativo.");
+        EnteroDe(fila.Intensidad);
+        TextoAdmitido(fila.Sensibilidad);
+    }
     TextoObligatorio(txtResistencia_);
     for (QLineEdit* campo : numericos_)
         NumeroDe(campo);

@@ -61,7 +61,7 @@ private:
     std::vector<QLineEdit*> autor_;
     std::vector<QLineEdit*> numericos_; ///< those of CampoNumerico
     struct Cuentas {
-        QComboBox *Circuito, *Numero, *DifSubCap;
+        QComboBox *Circuito, *Numero, *DifSubCap, *Intensidad, *Sensibilidad;
     };
     std::vector<Cuentas> cuentas_;
 };

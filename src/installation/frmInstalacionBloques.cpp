@@ -131,8 +131,10 @@ QWidget* frmInstalacion::BloqueDiferenciales() {
     for (FilaResumen& fila : formulario_.Resumen) {
         const QString numero = QString::number(filas.size());
         Piezas& celdas = filas.emplace_back();
-        const auto anadir = [&](const QString& nombre, QString& texto, const QStringList& opciones) {
-            QComboBox* lista = Enlazar(CrearListaEditable(nombre + numero, 10, opciones), texto);
+        const auto anadir = [&](const QString& nombre, QString& texto, const QStringList& opciones,
+                                FiltroTeclas filtro = {}) {
+            QComboBox* lista =
+                Enlazar(CrearListaEditable(nombre + numero, 10, opciones, std::move(filtro)), texto);
             lista->setAccessibleName(columnas[std::ssize(celdas)].simplified() + ", fila " + numero);
             celdas.push_back(lista);
             return lista;
@@ -140,11 +142,16 @@ QWidget* frmInstalacion::BloqueDiferenciales() {
         QStringList circuitos = {"Luz", "Fuerza", "1", "2", "3"};
         if (&fila != &formulario_.Resumen.back())
             circuitos << "RVE";
-        cuentas_.push_back({anadir("cboCircuito", fila.Circuito, circuitos),
-                            anadir("cboNumero", fila.Numero, DelUnoAl(MaxDiferenciales)),
-                            anadir("cboDifSubCap", fila.DifSubCap, DelUnoAl(MaxSubcuadrosIga))});
-        anadir("cboIntensidad", fila.Intensidad, {"25", "40", "63", "80", "100", "125", "160", "250"});
-        anadir("cboSensibilidad", fila.Sensibilidad, {"30", "300", "500", "30/300", "30/500"});
+        Cuentas& cuentas = cuentas_.emplace_back();
+        cuentas.Circuito = anadir("cboCircuito", fila.Circuito, circuitos);
+        cuentas.Numero = anadir("cboNumero", fila.Numero, DelUnoAl(MaxDiferenciales));
+        cuentas.DifSubCap = anadir("cboDifSubCap", fila.DifSubCap, DelUnoAl(MaxSubcuadrosIga));
+        // Whole amperes; and a sensitivity of its list, since "30/300" is no number.
+        cuentas.Intensidad = anadir("cboIntensidad", fila.Intensidad,
+                                    {"25", "40", "63", "80", "100", "125", "160", "250"}, SoloNumeros);
+        cuentas.Sensibilidad =
+            anadir("cboSensibilidad", fila.Sensibilidad, {"30", "300", "500", "30/300", "30/500"});
+        AdmitirSoloSuLista(cuentas.Sensibilidad);
     }
     return Grupo("INTERRUPTORES DIFERENCIALES", EnTabla(filas));
 }

@@ -84,6 +84,14 @@ void Deducir(ModeloProyecto& modelo, EstadoEdicion& estado) {
     estado.DiferencialesSubPrevistos = DiferencialesSubEnUso(modelo);
 }
 
+/// Empties the model for a project to be read into it.
+void Vaciar(ModeloProyecto& modelo, EstadoEdicion& estado) {
+    InicializarVariables(modelo, estado);
+    modelo.Cabecera = {}; // not even the supply line of the project before
+    estado.NumeroDiferenciales = 0;
+    estado.HuellaGuardada.clear();
+}
+
 } // namespace
 
 ProyectoCambiado::ProyectoCambiado(qint16 idProyecto)
@@ -133,10 +141,7 @@ bool GrabarProyecto(Mensajes& mensajes, BaseDatos& base, qint16 idProyecto, cons
 
 bool CargarProyecto(Mensajes& mensajes, BaseDatos& base, qint16 idProyecto, ModeloProyecto& modelo,
                     EstadoEdicion& estado) {
-    InicializarVariables(modelo, estado);
-    modelo.Cabecera = {}; // not even the supply line of the project before
-    estado.NumeroDiferenciales = 0;
-    estado.HuellaGuardada.clear();
+    Vaciar(modelo, estado);
     const bool huella = mensajes.Proteger(Titulo("CargarDatosProyecto"), [&] {
         estado.HuellaGuardada = HuellaProyecto(base, idProyecto);
         for (const Fila& fila : base.Consultar(
@@ -151,6 +156,15 @@ bool CargarProyecto(Mensajes& mensajes, BaseDatos& base, qint16 idProyecto, Mode
                           });
     Deducir(modelo, estado);
     return completo;
+}
+
+void LeerProyectoComoSeImprime(BaseDatos& base, qint16 idProyecto, ModeloProyecto& modelo,
+                               EstadoEdicion& estado) {
+    Vaciar(modelo, estado);
+    for (const Paso& paso : Carga())
+        for (const Tabla* tabla : paso.Tablas)
+            tabla->Cargar(base, idProyecto, modelo, estado, Lectura::ComoLosDocumentos);
+    Deducir(modelo, estado);
 }
 
 void EliminarProyecto(BaseDatos& base, qint16 idProyecto) {

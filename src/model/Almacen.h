@@ -41,6 +41,12 @@ using AnunciarPaso = std::function<void(const QString&)>;
 [[nodiscard]] bool CargarProyecto(Mensajes& mensajes, BaseDatos& base, qint16 idProyecto,
                                   ModeloProyecto& modelo, EstadoEdicion& estado);
 
+/// Reads a stored project as its documents read it, so that what they would print can be held to the rules: a
+/// value that is missing, or not of its kind, leaves its field empty ("" or 0), and the rest is read all the
+/// same. Throws only when a table cannot be read at all.
+void LeerProyectoComoSeImprime(BaseDatos& base, qint16 idProyecto, ModeloProyecto& modelo,
+                               EstadoEdicion& estado);
+
 /// Removes a project with its assignments of supply lines. Throws, having removed nothing, when it cannot.
 void EliminarProyecto(BaseDatos& base, qint16 idProyecto);
 

@@ -36,7 +36,8 @@ ClaseSuministro ClasificarSuministro(const QString& tensionPrincipal) {
     return {.Tension = tension,
             .Monofasico = texto == "230",
             .SinNeutro = texto == "133/230" || texto == "230/133",
-            .Conocido = tension == 400 || de230.contains(texto)};
+            .Conocido = tension == 400 || de230.contains(texto),
+            .Elegido = !texto.isEmpty() && texto != "0"};
 }
 
 bool ClaseSuministro::Da(int sistema) const {
@@ -74,10 +75,15 @@ QString ClaseSuministro::Nombre() const {
 Alimentacion AlimentacionDeDerivacion(const ClaseSuministro& suministro, int conductores) {
     if (suministro.Monofasico || conductores == 2)
         return {230, false};
-    if (conductores == 4 && suministro.DaConductores(4) &&
-        (suministro.Tension == 400 || !suministro.Conocido))
+    // With no supply chosen yet, four conductors are taken for the 400 V that they usually carry; one that
+    // is none of the list's is known by its voltage, as its power is.
+    if (conductores == 4 && suministro.DaConductores(4) && (suministro.Tension == 400 || !suministro.Elegido))
         return {400, true};
     return {230, true};
+}
+
+Alimentacion AlimentacionDeAlimentador(const ClaseSuministro& suministro, int tension, int conductores) {
+    return {tension, (conductores == 3 || conductores == 4) && !suministro.Monofasico};
 }
 
 bool EsDeAluminio(const QString& tipoCable) {

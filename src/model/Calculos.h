@@ -37,6 +37,7 @@ struct ClaseSuministro {
     bool Monofasico = false;
     bool SinNeutro = false;
     bool Conocido = false; ///< one of the texts of the list, so that more than its voltage is known
+    bool Elegido = false;  ///< a text at all: neither blank nor the "0" of a project that has none yet
 
     /// Whether a differential's voltage system (a SistemaTension), or a feeder's 230 or 400, can be had from
     /// it. No system chosen is no system refused.
@@ -76,8 +77,13 @@ struct Alimentacion {
 
 /// How a line of that many conductors is computed under that supply: by its conductors, as long as the supply
 /// can give them (2 conductors single-phase at 230 V, 3 three-phase at 230 V, 4 three-phase at 400 V);
-/// otherwise as what the supply gives: a single phase, or three at 230 V.
+/// otherwise as what the supply gives: a single phase, or three at 230 V. A supply of the list's voltage but
+/// none of its texts ("220") is taken at that voltage.
 Alimentacion AlimentacionDeDerivacion(const ClaseSuministro& suministro, int conductores);
+
+/// How a sub-panel's feeder of that voltage, 230 or 400, and that many conductors is computed under that
+/// supply: three-phase on 3 or 4 conductors, but that a single-phase supply gives a single phase.
+Alimentacion AlimentacionDeAlimentador(const ClaseSuministro& suministro, int tension, int conductores);
 
 /// What a line so wired receives; nothing while no voltage system is chosen.
 std::optional<Alimentacion> AlimentacionDe(const ConexionLinea& conexion);

@@ -158,30 +158,56 @@ QString NombreDeSistema(int tension) {
     }
 }
 
-std::optional<QString> FaltaEnTensiones(const ModeloProyecto& modelo) {
+std::optional<QString> FaltaEnTensiones(const ModeloProyecto& modelo, const QString& cierre) {
     const DatosCabecera& cabecera = modelo.Cabecera;
     const ClaseSuministro suministro = SuministroDe(cabecera);
+    // What it gives is not known, and so nor what it cannot give.
+    if (suministro.Elegido && !suministro.Conocido)
+        return QString(
+                   "La tensión de suministro «%1» no es ninguna de las que ofrece Datos de la Instalación, y "
+                   "no se sabe qué sistemas da.\n\nElija allí la que corresponda%2")
+            .arg(cabecera.TensionPrincipal.trimmed(), cierre);
     QStringList ajenos;
-    if (const auto conductores = Conductores(cabecera.SeccionDerivacionIndividual);
-        conductores && !suministro.DaConductores(*conductores))
-        ajenos << QString("- Derivación individual: %1, de %2 conductores")
-                      .arg(cabecera.SeccionDerivacionIndividual.trimmed())
-                      .arg(*conductores);
-    const auto revisar = [&](int tension, const QString& nombre) {
-        if (!suministro.Da(tension))
-            ajenos << QString("- %1: %2").arg(nombre, NombreDeSistema(tension));
+    // What a line carries is told by its system, where it has one, and by its cable's conductors.
+    const auto revisar = [&](const QString& nombre, std::optional<int> tension, const QString& designacion) {
+        QStringList faltas;
+        if (tension && !suministro.Da(*tension))
+            faltas << NombreDeSistema(*tension);
+        if (const auto conductores = Conductores(designacion);
+            conductores && !suministro.DaConductores(*conductores))
+            faltas << QString("%1, de %2 conductores").arg(designacion.trimmed()).arg(*conductores);
+        if (!faltas.isEmpty())
+            ajenos << QString("- %1: %2").arg(nombre, faltas.join("; "));
     };
+    const auto linea = [](const QString& diferencial, int fila) {
+        return QString("%1 · Línea %2").arg(diferencial).arg(fila + 1);
+    };
+    revisar("Derivación individual", std::nullopt, cabecera.SeccionDerivacionIndividual);
     // Those that the user never opened are saved and printed all the same.
-    for (int d = 0; d < MaxDiferenciales; ++d)
-        if (modelo.Diferenciales[d].EnUso())
-            revisar(modelo.Diferenciales[d].TensionDif, NombreDeDiferencial("Cuadro general", d));
+    for (int d = 0; d < MaxDiferenciales; ++d) {
+        const DiferencialCuadro& diferencial = modelo.Diferenciales[d];
+        if (!diferencial.EnUso())
+            continue;
+        const QString nombre = NombreDeDiferencial("Cuadro general", d);
+        revisar(nombre, diferencial.TensionDif, {});
+        for (int fila = 0; fila < MaxCircuitos; ++fila)
+            if (diferencial.Circuitos[fila].Presente())
+                revisar(linea(nombre, fila), std::nullopt, diferencial.Circuitos[fila].SeccionPia);
+    }
     const auto revisarSubcuadro = [&](const DatosSubcuadro& subcuadro, const QString& nombre) {
         if (subcuadro.Existe())
-            revisar(subcuadro.TensionSubcuadro, "Alimentador del " + nombre);
-        for (int dd = 0; dd < MaxDiferencialesSub; ++dd)
-            if (EnUsoImpreso(subcuadro, dd))
-                revisar(subcuadro.DiferencialesSub[dd].TensionDiferencialSub,
-                        NombreDeDiferencial(nombre, dd));
+            revisar("Alimentador del " + nombre, subcuadro.TensionSubcuadro, subcuadro.SeccionDisjuntor);
+        for (int dd = 0; dd < MaxDiferencialesSub; ++dd) {
+            if (!EnUsoImpreso(subcuadro, dd))
+                continue;
+            const DiferencialSub& diferencial = subcuadro.DiferencialesSub[dd];
+            const QString nombreDif = NombreDeDiferencial(nombre, dd);
+            revisar(nombreDif, diferencial.TensionDiferencialSub, {});
+            for (int fila = 0; fila < MaxCircuitos; ++fila)
+                if (diferencial.CircuitosSub[fila].Presente() &&
+                    (!subcuadro.DirectoReceptor || LineaDelReceptor(dd, fila)))
+                    revisar(linea(nombreDif, fila), std::nullopt, diferencial.CircuitosSub[fila].SeccionSub);
+        }
     };
     for (int s = 0; s < MaxSubcuadrosIga; ++s)
         revisarSubcuadro(modelo.SubcuadrosIga[s], NombreDeSubcuadroIga(s));
@@ -196,9 +222,8 @@ std::optional<QString> FaltaEnTensiones(const ModeloProyecto& modelo) {
         ajenos << QString("… y %1 más").arg(mas);
     }
     return QString("La tensión de estas partes no corresponde al suministro %1:\n%2\n\nElija en cada una "
-                   "la que corresponda: hasta entonces el proyecto no se guarda.")
-        .arg(suministro.Nombre())
-        .arg(ajenos.join('\n'));
+                   "la que corresponda%3")
+        .arg(suministro.Nombre(), ajenos.join('\n'), cierre);
 }
 
 bool ComprobarCompletado(const ModeloProyecto& modelo, const EstadoEdicion& estado) {
@@ -206,10 +231,11 @@ bool ComprobarCompletado(const ModeloProyecto& modelo, const EstadoEdicion& esta
            DiferencialesSubEnUso(modelo) <= estado.DiferencialesSubPrevistos;
 }
 
-QStringList FaltasDelProyecto(const ModeloProyecto& modelo, const EstadoEdicion& estado) {
+QStringList FaltasDelProyecto(const ModeloProyecto& modelo, const EstadoEdicion& estado,
+                              const QString& cierre) {
     QStringList faltas;
-    for (const auto& regla : {FaltaEnSubcuadros, FaltaEnTensiones})
-        if (const auto falta = regla(modelo))
+    for (const auto& falta : {FaltaEnSubcuadros(modelo), FaltaEnTensiones(modelo, cierre)})
+        if (falta)
             faltas << *falta;
     if (!ComprobarCompletado(modelo, estado))
         faltas << DiferencialesNoPrevistos;

@@ -53,9 +53,11 @@ bool TensionAjena(int tension, const DatosCabecera& cabecera);
 QString NombreDeSistema(int tension);
 
 /// The derivation line, every feeder, and every differential in use with its circuits, in the main panel or
-/// in any sub-panel, whose system the supply cannot give; told as the user is told, in twenty lines at most,
-/// or nothing when all of them fit.
-std::optional<QString> FaltaEnTensiones(const ModeloProyecto& modelo);
+/// in any sub-panel, whose system, or whose cable's number of conductors, the supply cannot give; told as the
+/// user is told, in twenty lines at most, or nothing when all of them fit. A supply that is none of the
+/// list's is named instead, since what it gives is not known. The text ends by asking the user to choose, and
+/// `cierre` ends that sentence: "Finalizar" says more there.
+std::optional<QString> FaltaEnTensiones(const ModeloProyecto& modelo, const QString& cierre = ".");
 
 /// True when the differentials in use do not outnumber those foreseen.
 bool ComprobarCompletado(const ModeloProyecto& modelo, const EstadoEdicion& estado);
@@ -65,8 +67,9 @@ inline constexpr const char* DiferencialesNoPrevistos =
     "Error en la especificación de diferenciales en Datos de la Instalación";
 
 /// Every rule of the project that a project must keep to be saved or printed, each told as "Finalizar" tells
-/// it, in that order; empty when it keeps them all.
-QStringList FaltasDelProyecto(const ModeloProyecto& modelo, const EstadoEdicion& estado);
+/// it, in that order, the request to choose ended by `cierre`; empty when it keeps them all.
+QStringList FaltasDelProyecto(const ModeloProyecto& modelo, const EstadoEdicion& estado,
+                              const QString& cierre = ".");
 
 /// Once a line's power has been typed by hand, the power to install is the maximum admissible one.
 void SumarPotenciaPias(DatosCabecera& cabecera);

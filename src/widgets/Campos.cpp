@@ -29,12 +29,18 @@ public:
             return Invalid;
         if (!std::ranges::all_of(texto, [this](QChar c) { return Admite(c); }))
             return Invalid;
-        return Acceptable;
+        if (opciones_.isEmpty() || texto.isEmpty() || opciones_.contains(texto))
+            return Acceptable;
+        // The beginning of one, as it is typed, but nothing that leads to none.
+        const bool empieza =
+            std::ranges::any_of(opciones_, [&](const QString& o) { return o.startsWith(texto); });
+        return empieza ? Intermediate : Invalid;
     }
 
     bool Admite(QChar c) const { return !filtro_ || filtro_(c.unicode()); }
 
-    int caracteres_ = 0; ///< 0 for no limit
+    int caracteres_ = 0;   ///< 0 for no limit
+    QStringList opciones_; ///< when given, the only texts that it admits, but the blank one
 
 private:
     FiltroTeclas filtro_;
@@ -50,6 +56,25 @@ ReglaDeCaja* ReglaDe(QWidget* control) {
     const QLineEdit* campo = CampoDe(control);
     return campo ? dynamic_cast<ReglaDeCaja*>(const_cast<QValidator*>(campo->validator())) : nullptr;
 }
+
+class Sustituto : public QObject {
+public:
+    explicit Sustituto(QLineEdit* campo) : QObject(campo), campo_(campo) { campo->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress || campo_->hasSelectedText())
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const bool escribe = !tecla->text().isEmpty() && tecla->text()[0].isPrint() &&
+                             !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (escribe || tecla->matches(QKeySequence::Paste))
+            campo_->selectAll();
+        return false; // the box's rule then takes it, or refuses it
+    }
+
+private:
+    QLineEdit* campo_;
+};
 
 class Vaciador : public QObject {
 public:
@@ -135,6 +160,20 @@ void LimitarCaracteres(QWidget* control, int caracteres) {
         regla->caracteres_ = caracteres;
     else if (QLineEdit* campo = CampoDe(control))
         campo->setMaxLength(caracteres);
+}
+
+void SustituirAlEscribir(QLineEdit* campo) {
+    new Sustituto(campo);
+}
+
+void AdmitirSoloSuLista(QComboBox* lista) {
+    QStringList opciones;
+    for (int i = 0; i < lista->count(); ++i)
+        opciones << lista->itemText(i);
+    ReglaDeCaja* regla = ReglaDe(lista);
+    if (!regla)
+        regla = new ReglaDeCaja(lista->lineEdit(), {});
+    regla->opciones_ = opciones;
 }
 
 int CaracteresDe(QWidget* control) {
@@ -256,6 +295,16 @@ qint16 EnteroDe(QWidget* control) {
     if (entero != numero) // it would be stored rounded
         throw CampoNoValido(control, "no contiene un número entero.");
     return entero;
+}
+
+QString TextoAdmitido(QWidget* control) {
+    const QString texto = TextoDe(control);
+    if (!MuestraLoQueAdmite(control))
+        throw CampoNoValido(control, "no admite «" + texto + "»" +
+                                         (ReglaDe(control)->opciones_.isEmpty()
+                                              ? QString(".")
+                                              : QString(": elija uno de los de su lista.")));
+    return texto;
 }
 
 QString TextoObligatorio(QWidget* control) {

@@ -23,6 +23,12 @@ void FiltrarTeclas(QWidget* control, FiltroTeclas filtro);
 /// The characters that a box takes, for a box so held as for any other.
 void LimitarCaracteres(QWidget* control, int caracteres);
 int CaracteresDe(QWidget* control);
+/// A key typed, or a text pasted, takes the place of all that the box holds, wherever the cursor stands: for
+/// a box of one character, whose rule would otherwise refuse a second.
+void SustituirAlEscribir(QLineEdit* campo);
+/// Holds an editable list to the entries that it has now, or blank: while a text is typed or pasted it must
+/// be the beginning of one of them, and anything else is refused whole.
+void AdmitirSoloSuLista(QComboBox* lista);
 /// Whether the text of a box is one that its rule admits; that of a box without a rule always is.
 bool MuestraLoQueAdmite(QWidget* control);
 
@@ -68,6 +74,8 @@ void Limitar(QWidget* control, double minimo, double maximo);
 // box never stores other than what it shows. A blank box counts as 0.
 double NumeroDe(QWidget* control);
 qint16 EnteroDe(QWidget* control);
+/// The text, when its rule admits it; throws otherwise, as for a text on the way to an entry of its list.
+QString TextoAdmitido(QWidget* control);
 /// The text without the blanks around it; throws when nothing is left.
 QString TextoObligatorio(QWidget* control);
 

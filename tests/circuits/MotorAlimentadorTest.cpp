@@ -17,8 +17,9 @@ protected:
     }
 
     EstadoEdicion estado;
+    DatosCabecera cabecera;
     int avisos = 0;
-    MotorAlimentador motor{guion, base, estado, {[] {}, [this] { ++avisos; }}};
+    MotorAlimentador motor{guion, base, estado, cabecera, {[] {}, [this] { ++avisos; }}};
     const T& textos = motor.Textos();
 };
 

@@ -156,6 +156,27 @@ TEST_F(SubcuadroIga, UnaTensionQueElSuministroNoDaSeDiceYNoSeAceptaHastaElegirOt
     EXPECT_EQ(subcuadro.TensionSubcuadro, Tension230);
 }
 
+TEST_F(SubcuadroIga, LaCaidaEsLaDeLoQueElSuministroDa) {
+    // 3 kW over 10 m of 10 mm² at 230 V: 0,2025 % on a single phase, 0,1013 % on three.
+    const std::pair<const char*, const char*> casos[] = {
+        {"230", "0,2025 | 0,2025"}, {"3x133/230", "0,2025 | 0,1013"}, {"133/230", "0,2025 | 0,1013"}};
+    for (const auto& [suministro, caidas] : casos) {
+        modelo.Cabecera.TensionPrincipal = suministro;
+        const Mando editor = Abrir();
+        editor.Elegir("cboDisjuntor", "25");
+        editor.Elegir("cboTension", "230");
+        editor.Escribir("txtKw", "3");
+        editor.Escribir("txtLong", "10");
+        QStringList caida;
+        for (const char* seccion : {"2x10+10TT", "4x10+10TT"}) {
+            editor.Escribir("cboSeccion", seccion);
+            caida << editor.Texto("lbCparcial");
+        }
+        EXPECT_EQ(caida.join(" | "), caidas) << suministro;
+        editor.Pulsar("cmdCancelar");
+    }
+}
+
 TEST_F(SubcuadroIga, UnaLongitudPegadaQueNoCabeSeRechazaEntera) {
     const Mando editor = Abrir();
     PonerAlimentador(editor);

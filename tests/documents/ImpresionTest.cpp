@@ -2,12 +2,14 @@
 #include "documents/frmImprimir.h"
 #include "support/Mando.h"
 #include "support/PdfLeido.h"
+#include "widgets/Campos.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTest>
 
 #include <clocale>
 #include <cstdio>
@@ -33,12 +35,7 @@ protected:
     /// Prints the flat (project 1): three copies of its certificate, its diagram and two of its maintenance
     /// contract, without the instructions. Gives what the run said at its end.
     Guion::Aviso ImprimirPiso() {
-        const Mando ventana(imprimir.emplace(entorno, edicion, trabajo));
-        auto& lista = ventana.Control<QAbstractItemView>("ListView1");
-        for (int fila = 0; fila < lista.model()->rowCount(); ++fila)
-            if (const QModelIndex celda = lista.model()->index(fila, 0); celda.data().toInt() == 1)
-                lista.selectionModel()->select(celda,
-                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const Mando ventana = AbrirConElPiso();
         for (const auto& [caja, copias] :
              {std::pair{"txtSoli", "0"}, {"txtCerti", "3"}, {"txtElec3", ""}, {"txtMante", "2"}})
             ventana.Escribir(caja, copias);
@@ -46,6 +43,17 @@ protected:
         ventana.Pulsar("cmdImpresora");
         EXPECT_FALSE(ventana.Abierta() || edicion.Estado.ImprimiendoProyecto);
         return guion.Tomar();
+    }
+
+    /// The print window with the flat chosen.
+    Mando AbrirConElPiso() {
+        const Mando ventana(imprimir.emplace(entorno, edicion, trabajo));
+        auto& lista = ventana.Control<QAbstractItemView>("ListView1");
+        for (int fila = 0; fila < lista.model()->rowCount(); ++fila)
+            if (const QModelIndex celda = lista.model()->index(fila, 0); celda.data().toInt() == 1)
+                lista.selectionModel()->select(celda,
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        return ventana;
     }
 
     /// The box of a run that failed, with one paragraph for each failure.
@@ -98,6 +106,40 @@ TEST_F(Impresion, UnaColaEnMarchaRecibeElJuegoEnteroEnLaImpresoraDelComienzo) {
     EXPECT_EQ(Nombres(cups.Documentos("otra")), juego);
     EXPECT_EQ(Pies(cups.Documentos("otra")), Pies(cups.Documentos()));
     EXPECT_EQ(cups.Documentos().size(), 4);
+}
+
+TEST_F(Impresion, UnaCajaDeCopiasTomaUnaCifraEscritaOPegadaYNadaMas) {
+    const ServidorCups cups;
+    cups.AnadirImpresora(Cola::EnMarcha);
+    const Mando ventana = AbrirConElPiso();
+    for (const char* caja : {"txtSoli", "txtElec2", "txtElec3"})
+        ventana.Escribir(caja, "0");
+    ventana.Escribir("txtMante", "2");
+    // Whatever does not fit is refused whole, pasted or typed, and the box keeps its copies.
+    for (const char* pegado : {"1,5", "12", "1234", "-1", " 3", "x"})
+        ventana.Pegar("txtCerti", pegado);
+    for (const char* escrito : {"x", "-", ","})
+        ventana.Escribir("txtCerti", escrito);
+    EXPECT_EQ(ventana.Texto("txtCerti") + ventana.Texto("txtMante"), "12");
+    // A key, or a paste of one figure, takes the place of the figure, wherever the cursor stands.
+    ventana.Tecla("txtCerti", Qt::Key_End);
+    ventana.Pegar("txtCerti", "3");
+    ventana.Tecla("txtMante", Qt::Key_Home);
+    QTest::keyClick(&ventana.Control("txtMante"), Qt::Key_4);
+    EXPECT_EQ(ventana.Texto("txtCerti") + ventana.Texto("txtMante"), "34");
+
+    // One that the program wrote and the box would not take is named, and nothing is printed.
+    PonerTexto(&ventana.Control("txtMante"), "12");
+    ventana.Pulsar("cmdImpresora");
+    EXPECT_EQ(guion.Tomar().Texto, "El campo «Contrato Mantenimiento» no admite «12».");
+    EXPECT_EQ(cups.Trabajos(), QStringList());
+    ASSERT_TRUE(ventana.Abierta());
+
+    ventana.Escribir("txtMante", "2");
+    guion.Responder(false);
+    ventana.Pulsar("cmdImpresora");
+    EXPECT_EQ(guion.Tomar().Texto, "Documentación enviada a imprimir");
+    EXPECT_EQ(cups.Trabajos().join(' '), "Certificado1,3 Mantenimiento,2 Mantenimiento2,2");
 }
 
 TEST_F(Impresion, UnaColaQueGuardaLosDocumentosSinImprimirlosLoDiceAlFinal) {

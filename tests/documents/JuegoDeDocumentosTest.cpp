@@ -110,7 +110,7 @@ TEST_F(Juego, CadaProyectoDaUnPdfEnOrdenYBienNumerado) {
     base.Ejecutar("UPDATE Empresa SET Certificado = ?", {Ruta("empresa.pdf")});
 
     const Mando ventana = Abrir({1, 2, 3});
-    ventana.Escribir("txtMante", "x");
+    ventana.Escribir("txtMante", "3"); // a PDF holds one
     ventana.Revisar("frmImprimir");
     Exportar(ventana, true);
     EXPECT_EQ(guion.Tomar().Texto, "Documentación generada correctamente en: " + destino);
@@ -395,10 +395,13 @@ TEST_F(Juego, EnUnaMemoriaQueNoDistingueMayusculasElArchivoDelUsuarioNoSeSustitu
 
 TEST_F(Juego, UnProyectoGuardadoQueIncumpleLasReglasNoSeImprimeYLosDemasSi) {
     // As an earlier version, or the conversion of an old database, could leave it, and nobody opened since:
-    // differentials of 400 V on a single phase, and a line to a sub-panel that is not there.
+    // differentials of 400 V and a line of four conductors on a single phase, and a line to a sub-panel that
+    // is not there.
     base.EjecutarGuion(
         "UPDATE CabeceraProyecto SET TensionPrincipal = '230' WHERE IdProyecto = 1;"
         "UPDATE DetalleProyecto SET TensionDif = 400 WHERE IdProyecto = 1;"
+        "UPDATE DetalleProyecto SET SeccionPia = '4x6+6TT' WHERE IdProyecto = 1 AND IdDiferencial = 0 "
+        "AND IdPia = 3;"
         "UPDATE DetalleProyecto SET ReceptorPia = 'SUBCUADRO' WHERE rowid = (SELECT MIN(rowid) FROM "
         "DetalleProyecto WHERE IdProyecto = 1 AND IFNULL(ValorPia, '') <> '')");
     const Mando ventana = Abrir({1, 2, 3});
@@ -411,14 +414,50 @@ TEST_F(Juego, UnProyectoGuardadoQueIncumpleLasReglasNoSeImprimeYLosDemasSi) {
                                 "se comprueban al finalizarlo:\n\nUna línea del diferencial 1 lleva al "
                                 "receptor «SUBCUADRO», pero no hay datos de ese subcuadro\n\n"
                                 "La tensión de estas partes no corresponde al suministro monofásico de "
-                                "230 V:\n- Cuadro general · Diferencial 1: 400 V\n"),
+                                "230 V:\n- Cuadro general · Diferencial 1: 400 V\n- Cuadro general · "
+                                "Diferencial 1 · Línea 3: 4x6+6TT, de 4 conductores\n- Cuadro general · "
+                                "Diferencial 2: 400 V\n"),
                       HasSubstr("Ábralo con «Modificar», corríjalo y pulse «Finalizar»."),
-                      Not(HasSubstr("Proyecto nº 2")), Not(HasSubstr("Proyecto nº 3"))));
+                      Not(HasSubstr("no se guarda")), Not(HasSubstr("Proyecto nº 2")),
+                      Not(HasSubstr("Proyecto nº 3"))));
     RevisarAviso(aviso, "juego-reglas-incumplidas");
     EXPECT_EQ(EnDestino(), "2_MemoriaTecnica 3_MemoriaTecnica");
     for (const int proyecto : {2, 3})
         EXPECT_THAT(PdfLeido(RutaDelJuego(destino, proyecto)).Texto(1),
                     HasSubstr(QString("Proyecto n.º %1").arg(proyecto).toStdString()));
+}
+
+TEST_F(Juego, UnProyectoQueElEditorNoLeeEnteroSeComprueba) {
+    // A value missing where the editor requires one, as a converted database often has it: the editor opens
+    // them only to look at, and the documents print a blank for it. Project 1 also breaks a rule; 2 none.
+    base.EjecutarGuion(
+        "UPDATE CabeceraProyecto SET TelefonoEmpresa = NULL WHERE IdProyecto IN (1, 2);"
+        "UPDATE CabeceraProyecto SET TensionPrincipal = '230' WHERE IdProyecto = 1;"
+        "UPDATE DetalleProyecto SET TensionDif = 400 WHERE IdProyecto = 1 AND IdDiferencial = 0;"
+        "UPDATE DetalleProyecto SET ConTuboPia = NULL WHERE IdProyecto = 1");
+    Exportar(Abrir({1, 2}));
+    EXPECT_THAT(
+        guion.Tomar().Texto.toStdString(),
+        AllOf(HasSubstr("Proyecto nº 1:\nNo se ha impreso, porque no cumple una regla que se comprueba "
+                        "al finalizarlo:\n\nLa tensión de estas partes no corresponde al suministro "
+                        "monofásico de 230 V:\n- Cuadro general · Diferencial 1: 400 V\n\nElija en cada "
+                        "una la que corresponda.\n\nÁbralo con «Modificar», corríjalo y pulse "
+                        "«Finalizar»."),
+              Not(HasSubstr("Proyecto nº 2"))));
+    EXPECT_EQ(EnDestino(), "2_MemoriaTecnica");
+}
+
+TEST_F(Juego, UnSuministroQueNoEsDeLaListaNoSeImprime) {
+    // "220" could be a single phase, under which its differentials and cables of 400 V would print unsaid.
+    base.Ejecutar("UPDATE CabeceraProyecto SET TensionPrincipal = '220' WHERE IdProyecto = 2");
+    Exportar(Abrir({2, 3}));
+    EXPECT_THAT(
+        guion.Tomar().Texto.toStdString(),
+        HasSubstr("Proyecto nº 2:\nNo se ha impreso, porque no cumple una regla que se comprueba al "
+                  "finalizarlo:\n\nLa tensión de suministro «220» no es ninguna de las que ofrece Datos "
+                  "de la Instalación, y no se sabe qué sistemas da.\n\nElija allí la que corresponda.\n\n"
+                  "Ábralo con «Modificar»"));
+    EXPECT_EQ(EnDestino(), "3_MemoriaTecnica");
 }
 
 TEST_F(Juego, LoQueFaltaDelProyectoNoDejaEnBlancoLoQueTiene) {
@@ -462,7 +501,7 @@ TEST_F(Juego, SinNadaQueHacerLaVentanaSigueAbierta) {
 
     const Mando ventana = Abrir({1});
     for (const GrupoDeDocumentos& grupo : GruposDeDocumentos)
-        ventana.Escribir(grupo.Caja, grupo.DeEnlace ? "" : "x");
+        ventana.Escribir(grupo.Caja, grupo.DeEnlace ? "" : "0");
     ventana.Pulsar("cmdImpresora");
     EXPECT_EQ(guion.Tomar().Texto, "No se ha especificado ningún valor de Copias");
 

@@ -80,6 +80,37 @@ TEST_F(Instalacion, UnNumeroPegadoSeAdmiteComoSiSeEscribiera) {
     EXPECT_EQ(std::pair(cabecera.Superficie, cabecera.Presupuesto), std::pair(qint16(146), 1500.5));
 }
 
+TEST_F(Instalacion, LosDiferencialesDelResumenTomanSoloLoQueGuardan) {
+    Abrir<frmInstalacion>([&](const Mando& mando) {
+        Rellenar(mando);
+        // The intensity is a whole number of amperes.
+        for (const char* pegado : {"40,5", "40 A", "-40", "abc"}) {
+            mando.Pegar("cboIntensidad1", pegado);
+            EXPECT_EQ(mando.Texto("cboIntensidad1"), "25") << pegado;
+        }
+        mando.Escribir("cboIntensidad1", "40,5");
+        EXPECT_EQ(mando.Texto("cboIntensidad1"), "405");
+        // The sensitivity is one of its list, and a text on the way to one.
+        for (const char* pegado : {"abc", "30/3000", "3/30", "30 "}) {
+            mando.Pegar("cboSensibilidad1", pegado);
+            EXPECT_EQ(mando.Texto("cboSensibilidad1"), "30") << pegado;
+        }
+        mando.Escribir("cboSensibilidad1", "abc");
+        EXPECT_EQ(mando.Texto("cboSensibilidad1"), "30");
+        mando.Escribir("cboSensibilidad1", "30/3000");
+        EXPECT_EQ(mando.Texto("cboSensibilidad1"), "30/300");
+        mando.Pegar("cboSensibilidad2", "30/");
+        mando.Pulsar("cmdAceptar");
+        EXPECT_EQ(guion.Tomar().Texto,
+                  "El campo «Sensibilidad (mA), fila 2» no admite «30/»: elija uno de los de su lista.");
+        EXPECT_EQ(mando.Foco(), "cboSensibilidad2");
+        mando.Pegar("cboSensibilidad2", "30/500");
+        mando.Pulsar("cmdAceptar");
+    });
+    EXPECT_EQ(QStringList({cabecera.Intensidad1, cabecera.Sensibilidad1, cabecera.Sensibilidad2}).join('|'),
+              "405|30/300|30/500");
+}
+
 TEST_F(Instalacion, UnSuministroMonofasicoAdmiteLaPotenciaDeUnaFase) {
     Abrir<frmInstalacion>([](const Mando& mando) {
         mando.Elegir("cboTension", "230");
@@ -207,6 +238,11 @@ TEST_F(Instalacion, UnaCasillaQueNoSeConvierteSeNombraYNoSeEscribeNada) {
             {"cboNumero2", "dos", "El campo «Diferenciales C.General, fila 2»"},
             {"cboNumero3", "-1", "El campo «Diferenciales C.General, fila 3»"},
             {"cboDifSubCap1", "40000", "El campo «Diferenciales Subs/Cabec., fila 1»"},
+            // As an earlier version may have stored them.
+            {"cboIntensidad1", "40,5", "El campo «Intensidad (A), fila 1» no contiene un número entero."},
+            {"cboIntensidad2", "abc", "El campo «Intensidad (A), fila 2» no contiene un número válido."},
+            {"cboSensibilidad3", "abc",
+             "El campo «Sensibilidad (mA), fila 3» no admite «abc»: elija uno de los de su lista."},
             {"txtResistencia", "20 ohm", "El campo «Resistencia de Tierra"},
             {"txtAInstalar", "1,2,3", "El campo «A Instalar»"},
             {"txtAInstalar", "99999999999999999999", "El campo «A Instalar» debe estar entre 0 y 99999."},

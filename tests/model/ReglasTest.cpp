@@ -105,6 +105,23 @@ TEST(Reglas, CadaSuministroDaSusSistemasYNingunOtro) {
     EXPECT_EQ(std::pair(a230.Tension, a230.Trifasica), std::pair(230, true));
     EXPECT_EQ(CalculoPotencia(ClasificarSuministro("230"), 40, 4), 9.2);
     EXPECT_EQ(CalculoPotencia(ClasificarSuministro("3x133/230"), 40, 4), 15.93);
+    // A text outside the list, as a converted project may hold it, is taken at its voltage for the line and
+    // for its power alike, and named: it may be a single phase.
+    const Alimentacion a220 = AlimentacionDeDerivacion(ClasificarSuministro("220"), 4);
+    EXPECT_EQ(std::pair(a220.Tension, a220.Trifasica), std::pair(230, true));
+    EXPECT_EQ(CalculoPotencia(ClasificarSuministro("220"), 40, 4), 15.93);
+    const Alimentacion sinElegir = AlimentacionDeDerivacion(ClasificarSuministro("0"), 4);
+    EXPECT_EQ(std::pair(sinElegir.Tension, sinElegir.Trifasica), std::pair(400, true));
+    ModeloProyecto modelo;
+    modelo.Cabecera.TensionPrincipal = " 220";
+    EXPECT_EQ(
+        FaltaEnTensiones(modelo, ": hasta entonces el proyecto no se guarda."),
+        "La tensión de suministro «220» no es ninguna de las que ofrece Datos de la Instalación, y no se "
+        "sabe qué sistemas da.\n\nElija allí la que corresponda: hasta entonces el proyecto no se guarda.");
+    for (const char* sinSuministro : {"0", ""}) {
+        modelo.Cabecera.TensionPrincipal = sinSuministro;
+        EXPECT_EQ(FaltaEnTensiones(modelo), std::nullopt) << sinSuministro;
+    }
 }
 
 TEST(Reglas, LaDerivacionYCadaDiferencialSeNombranPorElSistemaQueElSuministroNoDa) {
@@ -121,7 +138,7 @@ TEST(Reglas, LaDerivacionYCadaDiferencialSeNombranPorElSistemaQueElSuministroNoD
               "- Derivación individual: 4x25+16TT, de 4 conductores\n"
               "- Cuadro general · Diferencial 2: 230 III\n"
               "- Subcuadro del diferencial 1 · Diferencial 1: 230 IV\n\n"
-              "Elija en cada una la que corresponda: hasta entonces el proyecto no se guarda.");
+              "Elija en cada una la que corresponda.");
     modelo.Cabecera.TensionPrincipal = "3x133/230";
     EXPECT_EQ(FaltaEnTensiones(modelo), std::nullopt);
     modelo.Cabecera.TensionPrincipal = "133/230";
@@ -129,6 +146,39 @@ TEST(Reglas, LaDerivacionYCadaDiferencialSeNombranPorElSistemaQueElSuministroNoD
                 testing::AllOf(testing::HasSubstr("trifásico de 230 V sin neutro:\n- Derivación individual"),
                                testing::HasSubstr("Diferencial 1: 230 IV\n\n"),
                                testing::Not(testing::HasSubstr("230 III"))));
+}
+
+TEST(Reglas, CadaLineaSeNombraPorLosConductoresQueElSuministroNoDa) {
+    ModeloProyecto modelo;
+    modelo.Diferenciales[0] = {.TensionDif = Tension230,
+                               .Circuitos = {{{.ValorPia = "10", .SeccionPia = "2x1,5+1,5TT"},
+                                              {.ValorPia = "16", .SeccionPia = "4x2,5+2,5TT"},
+                                              {.SeccionPia = "4x6+6TT"}}}}; // no line: nothing printed
+    modelo.SubcuadrosIga[0] = {
+        .TensionSubcuadro = Tension230, .Disjuntor = 25, .SeccionDisjuntor = " 4x10+10TT"};
+    modelo.SubcuadrosIga[0].DiferencialesSub[0] = {
+        .TensionDiferencialSub = Tension230,
+        .CircuitosSub = {{{.PiaSub = "10", .SeccionSub = "3x1,5+1,5TT"}}}};
+    // Of a sub-panel that feeds a receiver directly, only the receiver's line is printed.
+    DatosSubcuadro& directo = modelo.SubcuadrosIga[1];
+    directo = {.TensionSubcuadro = Tension230, .Disjuntor = 16, .DirectoReceptor = true};
+    directo.DiferencialesSub[0] = {.TensionDiferencialSub = Tension230,
+                                   .CircuitosSub = {{{.PiaSub = "16", .SeccionSub = "2x2,5+2,5TT"},
+                                                     {.PiaSub = "16", .SeccionSub = "4x2,5+2,5TT"}}}};
+    const std::pair<const char*, const char*> casos[] = {
+        {"230", "- Cuadro general · Diferencial 1 · Línea 2: 4x2,5+2,5TT, de 4 conductores\n"
+                "- Alimentador del Subcuadro 1: 4x10+10TT, de 4 conductores\n"
+                "- Subcuadro 1 · Diferencial 1 · Línea 1: 3x1,5+1,5TT, de 3 conductores"},
+        {"133/230", "- Cuadro general · Diferencial 1 · Línea 2: 4x2,5+2,5TT, de 4 conductores\n"
+                    "- Alimentador del Subcuadro 1: 4x10+10TT, de 4 conductores"},
+        {"3x133/230", ""},
+        {"230/400", ""},
+    };
+    for (const auto& [suministro, nombrados] : casos) {
+        modelo.Cabecera.TensionPrincipal = suministro;
+        EXPECT_EQ(FaltaEnTensiones(modelo).value_or("").section("\n\n", 0, 0).section('\n', 1), nombrados)
+            << suministro;
+    }
 }
 
 TEST(Reglas, UnSubcuadroDirectoCuentaSoloLaLineaDelReceptor) {

@@ -23,10 +23,20 @@ void Aceptar(Mando dialogo) {
     dialogo.Pulsar("cmdAceptar");
 }
 
-/// Chooses the system of a differential that is open, and accepts it.
+/// Chooses the system of a differential that is open, and each line's rating again, so that it proposes the
+/// cable of that system.
+void ElegirSistema(const Mando& editor, const QString& opcion) {
+    editor.Pulsar(opcion);
+    for (int fila = 0; fila < MaxCircuitos; ++fila)
+        if (const QString pia = QString("cboPia_%1").arg(fila);
+            editor.Visible(pia) && !editor.Texto(pia).isEmpty())
+            editor.Elegir(pia, editor.Texto(pia));
+}
+
+/// That, and accepts it.
 Mando::Visita ConSistema(const QString& opcion) {
     return [opcion](Mando editor) {
-        editor.Pulsar(opcion);
+        ElegirSistema(editor, opcion);
         Aceptar(editor);
     };
 }
@@ -93,25 +103,31 @@ TEST_F(LoFirmado, UnSuministroQueCambiaNoDejaGuardarNingunaTensionQueYaNoCorresp
 
     // None of them has been opened since, and every one of them is named.
     hub.Pulsar("cmdFinalizarProyecto");
-    EXPECT_EQ(
-        guion.Tomar(),
-        (Guion::Aviso{Icono::Critico, "Atención",
-                      "La tensión de estas partes no corresponde al suministro monofásico de 230 V:\n"
-                      "- Cuadro general · Diferencial 2: 400 V\n"
-                      "- Cuadro general · Diferencial 3: 400 V\n"
-                      "- Alimentador del Subcuadro 1: 400 V\n"
-                      "- Subcuadro 1 · Diferencial 2: 400 V\n"
-                      "- Subcuadro 1 · Diferencial 3: 400 V\n"
-                      "- Alimentador del Subcuadro del diferencial 3: 400 V\n"
-                      "- Subcuadro del diferencial 3 · Diferencial 1: 400 V\n\n"
-                      "Elija en cada una la que corresponda: hasta entonces el proyecto no se guarda."}));
+    EXPECT_EQ(guion.Tomar(),
+              (Guion::Aviso{
+                  Icono::Critico, "Atención",
+                  "La tensión de estas partes no corresponde al suministro monofásico de 230 V:\n"
+                  "- Cuadro general · Diferencial 2: 400 V\n"
+                  "- Cuadro general · Diferencial 2 · Línea 1: 4x2,5+2,5TT, de 4 conductores\n"
+                  "- Cuadro general · Diferencial 3: 400 V\n"
+                  "- Cuadro general · Diferencial 3 · Línea 1: 4x6+6TT, de 4 conductores\n"
+                  "- Cuadro general · Diferencial 3 · Línea 2: 4x1,5+1,5TT, de 4 conductores\n"
+                  "- Alimentador del Subcuadro 1: 400 V; 4x10+10TT, de 4 conductores\n"
+                  "- Subcuadro 1 · Diferencial 2: 400 V\n"
+                  "- Subcuadro 1 · Diferencial 2 · Línea 1: 4x6+6TT, de 4 conductores\n"
+                  "- Subcuadro 1 · Diferencial 3: 400 V\n"
+                  "- Subcuadro 1 · Diferencial 3 · Línea 1: 4x2,5+2,5TT, de 4 conductores\n"
+                  "- Alimentador del Subcuadro del diferencial 3: 400 V; 4x6+6TT, de 4 conductores\n"
+                  "- Subcuadro del diferencial 3 · Diferencial 1: 400 V\n"
+                  "- Subcuadro del diferencial 3 · Diferencial 1 · Línea 1: 4x2,5+2,5TT, de 4 conductores\n\n"
+                  "Elija en cada una la que corresponda: hasta entonces el proyecto no se guarda."}));
     EXPECT_TRUE(hub.Abierta());
     EXPECT_EQ(FilasDelProyecto(base, 2), antes);
 
     // The main panel is mended; what hangs from it is still named.
     hub.Pulsar("cmdDif_1", "frmDiferencial", ConSistema("opt230"));
     hub.Pulsar("cmdDif_2", "frmDiferencial", [](Mando diferencial) {
-        diferencial.Pulsar("opt230");
+        ElegirSistema(diferencial, "opt230");
         diferencial.Pulsar("cmdSubcuadro1", "frmSubcuadroPia", [](Mando alimentador) {
             alimentador.Revisar("frmSubcuadroPia-suministroCambiado");
             alimentador.Elegir("cboTension", "230");
@@ -122,10 +138,14 @@ TEST_F(LoFirmado, UnSuministroQueCambiaNoDejaGuardarNingunaTensionQueYaNoCorresp
     });
     guion.TomarTodos();
     hub.Pulsar("cmdFinalizarProyecto");
-    EXPECT_THAT(guion.Tomar().Texto.toStdString(),
-                testing::AllOf(HasSubstr("230 V:\n- Alimentador del Subcuadro 1: 400 V\n- Subcuadro 1 · "
-                                         "Diferencial 2: 400 V\n- Subcuadro 1 · Diferencial 3: 400 V\n\n"),
-                               Not(HasSubstr("Cuadro general")), Not(HasSubstr("del diferencial 3"))));
+    EXPECT_THAT(
+        guion.Tomar().Texto.toStdString(),
+        testing::AllOf(HasSubstr("230 V:\n- Alimentador del Subcuadro 1: 400 V; 4x10+10TT, de 4 "
+                                 "conductores\n- Subcuadro 1 · Diferencial 2: 400 V\n- Subcuadro 1 · "
+                                 "Diferencial 2 · Línea 1: 4x6+6TT, de 4 conductores\n- Subcuadro 1 · "
+                                 "Diferencial 3: 400 V\n- Subcuadro 1 · Diferencial 3 · Línea 1: "
+                                 "4x2,5+2,5TT, de 4 conductores\n\n"),
+                       Not(HasSubstr("Cuadro general")), Not(HasSubstr("del diferencial 3"))));
     EXPECT_EQ(FilasDelProyecto(base, 2), antes);
 
     hub.Pulsar("cmdSubCuadroOpcional", "frmSubCuadrosIga", [](Mando lista) {

@@ -97,15 +97,25 @@ void Tabla::Grabar(BaseDatos& base, qint16 idProyecto, const ModeloProyecto& mod
     });
 }
 
-void Tabla::Cargar(BaseDatos& base, qint16 idProyecto, ModeloProyecto& modelo, EstadoEdicion& estado) const {
+void Tabla::Cargar(BaseDatos& base, qint16 idProyecto, ModeloProyecto& modelo, EstadoEdicion& estado,
+                   Lectura lectura) const {
+    const auto paso = [lectura](auto accion) {
+        if (lectura == Lectura::ComoLosDocumentos)
+            Intentar(accion);
+        else
+            accion();
+    };
     const Ranura proyecto = Ranura().Con(modelo, modelo.Cabecera, estado);
     const QString consulta =
         "SELECT * FROM " + Nombre + " WHERE IdProyecto = ? ORDER BY " + NombresDeClaves(*this).join(", ");
-    for (const Fila& fila : base.Consultar(consulta, {idProyecto}))
-        if (const auto ranura = RanuraDe(fila, Claves, proyecto))
+    for (const Fila& fila : base.Consultar(consulta, {idProyecto})) {
+        std::optional<Ranura> ranura;
+        paso([&] { ranura = RanuraDe(fila, Claves, proyecto); });
+        if (ranura)
             for (const Columna& columna : Columnas)
                 if (columna.Leer)
-                    EnColumna(columna, [&] { columna.Leer(*ranura, fila[columna.Nombre]); });
+                    paso([&] { EnColumna(columna, [&] { columna.Leer(*ranura, fila[columna.Nombre]); }); });
+    }
 }
 
 void Tabla::Borrar(BaseDatos& base, qint16 idProyecto) const {

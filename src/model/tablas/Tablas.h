@@ -15,6 +15,10 @@ struct Clave {
     int Primero = 0; ///< the number stored for element 0
 };
 
+/// How the rows of a stored project are read: whole, or as its documents read them, where a value that is
+/// missing or not of its kind leaves its field as the model was cleared, "" or 0, and the rest is read.
+enum class Lectura { Entera, ComoLosDocumentos };
+
 /// A table with one row for each combination of its keys. Rows meet their slots by key, never by position.
 struct Tabla {
     QString Nombre;
@@ -26,7 +30,8 @@ struct Tabla {
     // All throw; none opens a transaction.
     void Grabar(BaseDatos& base, qint16 idProyecto, const ModeloProyecto& modelo,
                 const EstadoEdicion& estado) const;
-    void Cargar(BaseDatos& base, qint16 idProyecto, ModeloProyecto& modelo, EstadoEdicion& estado) const;
+    void Cargar(BaseDatos& base, qint16 idProyecto, ModeloProyecto& modelo, EstadoEdicion& estado,
+                Lectura lectura = Lectura::Entera) const;
     void Borrar(BaseDatos& base, qint16 idProyecto) const;
 };
 
