@@ -6,9 +6,9 @@
 #include "platform/pdf/PaginaSuelta.h"
 #include "platform/pdf/UnionPdf.h"
 #include "platform/report/Sello.h"
+#include "platform/report/Tipografia.h"
 
 #include <QFile>
-#include <QFontDatabase>
 #include <QMap>
 #include <QPainter>
 #include <QScopeGuard>
@@ -44,8 +44,7 @@ struct Sello {
 class Rotulador {
 public:
     explicit Rotulador(const QString& rutaFuente) {
-        const int archivo = QFontDatabase::addApplicationFont(rutaFuente);
-        fuente_.setFamily(QFontDatabase::applicationFontFamilies(archivo).value(0, "Liberation Sans"));
+        fuente_.setFamily(CargarFuente(rutaFuente, "Liberation Sans"));
         fuente_.setPixelSize(Cuerpo);
         fuente_.setHintingPreference(QFont::PreferNoHinting);
         ajuste_.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -62,6 +62,8 @@ void InstalarDriverODBC(const EstadoAplicacion& aplicacion, const QString& carpe
     const auto original = [&](const char* archivo) {
         return ResolverRuta(archivo, aplicacion.Ruta("System"));
     };
+    // Before anything is read or touched, and before the turn is taken, which a wait would hold.
+    ExigirRegistroOdbc(carpeta);
     // Most starts find in place what the one before installed, and need not do it again.
     const QString registro = ResolverRuta("odbcinst.ini", carpeta);
     const auto enSuSitio = [&] {

@@ -1,10 +1,10 @@
 #include "widgets/Aspecto.h"
 
 #include "platform/os/Archivos.h"
+#include "platform/report/Tipografia.h"
 #include "services/EstadoAplicacion.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QHash>
 #include <QImageReader>
 #include <QLibraryInfo>
@@ -34,9 +34,8 @@ void PrepararAspecto(QApplication& aplicacion, const QString& carpetaPrograma) {
     QApplication::setStyle("Fusion");
     QApplication::setPalette(PaletaClara());
 
-    const int fuente = QFontDatabase::addApplicationFont(ResolverRuta("Tahoma.ttf", carpetaPrograma));
     QApplication::setFont(
-        QFont(QFontDatabase::applicationFontFamilies(fuente).value(0, "Liberation Sans"), 10));
+        QFont(CargarFuente(ResolverRuta("Tahoma.ttf", carpetaPrograma), "Liberation Sans"), 10));
 
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     auto* traductor = new QTranslator(&aplicacion);

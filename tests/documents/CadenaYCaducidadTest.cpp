@@ -5,14 +5,13 @@
 #include "support/Certificados.h"
 #include "support/Mando.h"
 #include "support/Prueba.h"
+#include "support/Servidores.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QPainter>
-#include <QThread>
 
 #include <gmock/gmock.h>
-#include <sys/stat.h>
-#include <thread>
 
 namespace ostrane {
 namespace {
@@ -62,8 +61,31 @@ TEST_F(CadenaYCaducidad, UnCertificadoSinSuAutoridadLoDiceAlElegirloYAlAcabar) {
                 HasSubstr("Signature is Valid"));
 }
 
+/// Holds each opening of `ruta` by this process for `espera`, as a slow disk would: a tracer attached to the
+/// process delays the call.
+class AperturaLenta {
+public:
+    AperturaLenta(const QString& ruta, std::chrono::milliseconds espera) {
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+        tracer_.start("strace", {"-f", "-p", pid, "-o", "/dev/null", "-P", ruta, "-e", "trace=open,openat",
+                                 "-e", QString("inject=open,openat:delay_enter=%1ms").arg(espera.count())});
+        const QByteArray unido = "Process " + pid.toUtf8() + " attached";
+        while (!dicho_.contains(unido) && tracer_.waitForReadyRead(30'000))
+            dicho_ += tracer_.readAll();
+        EXPECT_TRUE(dicho_.contains(unido)) << dicho_.constData();
+    }
+    ~AperturaLenta() {
+        tracer_.terminate(); // which lets the process go on untraced
+        tracer_.waitForFinished(30'000);
+    }
+
+private:
+    ProcesoDePrueba tracer_;
+    QByteArray dicho_;
+};
+
 /// One whose end comes after the chooser let it through, while the set is stamped, is refused by its name and
-/// its dates. The stamp's font is read from a pipe that is fed only once the certificate has run out.
+/// its dates. The stamp's font is read from a disk that is slow until the certificate has run out.
 TEST_F(CadenaYCaducidad, UnCertificadoQueCaducaMientrasSeFirmaSeNombraConSuFin) {
     const AlmacenDePrueba usuario(carpeta);
     usuario.Importar("Breve", "/CN=Breve", {.Desde = -1, .Hasta = 0, .Segundos = 6});
@@ -74,14 +96,10 @@ TEST_F(CadenaYCaducidad, UnCertificadoQueCaducaMientrasSeFirmaSeNombraConSuFin) 
     const QString pdf = Ruta("Temp/juego-1/1_MemoriaTecnica.pdf");
     EscribirArchivo(pdf, PintarPaginaSuelta({595, 842}, [](QPainter& p) { p.drawText(99, 99, "Hoja"); }));
     const QString fuente = Ruta("Temp/fuente.ttf");
-    ASSERT_EQ(mkfifo(QFile::encodeName(fuente).constData(), 0600), 0);
-    std::thread alimentar([&] {
-        while (QDateTime::currentDateTime() <= breve.Hasta.addMSecs(1500))
-            QThread::msleep(100);
-        QFile tubo(fuente);
-        if (tubo.open(QIODevice::WriteOnly))
-            tubo.write(LeerArchivo("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-    });
+    EscribirArchivo(fuente, LeerArchivo("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    std::optional<AperturaLenta> lenta;
+    lenta.emplace(fuente,
+                  std::chrono::milliseconds(QDateTime::currentDateTime().msecsTo(breve.Hasta) + 1500));
     try {
         FirmarPdf(almacen, {breve.NumSerie, breve.Sujeto, "", "", breve.EmisorCompleto}, pdf, fuente);
         ADD_FAILURE() << "signed with a certificate that had run out";
@@ -89,7 +107,7 @@ TEST_F(CadenaYCaducidad, UnCertificadoQueCaducaMientrasSeFirmaSeNombraConSuFin) 
         EXPECT_EQ(fallo.Frase(),
                   "El certificado «CN=Breve» ha caducado mientras se firmaba: era " + Vigencia(breve) + ".");
     }
-    alimentar.join();
+    lenta.reset();
     EXPECT_FALSE(ExisteArchivo(RutaFirmada(pdf)));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/pdf/UnionPdf.h"
 #include "support/CarpetaPequena.h"
 #include "support/Certificados.h"
+#include "support/OtraCopia.h"
 #include "support/PdfLeido.h"
 #include "support/Prueba.h"
 
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace ostrane {
 namespace {
@@ -410,6 +412,23 @@ TEST_F(Firma, UnAnexoYaFirmadoGiradoYCifradoNoEstropeaLaFirma) {
     Ejecutar("qpdf", {"--check", firmado});
     EXPECT_EQ(usuario.Dictamen(firmado).count("Signature #"), 1);
     EXPECT_EQ(Ejecutar("pdftotext", {firmado, "-"}).count("Firmado Digitalmente"), 8); // its own stamps stay
+}
+
+/// The stamp's font is read as the program reads its own files: a FIFO in its place is not waited on, and the
+/// stamp is written in the font of the system, as without the file.
+TEST_F(Firma, UnaFuenteQueEsUnaTuberiaNoSeEsperaYElSelloSeEscribeIgual) {
+    BorrarArchivo(Ruta("Tahoma.ttf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Ruta("Tahoma.ttf")).constData(), 0666), 0);
+    const std::optional<QString> sellos = EnOtraCopia([&] {
+        const AlmacenDePrueba usuario(carpeta);
+        usuario.Importar("mío", "/CN=Ana");
+        const AlmacenCertificados almacen;
+        Firmar(almacen, almacen.Listar().at(0));
+        return QString::number(
+            Ejecutar("pdftotext", {firmado, "-"}).count("Firmado Digitalmente por CN=Ana"));
+    });
+    ASSERT_TRUE(sellos) << "the signature waited on the font";
+    EXPECT_EQ(*sellos, "4");
 }
 
 TEST_F(Firma, UnCertificadoRetiradoNoDejaCopia) {

@@ -5,12 +5,15 @@
 #include "platform/sql/BaseDatos.h"
 #include "support/Carpetas.h"
 #include "support/Guion.h"
+#include "support/OtraCopia.h"
 #include "support/PdfLeido.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace ostrane {
 namespace {
@@ -170,6 +173,52 @@ TEST_F(MotorInformesTest, AFailureNamesTheFileAndLineOnceAndItsCauseInSpanish) {
             QRegularExpression("Error|defined|not a|of null|[Tt]oken|[Ss]yntax|[Uu]nexpected")))
             << mensaje;
     }
+}
+
+/// The interpreter opens a template's modules itself: one that is a FIFO, beside the template, in a folder
+/// under it or in the kit, is named before anything is imported, as is a template that is one, and never
+/// waited on.
+TEST_F(MotorInformesTest, AModuleThatIsNoRegularFileIsNamedAndNotWaitedOn) {
+    const QString kit = temporal.filePath("kit");
+    CrearCarpeta(kit);
+    for (const QString& modulo : ListarArchivos(EnFuentes("rpt/kit"), "*.mjs"))
+        EscribirArchivo(kit + '/' + QFileInfo(modulo).fileName(), LeerArchivo(modulo));
+    CrearCarpeta(temporal.filePath("comun"));
+    const QString plantilla = temporal.filePath("año #1.rpt");
+    const auto poner = [&] {
+        EscribirArchivo(temporal.filePath("comun/parte.mjs"), "export { texto } from '../propio.mjs';");
+        EscribirArchivo(temporal.filePath("propio.mjs"), "export const texto = 'Hecho';");
+        EscribirArchivo(plantilla,
+                        "import { Hoja } from 'kit';\nimport { texto } from './comun/parte.mjs';\n"
+                        "export default informe => { informe.lienzo.texto(texto, 20, 20, 40, 9); };");
+    };
+    const std::optional<QString> dichos = EnOtraCopia([&] {
+        QStringList dichos;
+        for (const QString tuberia : {"", "comun/parte.mjs", "propio.mjs", "kit/tabla.mjs", "año #1.rpt"}) {
+            poner();
+            const QString ruta = temporal.filePath(tuberia);
+            if (!tuberia.isEmpty()) {
+                BorrarArchivo(ruta);
+                ::mkfifo(QFile::encodeName(ruta).constData(), 0666);
+            }
+            MotorInformes nuevo;
+            try {
+                const Informe informe = nuevo.Componer({.Plantilla = plantilla, .Kit = kit + "/indice.mjs"});
+                dichos << QString("%1 página").arg(informe.Paginas.size());
+            } catch (const Error& fallo) {
+                dichos << fallo.Descripcion().remove(temporal.path() + '/');
+            }
+            if (!tuberia.isEmpty())
+                BorrarArchivo(ruta);
+        }
+        return dichos.join('\n');
+    });
+    ASSERT_TRUE(dichos) << "the interpreter waited on a module";
+    const QString noNormal = " no es un archivo normal: es una tubería (FIFO). No se ha abierto ni tocado";
+    EXPECT_EQ(*dichos, QStringList({"1 página", "El archivo comun/parte.mjs" + noNormal,
+                                    "El archivo propio.mjs" + noNormal, "El archivo kit/tabla.mjs" + noNormal,
+                                    "El archivo año #1.rpt" + noNormal})
+                           .join('\n'));
 }
 
 TEST_F(MotorInformesTest, StopsATemplateThatDoesNotEnd) {

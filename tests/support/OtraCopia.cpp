@@ -1,5 +1,7 @@
 #include "support/OtraCopia.h"
 
+#include "platform/os/Error.h"
+
 #include <QCoreApplication>
 
 #include <csignal>
@@ -17,6 +19,36 @@ void ArrancarEstaPrueba(QProcess& proceso, const QProcessEnvironment& ambiente, 
             << QString("--gtest_filter=%1.%2").arg(prueba->test_suite_name(), prueba->name());
     const QString programa = delante.takeFirst();
     proceso.start(programa, delante);
+}
+
+std::optional<QString> EnOtraCopia(const std::function<QString()>& parte, std::chrono::seconds plazo) {
+    constexpr const char* Variable = "OSTRANE_PARTE_EN_OTRA_COPIA";
+    constexpr const char* Marca = "parte en otra copia: ";
+    if (qEnvironmentVariableIsSet(Variable)) {
+        QString dado;
+        try {
+            dado = parte();
+        } catch (const Error& fallo) {
+            dado = "Error: " + fallo.Descripcion();
+        }
+        std::fputs((Marca + dado.toUtf8().toBase64() + '\n').constData(), stdout);
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    ProcesoDePrueba copia;
+    QProcessEnvironment ambiente;
+    ambiente.insert(Variable, "1");
+    ArrancarEstaPrueba(copia, ambiente);
+    if (!copia.waitForFinished(static_cast<int>(std::chrono::milliseconds(plazo).count())))
+        return std::nullopt;
+    const QByteArray dicho = copia.readAllStandardOutput();
+    const qsizetype donde = dicho.indexOf(Marca);
+    if (donde < 0) {
+        ADD_FAILURE() << "the copy gave nothing:\n" << dicho.constData();
+        return QString();
+    }
+    const qsizetype desde = donde + qstrlen(Marca);
+    return QString::fromUtf8(QByteArray::fromBase64(dicho.mid(desde, dicho.indexOf('\n', desde) - desde)));
 }
 
 OtraCopia::OtraCopia(const QProcessEnvironment& ambiente) {

@@ -4,12 +4,23 @@
 
 #include <QProcessEnvironment>
 
+#include <chrono>
+#include <functional>
+#include <optional>
+
 namespace ostrane {
 
 /// Starts the test that is running again in `proceso`, with `ambiente` added to its environment: the test
 /// tells by those variables which part it plays. `delante`: a program that runs it, as "strace" and its
 /// options.
 void ArrancarEstaPrueba(QProcess& proceso, const QProcessEnvironment& ambiente, QStringList delante = {});
+
+/// For code that would wait for ever: runs `parte` in a copy of the test that is running, started again in a
+/// process of its own, and gives what `parte` gave there, or "Error: " and what it threw; nothing when the
+/// copy has not ended within `plazo`, and it is killed then. The copy runs the test from its start up to this
+/// call, and so makes the same files first; there the call ends the process. Once in a test, then.
+std::optional<QString> EnOtraCopia(const std::function<QString()>& parte,
+                                   std::chrono::seconds plazo = std::chrono::seconds(30));
 
 /// The test that is running, started again in a process of its own with `ambiente` added to its
 /// environment: the test tells by those variables which part it plays.

@@ -1,5 +1,7 @@
 #include "support/Mando.h"
+#include "support/OtraCopia.h"
 #include "support/Prueba.h"
+#include "widgets/Aspecto.h"
 #include "widgets/Logo.h"
 #include "widgets/MensajesEnPantalla.h"
 #include "widgets/Porcentaje.h"
@@ -10,11 +12,38 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest/qtestmouse.h>
 
+#include <sys/stat.h>
+
 namespace ostrane {
 namespace {
+
+/// The font of the windows is read as the program reads its own files: one that cannot be read leaves the
+/// font of the system, as a missing one does, and a FIFO in its place is not waited on.
+TEST(Aspecto, UnaFuenteQueNoSePuedeLeerDejaLaDelSistemaSinEsperar) {
+    const std::optional<QString> puestas = EnOtraCopia([] {
+        QStringList familias;
+        for (const QString forma :
+             {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fifo", "/dev/zero", "falta"}) {
+            const QTemporaryDir carpeta;
+            const QString fuente = carpeta.filePath("Tahoma.ttf");
+            if (forma == "fifo")
+                ::mkfifo(QFile::encodeName(fuente).constData(), 0666);
+            else if (forma == "/dev/zero")
+                QFile::link(forma, fuente);
+            else if (forma != "falta")
+                QFile::copy(forma, fuente);
+            PrepararAspecto(*qApp, carpeta.path());
+            familias << QApplication::font().family();
+        }
+        return familias.join(", ");
+    });
+    ASSERT_TRUE(puestas) << "the start waited on the font";
+    EXPECT_EQ(*puestas, "DejaVu Sans, Liberation Sans, Liberation Sans, Liberation Sans");
+}
 
 TEST(Porcentaje, CuentaLosPasosAlEmpezarlos) {
     const std::pair<int, QString> casos[] = {

@@ -1,5 +1,7 @@
 #include "platform/net/ConexionOdbc.h"
 
+#include "platform/os/Abrir.h"
+#include "platform/os/Archivos.h"
 #include "platform/os/Biblioteca.h"
 
 #include <QFile>
@@ -25,11 +27,17 @@ private:
     QByteArray anterior_;
 };
 
+/// Looked at before the driver manager is given the folder.
+struct RegistroComprobado {
+    explicit RegistroComprobado(const QString& carpeta) { ExigirRegistroOdbc(carpeta); }
+};
+
 /// The driver manager. It reads its folder from the environment once per loading, so it is unloaded after
 /// use.
-struct Gestor : Biblioteca {
+struct Gestor : RegistroComprobado, Biblioteca {
     explicit Gestor(const QString& carpeta)
-        : Biblioteca("odbc", 2), Carpeta("ODBCSYSINI", QFile::encodeName(carpeta)) {}
+        : RegistroComprobado(carpeta), Biblioteca("odbc", 2),
+          Carpeta("ODBCSYSINI", QFile::encodeName(carpeta)) {}
     ~Gestor() { Descargar(); }
 
     VariableTemporal Carpeta;
@@ -51,9 +59,10 @@ struct Gestor : Biblioteca {
 
 /// The installer part of the driver manager. It too keeps its folder from its first call until it is
 /// unloaded.
-struct Instalador : Biblioteca {
+struct Instalador : RegistroComprobado, Biblioteca {
     explicit Instalador(const QString& carpeta)
-        : Biblioteca("odbcinst", 2), Carpeta("ODBCSYSINI", QFile::encodeName(carpeta)) {}
+        : RegistroComprobado(carpeta), Biblioteca("odbcinst", 2),
+          Carpeta("ODBCSYSINI", QFile::encodeName(carpeta)) {}
     ~Instalador() { Descargar(); }
 
     VariableTemporal Carpeta;
@@ -124,6 +133,15 @@ Valor LeerValor(const Gestor& odbc, const Mango& sentencia, int columna) {
 }
 
 } // namespace
+
+void ExigirRegistroOdbc(const QString& carpeta) {
+    for (const char* registro : {"odbcinst.ini", "odbc.ini"}) {
+        const QString ruta = ResolverRuta(registro, carpeta);
+        // A folder the manager refuses at once, as it refuses a file that it cannot write.
+        if (NoEsArchivoNormal(ruta) != "es una carpeta")
+            ExigirArchivoNormal(ruta);
+    }
+}
 
 struct ConexionOdbc::Datos {
     explicit Datos(const QString& carpeta) : Odbc(carpeta) {

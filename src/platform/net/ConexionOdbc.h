@@ -28,6 +28,11 @@ private:
     std::unique_ptr<Datos> datos_;
 };
 
+/// Throws, naming it, when a registry file of the driver manager in `carpeta`, odbcinst.ini or odbc.ini, is
+/// there as no regular file: the manager opens them itself, and would wait for ever on a FIFO or read a
+/// device without end. Every call below, and every connection, looks first.
+void ExigirRegistroOdbc(const QString& carpeta);
+
 /// Registers a driver under `nombre` in the odbcinst.ini of `carpeta`, counting one more use of it, with the
 /// driver manager of this machine and without starting any program. False when the driver manager refuses;
 /// throws when there is none.

@@ -73,4 +73,9 @@ std::optional<QString> NoEsArchivoNormal(const QString& ruta) {
     return Clase(entrada.st_mode);
 }
 
+void ExigirArchivoNormal(const QString& ruta) {
+    if (const std::optional<QString> clase = NoEsArchivoNormal(ruta))
+        throw NoNormal(ruta, *clase);
+}
+
 } // namespace ostrane

@@ -27,4 +27,8 @@ int AbrirPropio(const QString& ruta, int banderas, Enlace enlace, mode_t modo = 
 /// regular file, a link to one, or a missing one. Opens nothing, so that it never waits either.
 std::optional<QString> NoEsArchivoNormal(const QString& ruta);
 
+/// Throws the Error that `AbrirPropio` throws when `ruta` is there and is no regular file, for a file that a
+/// library is to open itself. Opens nothing.
+void ExigirArchivoNormal(const QString& ruta);
+
 } // namespace ostrane

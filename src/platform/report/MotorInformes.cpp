@@ -1,5 +1,6 @@
 #include "platform/report/MotorInformes.h"
 
+#include "platform/os/Abrir.h"
 #include "platform/os/Archivos.h"
 #include "platform/os/Biblioteca.h"
 #include "platform/os/Error.h"
@@ -28,8 +29,10 @@ MotorInformes::MotorInformes(std::chrono::milliseconds plazo) : plazo_(plazo) {}
 MotorInformes::~MotorInformes() = default;
 
 Informe MotorInformes::Componer(const Encargo& encargo) {
-    if (!ExisteArchivo(encargo.Plantilla))
+    if (!ExisteArchivo(encargo.Plantilla)) {
+        ExigirArchivoNormal(ResolverRuta(encargo.Plantilla)); // a FIFO or a folder is there, not missing
         throw Error(Error::ArchivoNoEncontrado, "No se encuentra la plantilla " + encargo.Plantilla);
+    }
     const QByteArray codigo = LeerArchivo(encargo.Plantilla);
     // The interpreter is kept only when the template ends well: a failure may leave it in any state.
     std::unique_ptr<motor_informes::Interprete> interprete = std::move(interprete_);

@@ -1,5 +1,9 @@
 #include "platform/report/Tipografia.h"
 
+#include "platform/os/Archivos.h"
+#include "platform/os/Error.h"
+
+#include <QFontDatabase>
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -12,6 +16,15 @@ constexpr double PasoAlEncoger = 0.25;
 constexpr QChar Suspensivos = u'…';
 
 } // namespace
+
+QString CargarFuente(const QString& ruta, const QString& siNo) {
+    // Handed over as bytes: the font library would open the file itself, and wait on a FIFO.
+    QByteArray contenido;
+    if (!Intentar([&] { contenido = LeerArchivo(ruta); }))
+        return siNo;
+    return QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(contenido))
+        .value(0, siNo);
+}
 
 QFont Tipografia::Fuente(bool negrita) {
     QFont fuente("Liberation Sans");

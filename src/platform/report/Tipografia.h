@@ -9,6 +9,10 @@
 
 namespace ostrane {
 
+/// The family of the font in the file `ruta`, which is read as the program reads its own files: a FIFO or a
+/// device in its place is never waited on. `siNo` when the file is missing, cannot be read or holds no font.
+QString CargarFuente(const QString& ruta, const QString& siNo);
+
 inline constexpr double MmPorPunto = 25.4 / 72;
 
 struct Letra {

@@ -1,5 +1,7 @@
 #include "platform/report/Interprete.h"
 
+#include "platform/os/Abrir.h"
+#include "platform/os/Archivos.h"
 #include "platform/os/Error.h"
 #include "platform/report/modulo/Lienzo.h"
 #include "platform/report/modulo/Tablas.h"
@@ -8,6 +10,7 @@
 #include <QFileInfo>
 #include <QJSEngine>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 
 #include <condition_variable>
@@ -47,6 +50,20 @@ std::jthread Vigilar(QJSEngine& js, std::chrono::milliseconds plazo) {
     });
 }
 
+/// What a module imports by a path of its own folder or another: not "kit", which the program gives. The
+/// engine reads them itself when the module is imported, and would wait for ever on a FIFO.
+QStringList Importados(const QString& modulo, const QByteArray& codigo) {
+    static const QRegularExpression Importacion(
+        R"((?:\bimport|\bexport)\s*(?:[^'"();]*?\bfrom\s*)?['"]([^'"\n]+)['"]|\bimport\s*\(\s*['"]([^'"\n]+)['"])");
+    QStringList rutas;
+    for (const QRegularExpressionMatch& hallado : Importacion.globalMatch(QString::fromUtf8(codigo))) {
+        const QString pedido = hallado.captured(1) + hallado.captured(2);
+        if (pedido.startsWith("./") || pedido.startsWith("../") || pedido.startsWith('/'))
+            rutas << QDir::cleanPath(QFileInfo(modulo).dir().absoluteFilePath(pedido));
+    }
+    return rutas;
+}
+
 class InterpreteQml : public Interprete {
 public:
     bool Sirve(const Encargo& encargo, const QByteArray& codigo) const override {
@@ -78,10 +95,28 @@ public:
 
 private:
     QJSValue Importar(const QString& ruta) {
+        ExigirModulosNormales(ruta);
         const QJSValue modulo = js_.importModule(ruta);
         if (modulo.isError() || !modulo.isObject() || js_.isInterrupted())
             throw Fallo(ruta, modulo);
         return modulo;
+    }
+
+    /// Throws, naming the first, when `ruta` or a module that it leads to is there as no regular file. Each
+    /// is looked at once for the life of the interpreter, which loads it only once too.
+    void ExigirModulosNormales(const QString& ruta) {
+        QStringList pendientes{ruta};
+        while (!pendientes.isEmpty()) {
+            const QString modulo = pendientes.takeFirst();
+            if (mirados_.contains(modulo))
+                continue;
+            mirados_.insert(modulo);
+            ExigirArchivoNormal(modulo);
+            QByteArray codigo;
+            // A module that is missing or cannot be read is named by the engine, as a fault of the template.
+            if (Intentar([&] { codigo = LeerArchivo(modulo); }))
+                pendientes << Importados(modulo, codigo);
+        }
     }
 
     QJSValue Prestar(QObject& objeto) {
@@ -177,6 +212,7 @@ private:
     Tipografia tipografia_;
     QString kit_;
     QHash<QString, QByteArray> cargadas_;
+    QSet<QString> mirados_;
 };
 
 } // namespace
