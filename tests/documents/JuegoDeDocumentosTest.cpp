@@ -447,6 +447,21 @@ TEST_F(Juego, UnProyectoQueElEditorNoLeeEnteroSeComprueba) {
     EXPECT_EQ(EnDestino(), "2_MemoriaTecnica");
 }
 
+TEST_F(Juego, UnProyectoGuardadoSinSuministroNoSeImprime) {
+    // No rule on the systems of its lines can hold without one, and Datos de la Instalación never accepts it.
+    for (const Valor& tension : {Valor(), Valor(""), Valor("0")}) {
+        base.Ejecutar("UPDATE CabeceraProyecto SET TensionPrincipal = ? WHERE IdProyecto = 2", {tension});
+        Exportar(Abrir({2, 3}));
+        EXPECT_THAT(guion.Tomar().Texto.toStdString(),
+                    HasSubstr("Proyecto nº 2:\nNo se ha impreso, porque no cumple una regla que se comprueba "
+                              "al finalizarlo:\n\nFaltan datos en la Tensión de Datos de la Instalación."))
+            << tension.toString().toStdString();
+        EXPECT_EQ(EnDestino(), "3_MemoriaTecnica");
+        for (const QString& hecho : ListarArchivos(destino, "*"))
+            QFile::remove(hecho);
+    }
+}
+
 TEST_F(Juego, UnSuministroQueNoEsDeLaListaNoSeImprime) {
     // "220" could be a single phase, under which its differentials and cables of 400 V would print unsaid.
     base.Ejecutar("UPDATE CabeceraProyecto SET TensionPrincipal = '220' WHERE IdProyecto = 2");

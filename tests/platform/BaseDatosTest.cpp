@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
@@ -159,24 +160,35 @@ TEST_F(Sql, UnaBaseLlenaLoDiceEnEspanol) {
 }
 
 TEST_F(Sql, UnDiarioQueNoEsUnArchivoNormalSeNombraSinEsperarlo) {
-    base.Cerrar();
     const QString diario = Ruta("quelix.mdb-journal");
+    const QString nombrado = "El archivo " + diario +
+                             " es una tubería (FIFO), y no el diario de una base de datos: quítelo de la "
+                             "carpeta para que se pueda abrir la base de datos " +
+                             Ruta("quelix.mdb");
+    // Were the FIFO opened to be read, this would open its other end after a while and end the wait.
+    const auto sinEsperar = [&](const std::function<void()>& leer) {
+        std::atomic<bool> hecho = false;
+        std::thread vigia([&] {
+            for (int i = 0; i < 100 && !hecho; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!hecho)
+                ::close(::open(QFile::encodeName(diario).constData(), O_WRONLY | O_NONBLOCK));
+        });
+        const QString fallo = Fallo(leer);
+        hecho = true;
+        vigia.join();
+        return fallo;
+    };
+    base.Consultar("SELECT * FROM Igas");
     ASSERT_EQ(::mkfifo(QFile::encodeName(diario).constData(), 0666), 0);
-    // Were the FIFO opened to be read, this would open its other end and end the wait.
-    std::atomic<bool> abierto = false;
-    std::thread vigia([&] {
-        for (int i = 0; i < 100 && !abierto; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (!abierto)
-            ::close(::open(QFile::encodeName(diario).constData(), O_WRONLY | O_NONBLOCK));
-    });
-    const QString fallo = Fallo([&] { base.Abrir(Ruta("quelix.mdb")); });
-    abierto = true;
-    vigia.join();
-    EXPECT_EQ(fallo, "El archivo " + diario +
-                         " es una tubería (FIFO), y no el diario de una base de datos: quítelo de la "
-                         "carpeta para que se pueda abrir la base de datos " +
-                         Ruta("quelix.mdb"));
+    // Left there while the program runs, it is met at the next read.
+    EXPECT_EQ(sinEsperar([&] { base.Consultar("SELECT * FROM Igas"); }), nombrado);
+    // And at the opening.
+    base.Cerrar();
+    EXPECT_EQ(sinEsperar([&] { base.Abrir(Ruta("quelix.mdb")); }), nombrado);
+    QFile::remove(diario);
+    base.Abrir(Ruta("quelix.mdb"));
+    EXPECT_TRUE(base.HayFilas("SELECT * FROM Igas"));
 }
 
 TEST_F(Sql, UnaBaseBloqueadaPorOtroProgramaLoDiceYSeReabreCuandoLaSuelta) {

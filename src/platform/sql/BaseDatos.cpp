@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unicode/ucol.h>
 
 #include <algorithm>
@@ -63,6 +64,42 @@ QString ArchivoDe(sqlite3* conexion) {
     return copia != copias.end() ? copia->second : "en memoria";
 }
 
+/// Why the journal beside the database `archivo` cannot be one, when it is no regular file. SQLite opens the
+/// journal that it finds there, and would wait for the other end of a FIFO; a journal that it left is always
+/// a regular file.
+std::optional<QString> DiarioAjeno(const QString& archivo, const QString& nombre) {
+    const QString diario = archivo + "-journal";
+    if (const std::optional<QString> que = NoEsArchivoNormal(diario))
+        return "El archivo " + QDir::toNativeSeparators(diario) + ' ' + *que +
+               ", y no el diario de una base de datos: quítelo de la carpeta para que se pueda abrir la base "
+               "de datos " +
+               nombre;
+    return std::nullopt;
+}
+
+/// The system's own way to the files, but that a file that is no regular file is never opened: SQLite looks
+/// for the journal beside a database at each read, and a FIFO that someone left in its place would have it
+/// wait for ever. The refusal reads as a file that cannot be opened, which Explicar tells apart.
+const char* SistemaDeArchivos() {
+    static sqlite3_vfs* const sistema = sqlite3_vfs_find(nullptr);
+    static sqlite3_vfs propio = [] {
+        sqlite3_vfs copia = *sistema;
+        copia.zName = "ostrane";
+        copia.xOpen = [](sqlite3_vfs*, const char* nombre, sqlite3_file* archivo, int banderas,
+                         int* salida) -> int {
+            struct stat estado {};
+            if (nombre && ::stat(nombre, &estado) == 0 && !S_ISREG(estado.st_mode)) {
+                archivo->pMethods = nullptr;
+                return SQLITE_CANTOPEN;
+            }
+            return sistema->xOpen(sistema, nombre, archivo, banderas, salida);
+        };
+        return copia;
+    }();
+    static const int registrado = sqlite3_vfs_register(&propio, 0);
+    return registrado == SQLITE_OK ? propio.zName : nullptr;
+}
+
 /// What went wrong, in words for the user, naming the file.
 QString Explicar(sqlite3* conexion, int codigo) {
     const QString archivo = ArchivoDe(conexion);
@@ -82,6 +119,11 @@ QString Explicar(sqlite3* conexion, int codigo) {
         return "No se ha podido leer o escribir la base de datos " + archivo +
                (sqlite3_system_errno(conexion) ? ": " + CausaDelSistema(sqlite3_system_errno(conexion)) : "");
     case SQLITE_CANTOPEN:
+        if (const char* nombre = conexion ? sqlite3_db_filename(conexion, "main") : nullptr;
+            nombre && *nombre)
+            if (const auto ajeno = DiarioAjeno(QString::fromUtf8(nombre), archivo))
+                return *ajeno;
+        [[fallthrough]];
     case SQLITE_PERM:
     case SQLITE_AUTH:
         return "No se puede abrir la base de datos " + archivo;
@@ -263,15 +305,8 @@ void BaseDatos::Abrir(const QString& ruta) {
         // SQLite would take an empty file for a new database and write to it.
         if (LeerPrincipio(archivo.fileName(), 15) != "SQLite format 3")
             throw Error(Error::BaseDeDatos + SQLITE_NOTADB, "No se puede leer la base de datos " + ruta);
-        // SQLite opens the journal that it finds beside the file at the first read, and would wait there
-        // for the other end of a FIFO. A journal that it left is always a regular file.
-        const QString diario = archivo.fileName() + "-journal";
-        if (const std::optional<QString> que = NoEsArchivoNormal(diario))
-            throw Error(Error::ArchivoInaccesible,
-                        "El archivo " + QDir::toNativeSeparators(diario) + ' ' + *que +
-                            ", y no el diario de una base de datos: quítelo de la carpeta para que se pueda "
-                            "abrir la base de datos " +
-                            ruta);
+        if (const std::optional<QString> ajeno = DiarioAjeno(archivo.fileName(), ruta))
+            throw Error(Error::ArchivoInaccesible, *ajeno);
         Conectar(archivo.fileName(),
                  archivo.permissions() & QFile::WriteOwner ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
     } catch (const Error& fallo) {
@@ -297,7 +332,7 @@ void BaseDatos::Crear(const QString& ruta) {
 void BaseDatos::Conectar(const QString& ruta, int modo) {
     sqlite3* conexion = nullptr;
     const int codigo =
-        sqlite3_open_v2(QFile::encodeName(ruta), &conexion, modo | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_open_v2(QFile::encodeName(ruta), &conexion, modo | SQLITE_OPEN_NOMUTEX, SistemaDeArchivos());
     conexion_.reset(conexion);
     QScopeGuard cierre([this] { Cerrar(); });
     Comprobar(conexion, codigo);
