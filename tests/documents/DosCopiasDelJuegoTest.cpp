@@ -40,11 +40,7 @@ DocumentosElegidos Todos(BaseDatos& base, int proyecto) {
 
 /// The text of each page.
 QStringList Paginas(const QString& ruta) {
-    const PdfLeido pdf(ruta);
-    QStringList paginas;
-    for (int pagina = 1; pagina <= pdf.Paginas(); ++pagina)
-        paginas << QString::fromStdString(pdf.Texto(pagina));
-    return paginas;
+    return PdfLeido(ruta).TextosDePaginas();
 }
 
 /// The example data: a flat (1), a shop with sub-panels of the IGA (2), a building with its supply line (3).
@@ -396,11 +392,8 @@ TEST_F(DosCopiasDelJuego, UnTurnoQueElSistemaRehusaNoSeEsperaYDejaElJuegoAnterio
     Hacer(3, destino);
     const QByteArray anterior = LeerArchivo(RutaDelJuego(destino, 3));
     // As a network folder whose lock service is down: every lock of the turn is refused.
-    QProcessEnvironment ambiente;
+    QProcessEnvironment ambiente = SinCerrojosEn("/.quelix.mdb.documentos");
     ambiente.insert(DestinoSinCerrojos, destino);
-    ambiente.insert("OSTRANE_SIN_CERROJOS", "/.quelix.mdb.documentos");
-    ambiente.insert("LD_PRELOAD", EnCompilado("bin/sin-cerrojos.so"));
-    ambiente.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
     QElapsedTimer reloj;
     reloj.start();
     OtraCopia copia(ambiente);

@@ -27,11 +27,7 @@ DocumentosElegidos Todos(BaseDatos& base) {
 
 /// The text of each page.
 QStringList Paginas(const QString& ruta) {
-    const PdfLeido pdf(ruta);
-    QStringList paginas;
-    for (int pagina = 1; pagina <= pdf.Paginas(); ++pagina)
-        paginas << QString::fromStdString(pdf.Texto(pagina));
-    return paginas;
+    return PdfLeido(ruta).TextosDePaginas();
 }
 
 /// What the other window does, in its own process, with each line that it reads: "guardar" and a date

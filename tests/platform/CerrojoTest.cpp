@@ -153,11 +153,7 @@ TEST_F(Cerrojos, UnaCarpetaQueNoAdmiteCerrojosSeNombraEnSeguidaYNoSeTomaPorOcupa
         return ProbarSinCerrojos(archivo);
     const QString red = Ruta("red");
     CrearCarpeta(red);
-    QProcessEnvironment ambiente;
-    ambiente.insert(SinCerrojos, red + "/.cerrojo");
-    ambiente.insert("LD_PRELOAD", EnCompilado("bin/sin-cerrojos.so"));
-    ambiente.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
-    OtraCopia enLaRed(ambiente);
+    OtraCopia enLaRed(SinCerrojosEn(red + "/.cerrojo"));
     const QString rehusado = "La carpeta " + red + " no permite bloquear archivos";
     for (const char* llamada : {"Tomar", "Esperar", "Tomado"}) {
         SCOPED_TRACE(llamada);

@@ -85,13 +85,9 @@ TEST_F(Esperas, UnaCarpetaQueNoAdmiteCerrojosLoDiceAlArrancarEnSeguida) {
             DecirLinea((aviso.Titulo + '|' + aviso.Texto).toUtf8().replace('\n', ' '));
         return;
     }
-    QProcessEnvironment ambiente;
-    ambiente.insert("OSTRANE_SIN_CERROJOS", "/.cerrojo-drivers");
-    ambiente.insert("LD_PRELOAD", EnCompilado("bin/sin-cerrojos.so"));
-    ambiente.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
     QElapsedTimer reloj;
     reloj.start();
-    OtraCopia copia(ambiente);
+    OtraCopia copia(SinCerrojosEn("/.cerrojo-drivers"));
     ASSERT_TRUE(copia.Soltar());
     EXPECT_LT(reloj.elapsed(), 60'000);
     const QString dicho = QString::fromUtf8(copia.Dicho());

@@ -1,6 +1,7 @@
 #include "support/OtraCopia.h"
 
 #include "platform/os/Error.h"
+#include "support/Carpetas.h"
 
 #include <QCoreApplication>
 
@@ -93,6 +94,14 @@ void OtraCopia::EsperarMuerte() {
     EXPECT_TRUE(proceso_.state() == QProcess::NotRunning || proceso_.waitForFinished(60'000));
     dicho_ += proceso_.readAll();
     EXPECT_EQ(proceso_.exitStatus(), QProcess::CrashExit) << dicho_.constData();
+}
+
+QProcessEnvironment SinCerrojosEn(const QString& parte) {
+    QProcessEnvironment ambiente;
+    ambiente.insert("OSTRANE_SIN_CERROJOS", parte);
+    ambiente.insert("LD_PRELOAD", EnCompilado("bin/sin-cerrojos.so"));
+    ambiente.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+    return ambiente;
 }
 
 QByteArray LeerLinea() {

@@ -49,6 +49,10 @@ private:
 
 /// The line that the other copy reads next from its input, without the line break; "" at its end.
 QByteArray LeerLinea();
+
+/// The environment of a copy in which every lock on a path that contains `parte` is refused with ENOLCK, as
+/// on a network folder whose lock service is down.
+QProcessEnvironment SinCerrojosEn(const QString& parte);
 /// A line to the copy that started this one.
 void DecirLinea(const QByteArray& linea);
 

@@ -76,6 +76,13 @@ std::string PdfLeido::Texto() const {
     return texto;
 }
 
+QStringList PdfLeido::TextosDePaginas() const {
+    QStringList textos;
+    for (const Pagina& pagina : paginas_)
+        textos << QString::fromStdString(pagina.Texto);
+    return textos;
+}
+
 void PdfLeido::Revisar(const QString& foto) const {
     const DocumentoPdf documento(ruta_);
     for (int i = 0; i < Paginas(); ++i) {

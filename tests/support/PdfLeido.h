@@ -26,6 +26,8 @@ public:
     const std::string& Texto(int pagina) const { return paginas_.at(pagina - 1).Texto; }
     /// Of all the pages.
     std::string Texto() const;
+    /// Of each page, in order.
+    QStringList TextosDePaginas() const;
 
     /// Fails the test when words overlap or leave the margins, when anything enters the stamp's corner, or
     /// when a missing value shows. With a folder in $OSTRANE_FOTOS, also leaves a copy of the file there.
